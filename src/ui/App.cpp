@@ -1,0 +1,229 @@
+#include "ui/App.h"
+
+#include <algorithm>
+
+namespace skarrow::ui {
+namespace {
+
+// After a stall longer than this (a suspended machine, a debugger), a timer skips the ticks it
+// missed instead of firing them all at once.
+constexpr int64_t kMaxCatchUpMs = 1000;
+
+}  // namespace
+
+App::App(Clock& clock, TextMetrics& metrics, SystemDialogs& dialogs)
+    : clock_(clock), metrics_(metrics), dialogs_(dialogs), now_(clock.nowMs()) {}
+
+App::~App() {
+  // Screens own timers that unregister themselves; drop them while the App is still whole.
+  modals_.clear();
+  zOrder_.clear();
+  screens_.clear();
+  graveyard_.clear();
+}
+
+Screen* App::find(std::type_index type) const {
+  for (const Entry& e : screens_)
+    if (e.type == type) return e.screen.get();
+  return nullptr;
+}
+
+Screen& App::create(std::type_index type, const std::function<std::unique_ptr<Screen>()>& make) {
+  screens_.push_back(Entry{type, make()});
+  Screen& s = *screens_.back().screen;
+  s.load();
+  return s;
+}
+
+void App::raise(Screen& s) {
+  zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &s), zOrder_.end());
+  zOrder_.push_back(&s);
+}
+
+void App::show(Screen& s) {
+  if (!s.visible_) s.position_ = s.placement();
+  s.visible_ = true;
+  raise(s);
+  started_ = true;
+  redraw_ = true;
+}
+
+void App::showModal(Screen& s, std::function<void()> then) {
+  removeFromModalStack(s);
+  modals_.push_back(Modal{&s, std::move(then)});
+  show(s);
+}
+
+bool App::isModal(const Screen& s) const {
+  return std::any_of(modals_.begin(), modals_.end(), [&](const Modal& m) { return m.screen == &s; });
+}
+
+void App::removeFromModalStack(Screen& s) {
+  for (auto it = modals_.begin(); it != modals_.end(); ++it) {
+    if (it->screen != &s) continue;
+    if (it->then) post(std::move(it->then));
+    modals_.erase(it);
+    return;
+  }
+}
+
+void App::hide(Screen& s) {
+  s.visible_ = false;
+  zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &s), zOrder_.end());
+  removeFromModalStack(s);
+  redraw_ = true;
+}
+
+void App::close(Screen& s) {
+  hide(s);
+  for (auto& timer : s.timers_) timer->stop();
+  if (lastActive_ == &s) lastActive_ = nullptr;
+  if (pressed_ && &pressed_->screen() == &s) pressed_ = nullptr;
+  auto it = std::find_if(screens_.begin(), screens_.end(),
+                         [&](const Entry& e) { return e.screen.get() == &s; });
+  if (it == screens_.end()) return;
+  graveyard_.push_back(std::move(it->screen));
+  screens_.erase(it);
+  if (!dispatching_) graveyard_.clear();
+}
+
+Screen* App::activeScreen() const {
+  for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it)
+    if ((*it)->takesInput) return *it;
+  return nullptr;
+}
+
+void App::post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+
+void App::finishEvent() {
+  for (;;) {
+    if (!posted_.empty()) {
+      auto fn = std::move(posted_.front());
+      posted_.erase(posted_.begin());
+      fn();
+      continue;
+    }
+    Screen* active = activeScreen();
+    if (active == lastActive_) break;
+    lastActive_ = active;
+    if (active) active->activate();
+  }
+  graveyard_.clear();
+  Hit hit = hitTest(lastMouse_.x, lastMouse_.y);
+  handPointer_ = hit.item && hit.item->handPointer;
+  redraw_ = true;
+}
+
+// Wraps one event: the handler runs to completion, then what it posted, then activation.
+#define SKARROW_EVENT(body)   \
+  do {                        \
+    dispatching_ = true;      \
+    body;                     \
+    finishEvent();            \
+    dispatching_ = false;     \
+  } while (0)
+
+void App::advanceTo(int64_t t) {
+  for (;;) {
+    Timer* next = nullptr;
+    for (Timer* timer : timers_) {
+      if (!timer->enabled_ || timer->interval_ <= 0 || timer->due_ > t) continue;
+      if (!next || timer->due_ < next->due_ ||
+          (timer->due_ == next->due_ && timer->order_ < next->order_))
+        next = timer;
+    }
+    if (!next) break;
+    if (t - next->due_ > kMaxCatchUpMs) next->due_ = t;
+    now_ = std::max(now_, next->due_);
+    next->due_ += next->interval_;
+    SKARROW_EVENT(if (next->onTick) next->onTick());
+  }
+  now_ = std::max(now_, t);
+  if (!posted_.empty()) SKARROW_EVENT((void)0);
+}
+
+void App::dispatch(const std::function<void()>& fn) { SKARROW_EVENT(fn()); }
+
+std::optional<int64_t> App::nextDue() const {
+  std::optional<int64_t> due;
+  for (const Timer* timer : timers_)
+    if (timer->enabled_ && timer->interval_ > 0 && (!due || timer->due_ < *due)) due = timer->due_;
+  return due;
+}
+
+void App::unregisterTimer(Timer* t) {
+  timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+}
+
+void App::keyDown(int key) {
+  SKARROW_EVENT(if (Screen* s = activeScreen()) s->keyDown(key));
+}
+
+void App::keyPress(const std::string& utf8) {
+  SKARROW_EVENT(if (Screen* s = activeScreen()) s->keyPress(utf8));
+}
+
+void App::keyUp(int key) {
+  SKARROW_EVENT(if (Screen* s = activeScreen()) s->keyUp(key));
+}
+
+App::Hit App::hitTest(float x, float y) const {
+  size_t modalFloor = 0;
+  if (!modals_.empty()) {
+    auto it = std::find(zOrder_.begin(), zOrder_.end(), modals_.back().screen);
+    if (it != zOrder_.end()) modalFloor = static_cast<size_t>(it - zOrder_.begin());
+  }
+  for (size_t i = zOrder_.size(); i-- > 0;) {
+    Screen* s = zOrder_[i];
+    Rect box{s->position_.x, s->position_.y, static_cast<float>(s->width_),
+             static_cast<float>(s->height_)};
+    if (!box.contains(x, y)) continue;
+    if (!s->takesInput || i < modalFloor) return {};
+    return {s, s->itemAt(x - s->position_.x, y - s->position_.y)};
+  }
+  return {};
+}
+
+void App::mouseMove(float x, float y) {
+  lastMouse_ = {x, y};
+  Hit hit = hitTest(x, y);
+  SKARROW_EVENT({
+    if (hit.item) {
+      if (hit.item->onMouseMove) hit.item->onMouseMove();
+    } else if (hit.screen) {
+      hit.screen->mouseMoveBackground();
+    }
+  });
+}
+
+void App::mouseDown(float x, float y) {
+  lastMouse_ = {x, y};
+  pressed_ = hitTest(x, y).item;
+}
+
+void App::mouseUp(float x, float y) {
+  lastMouse_ = {x, y};
+  Hit hit = hitTest(x, y);
+  Item* pressed = pressed_;
+  pressed_ = nullptr;
+  SKARROW_EVENT({
+    if (hit.item && hit.item == pressed) {
+      if (hit.item->onClick) hit.item->onClick();
+    } else if (!hit.item && hit.screen && !pressed) {
+      hit.screen->clickBackground();
+    }
+  });
+}
+
+void App::messageBox(const std::string& title, const std::string& text) {
+  dialogs_.messageBox(title, text);
+  now_ = std::max(now_, clock_.nowMs());
+}
+
+bool App::takeRedraw() {
+  bool r = redraw_;
+  redraw_ = false;
+  return r;
+}
+
+}  // namespace skarrow::ui

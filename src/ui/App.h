@@ -1,0 +1,130 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "ui/Clock.h"
+#include "ui/Geometry.h"
+#include "ui/Screen.h"
+#include "ui/Services.h"
+#include "ui/Timer.h"
+
+namespace skarrow::ui {
+
+// Runs the screens: creates them on first use, shows them (modeless or modal with a continuation),
+// hides and closes them, fires timers in due order and routes keys and the pointer. One event at a
+// time, each to completion; nothing here blocks or nests an event loop.
+class App {
+ public:
+  App(Clock& clock, TextMetrics& metrics, SystemDialogs& dialogs);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // --- screens -------------------------------------------------------------------------------
+  // The screen of type T, created (and loaded) by this call if it does not exist.
+  template <class T, class Factory>
+  T& screen(Factory&& make) {
+    if (Screen* s = find(typeid(T))) return static_cast<T&>(*s);
+    return static_cast<T&>(create(typeid(T), [&] { return std::unique_ptr<Screen>(make()); }));
+  }
+  template <class T>
+  T* find() const {
+    return static_cast<T*>(find(typeid(T)));
+  }
+  template <class T>
+  void close() {
+    if (Screen* s = find(typeid(T))) close(*s);
+  }
+
+  void show(Screen& s);
+  // Shows `s` modally: only it (and what it opens) takes input; `then` runs as an event of its own
+  // once `s` is hidden or closed.
+  void showModal(Screen& s, std::function<void()> then = {});
+  void hide(Screen& s);
+  void close(Screen& s);
+  bool isModal(const Screen& s) const;
+
+  // Visible screens, back to front.
+  const std::vector<Screen*>& zOrder() const { return zOrder_; }
+  // The screen that receives keys: the topmost visible screen that takes input.
+  Screen* activeScreen() const;
+  // The program ends once something was shown and no screen is visible any more.
+  bool finished() const { return started_ && zOrder_.empty() && posted_.empty(); }
+
+  // --- time ----------------------------------------------------------------------------------
+  // Logical time of the event being handled (a timer's due time while it fires).
+  int64_t now() const { return now_; }
+  // Fires, in order of due time, every timer due up to `t`, then makes `t` the time.
+  void advanceTo(int64_t t);
+  std::optional<int64_t> nextDue() const;
+
+  // --- input (desktop coordinates) -----------------------------------------------------------
+  void keyDown(int key);
+  void keyPress(const std::string& utf8);
+  void keyUp(int key);
+  void mouseMove(float x, float y);
+  void mouseDown(float x, float y);
+  void mouseUp(float x, float y);
+  bool handPointerWanted() const { return handPointer_; }
+
+  // Runs `fn` now as an event of its own (the program's start, a test's setup).
+  void dispatch(const std::function<void()>& fn);
+  // Runs `fn` as an event of its own after the current one.
+  void post(std::function<void()> fn);
+  // The system message box; time goes on while it is open.
+  void messageBox(const std::string& title, const std::string& text);
+
+  TextMetrics& metrics() const { return metrics_; }
+  // True when something may have changed since the last call.
+  bool takeRedraw();
+
+ private:
+  friend class Timer;
+  Screen* find(std::type_index type) const;
+  Screen& create(std::type_index type, const std::function<std::unique_ptr<Screen>()>& make);
+  void removeFromModalStack(Screen& s);
+  void raise(Screen& s);
+  struct Hit {
+    Screen* screen = nullptr;
+    Item* item = nullptr;
+  };
+  Hit hitTest(float x, float y) const;
+  void finishEvent();
+  void registerTimer(Timer* t) { timers_.push_back(t); }
+  void unregisterTimer(Timer* t);
+
+  Clock& clock_;
+  TextMetrics& metrics_;
+  SystemDialogs& dialogs_;
+  int64_t now_ = 0;
+  uint64_t timerOrder_ = 0;
+  bool started_ = false;
+  bool redraw_ = true;
+  bool handPointer_ = false;
+  bool dispatching_ = false;
+
+  struct Entry {
+    std::type_index type;
+    std::unique_ptr<Screen> screen;
+  };
+  std::vector<Entry> screens_;
+  std::vector<std::unique_ptr<Screen>> graveyard_;  // closed during an event, freed after it
+  std::vector<Screen*> zOrder_;
+  struct Modal {
+    Screen* screen;
+    std::function<void()> then;
+  };
+  std::vector<Modal> modals_;
+  std::vector<std::function<void()>> posted_;
+  std::vector<Timer*> timers_;
+  Screen* lastActive_ = nullptr;
+  Item* pressed_ = nullptr;
+  Point lastMouse_{-1, -1};
+};
+
+}  // namespace skarrow::ui

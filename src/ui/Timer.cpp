@@ -1,0 +1,30 @@
+#include "ui/Timer.h"
+
+#include "ui/App.h"
+
+namespace skarrow::ui {
+
+Timer::Timer(App& app, std::string name, int intervalMs, bool enabled)
+    : app_(app), name_(std::move(name)), interval_(intervalMs) {
+  app_.registerTimer(this);
+  setEnabled(enabled);
+}
+
+Timer::~Timer() { app_.unregisterTimer(this); }
+
+void Timer::arm() {
+  due_ = app_.now() + interval_;
+  order_ = ++app_.timerOrder_;
+}
+
+void Timer::setInterval(int ms) {
+  interval_ = ms < 0 ? 0 : ms;
+  if (enabled_) arm();
+}
+
+void Timer::setEnabled(bool on) {
+  if (on && !enabled_) arm();
+  enabled_ = on;
+}
+
+}  // namespace skarrow::ui

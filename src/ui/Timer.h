@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace skarrow::ui {
+
+class App;
+
+// A fixed-interval timer of a screen. Ticks are exact: each is due one interval after the previous
+// due time, however late the previous one was handled. Setting the interval of a running timer
+// restarts its count; an interval of 0 never fires. A handler may stop, start or re-interval its
+// own timer.
+class Timer {
+ public:
+  Timer(App& app, std::string name, int intervalMs, bool enabled);
+  ~Timer();
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+
+  const std::string& name() const { return name_; }
+  int interval() const { return interval_; }
+  bool enabled() const { return enabled_; }
+
+  void setInterval(int ms);
+  void setEnabled(bool on);
+  void start() { setEnabled(true); }
+  void stop() { setEnabled(false); }
+
+  std::function<void()> onTick;
+
+ private:
+  friend class App;
+  void arm();
+
+  App& app_;
+  std::string name_;
+  int interval_;
+  bool enabled_ = false;
+  int64_t due_ = 0;
+  uint64_t order_ = 0;  // when it was (re)started; breaks ties between timers due together
+};
+
+}  // namespace skarrow::ui
