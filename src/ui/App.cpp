@@ -3,14 +3,6 @@
 #include <algorithm>
 
 namespace skarrow::ui {
-namespace {
-
-// After a stall longer than this (a suspended machine, a debugger), a timer skips the ticks it
-// missed instead of firing them all at once.
-constexpr int64_t kMaxCatchUpMs = 1000;
-
-}  // namespace
-
 App::App(Clock& clock, TextMetrics& metrics, SystemDialogs& dialogs)
     : clock_(clock), metrics_(metrics), dialogs_(dialogs), now_(clock.nowMs()) {}
 
@@ -133,7 +125,7 @@ void App::advanceTo(int64_t t) {
         next = timer;
     }
     if (!next) break;
-    if (t - next->due_ > kMaxCatchUpMs) next->due_ = t;
+    if (maxCatchUp_ > 0 && t - next->due_ > maxCatchUp_) next->due_ = t;
     now_ = std::max(now_, next->due_);
     next->due_ += next->interval_;
     SKARROW_EVENT(if (next->onTick) next->onTick());

@@ -62,6 +62,9 @@ class App {
   // Fires, in order of due time, every timer due up to `t`, then makes `t` the time.
   void advanceTo(int64_t t);
   std::optional<int64_t> nextDue() const;
+  // The real program sets this: after a stall longer than `ms` (a suspended machine, a debugger) a
+  // timer skips the ticks it missed instead of firing them all at once. 0 (tests): exact always.
+  void setMaxCatchUp(int64_t ms) { maxCatchUp_ = ms; }
 
   // --- input (desktop coordinates) -----------------------------------------------------------
   void keyDown(int key);
@@ -102,6 +105,7 @@ class App {
   TextMetrics& metrics_;
   SystemDialogs& dialogs_;
   int64_t now_ = 0;
+  int64_t maxCatchUp_ = 0;
   uint64_t timerOrder_ = 0;
   bool started_ = false;
   bool redraw_ = true;
