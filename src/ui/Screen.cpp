@@ -37,7 +37,12 @@ Label& Screen::addLabelWithTwin(std::string name, Rect box, const LabelStyle& st
                                 Color twinColor, std::string text) {
   LabelStyle twinStyle = style;
   twinStyle.color = twinColor;
-  Label& twin = addLabel(name + "Shd", box, twinStyle);
+  // An indexed twin keeps its index last: lblLng(2) has the twin lblLngShd(2).
+  size_t index = name.find('(');
+  std::string twinName = index == std::string::npos
+                             ? name + "Shd"
+                             : name.substr(0, index) + "Shd" + name.substr(index);
+  Label& twin = addLabel(std::move(twinName), box, twinStyle);
   Label& label = addLabel(std::move(name), box, style);
   label.twin_ = &twin;
   label.placeTwin(offset);

@@ -1,0 +1,59 @@
+#include "app/FrmInt.h"
+
+#include "app/BlackScreen.h"
+#include "app/Constants.h"
+#include "app/FrmMnu.h"
+#include "app/SettingsFlow.h"
+#include "app/Styles.h"
+#include "ui/KeyCodes.h"
+
+namespace skarrow {
+
+FrmInt::FrmInt(Script& script) : GameScreen(script, "frmInt", 256, 192) {}
+
+void FrmInt::load() {
+  useDialogLook();
+  // The first sound opens the sound output; without one the player is told before this screen shows.
+  script.playVoice("ZarnikPresents");
+  tmrCls = &addTimer("tmrCls", 5000, true);
+  tmrCls->onTick = [this] { openMenu(); };
+
+  using ui::Align;
+  namespace c = ui::colors;
+  const std::string version = script.loadText(2020) + " " + std::to_string(kVersionMajor) + "." +
+                              std::to_string(kVersionMinor) + " (" + kReleaseDate + ")";
+  addLabelWithTwin("lblTtlPre", {16, 24, 225, 17}, style::text(style::heavy(), c::kGold, Align::Center),
+                   1, c::kBlack, script.loadText(2010));
+  addLabelWithTwin("lblTtl", {16, 48, 225, 33}, style::text(style::title(), c::kGreen, Align::Center),
+                   2, c::kBlack, "VIZUDUD! IZI");
+  addLabelWithTwin("lblTtlSub", {16, 80, 225, 25},
+                   style::text(style::body(14.25f), c::kCyan, Align::Center), 2, c::kBlack, "SKARROW");
+  addLabelWithTwin("lblVrs", {16, 112, 225, 17},
+                   style::text(style::body(9.75f), c::kGreen, Align::Center), 2, c::kBlack, version);
+  addLabelWithTwin("lblCpy", {16, 136, 225, 17},
+                   style::text(style::body(8.25f), c::kGreen, Align::Center), 1, c::kBlack,
+                   kLegalNotice);
+  addLabelWithTwin("lblCcl", {16, 160, 225, 17},
+                   style::text(style::body(8.25f), c::kNoteGreen, Align::Right), 1, c::kBlack,
+                   script.loadText(2030));
+}
+
+void FrmInt::keyUp(int key) {
+  if (key != ui::keys::kEscape) return;
+  script.playEffect("Click");
+  script.app.close(*this);
+  script.sound().close();  // no screen is left: the program ends, cutting the click off
+}
+
+void FrmInt::openMenu() {
+  script.app.close(*this);
+  script.app.show(script.screen<BlackScreen>());
+  script.sequenceStep = 0;
+  script.app.show(script.screen<FrmMnu>());
+}
+
+void startProgram(Script& script) {
+  readSettings(script, [&script] { script.app.show(script.screen<FrmInt>()); });
+}
+
+}  // namespace skarrow

@@ -1,0 +1,51 @@
+#include "app/FrmLng.h"
+
+#include "app/Styles.h"
+#include "ui/KeyCodes.h"
+
+namespace skarrow {
+
+FrmLng::FrmLng(Script& script) : GameScreen(script, "frmLng", 256, 192) {}
+
+void FrmLng::load() {
+  useDialogLook();
+  addLabelWithTwin("lblTtlPre", {16, 16, 225, 17},
+                   style::text(style::heavy(), ui::colors::kGold, ui::Align::Center), 1,
+                   ui::colors::kBlack, "Zarnik’s");
+  addLabelWithTwin("lblTtl", {16, 32, 225, 33},
+                   style::text(style::title(), ui::colors::kGreen, ui::Align::Center), 2,
+                   ui::colors::kBlack, "VIZUDUD! IZI");
+  addLabelWithTwin("lblTtlSub", {16, 64, 225, 25},
+                   style::text(style::body(14.25f), ui::colors::kCyan, ui::Align::Center), 2,
+                   ui::colors::kBlack, "SKARROW");
+  struct Choice {
+    int language;
+    float top;
+    const char* text;
+  };
+  for (Choice c : {Choice{1, 96, "&Deutsch"}, Choice{0, 128, "&English"},
+                   Choice{2, 160, "&Italiano"}}) {
+    ui::Label& label = addLabelWithTwin("lblLng(" + std::to_string(c.language) + ")",
+                                        {0, c.top, 0, 0}, style::commandStyle(), 2,
+                                        ui::colors::kBlack, c.text);
+    label.left = 128 - label.width / 2;  // each choice is centred on the screen's middle
+    label.placeTwin(2);
+    label.onClick = [this, language = c.language] { choose(language); };
+    choices_.add(label);
+    lblLng[static_cast<size_t>(c.language)] = &label;
+  }
+}
+
+// The sound channels do not exist yet, so choosing makes no sound.
+void FrmLng::choose(int language) {
+  script.settings.language = language;
+  script.app.hide(*this);
+}
+
+void FrmLng::keyUp(int key) {
+  if (key == ui::keys::letter('E')) choose(0);
+  if (key == ui::keys::letter('D')) choose(1);
+  if (key == ui::keys::letter('I')) choose(2);
+}
+
+}  // namespace skarrow

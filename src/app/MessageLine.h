@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace skarrow {
+
+class Script;
+
+// Puts `text` on the main menu's message line for five seconds (creating the menu if need be); an
+// error is red with a dark red shadow and sounds the error effect. A new message replaces the old
+// one at once and gets its own five seconds.
+void showMessage(Script& script, const std::string& text, bool error);
+
+}  // namespace skarrow

@@ -1,0 +1,40 @@
+#include "app/SettingsFlow.h"
+
+#include "app/FrmLng.h"
+#include "app/MessageLine.h"
+#include "records/Settings.h"
+#include "script/Script.h"
+
+namespace skarrow {
+namespace {
+
+void createDefaultSettings(Script& script, std::function<void()> then) {
+  FrmLng& chooser = script.screen<FrmLng>();
+  script.app.showModal(chooser, [&script, then = std::move(then)] {
+    Settings defaults = defaultSettings(script.settings.language);
+    writeSettingsFile(script.settingsFile(), defaults);
+    // Read back what was written; where the folder cannot be written, play on with the defaults.
+    SettingsRead reread = readSettingsFile(script.settingsFile());
+    script.settings = reread.state == SettingsFileState::Ok ? reread.settings : defaults;
+    then();
+  });
+}
+
+}  // namespace
+
+void readSettings(Script& script, std::function<void()> then) {
+  SettingsRead read = readSettingsFile(script.settingsFile());
+  if (read.state != SettingsFileState::Ok) {
+    createDefaultSettings(script, std::move(then));
+    return;
+  }
+  script.settings = read.settings;
+  then();
+}
+
+void saveSettings(Script& script) {
+  writeSettingsFile(script.settingsFile(), script.settings);
+  showMessage(script, script.loadText(50), false);
+}
+
+}  // namespace skarrow

@@ -1,0 +1,14 @@
+#pragma once
+#include <functional>
+
+namespace skarrow {
+
+class Script;
+
+// Reads the settings file into the game; a missing, foreign or unreadable file brings up the
+// language chooser and writes the defaults first. `then` runs once the settings are in place.
+void readSettings(Script& script, std::function<void()> then);
+// Writes the settings (atomically) and says so on the main menu's message line.
+void saveSettings(Script& script);
+
+}  // namespace skarrow

@@ -1,0 +1,21 @@
+#pragma once
+#include "ui/Items.h"
+
+// The game's type: titles, body text, commands and the heavy "Zarnik" line; bold unless noted.
+namespace skarrow::style {
+
+inline ui::FontSpec title(float points = 21.75f) { return {ui::FontFace::Title, points, true, false}; }
+inline ui::FontSpec body(float points = 9.75f) { return {ui::FontFace::Body, points, true, false}; }
+inline ui::FontSpec command(float points = 12) { return {ui::FontFace::Command, points, false, false}; }
+inline ui::FontSpec heavy() { return {ui::FontFace::Heavy, 8.25f, true, true}; }
+
+inline ui::LabelStyle text(const ui::FontSpec& font, ui::Color color,
+                           ui::Align align = ui::Align::Left) {
+  return {font, color, align, false};
+}
+// A command sizes itself to its text.
+inline ui::LabelStyle commandStyle(float points = 12) {
+  return {command(points), ui::colors::kWhite, ui::Align::Center, true};
+}
+
+}  // namespace skarrow::style

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <random>
+
+namespace skarrow {
+
+// The game's one random source: uniform single-precision draws from [0, 1). Seeded once from the
+// clock by the main menu; tests seed it or line up the exact draws they need.
+class Random {
+ public:
+  void seed(uint32_t value) { engine_.seed(value); }
+  float next();
+  // The next draws will be exactly these values, then the generator again.
+  void script(std::initializer_list<float> draws) { scripted_.insert(scripted_.end(), draws); }
+
+ private:
+  std::mt19937 engine_{12345};
+  std::deque<float> scripted_;
+};
+
+}  // namespace skarrow

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "records/DataFolder.h"
+#include "records/Settings.h"
+#include "script/Random.h"
+#include "sound/SoundChannels.h"
+#include "ui/App.h"
+
+namespace skarrow {
+
+// The game's shared state and shared operations: what every screen reaches. One per run (and one
+// per test), owned by the program; screens hold a reference to it.
+class Script {
+ public:
+  Script(ui::App& app, AudioOutput& audio, DataFolders folders);
+  Script(const Script&) = delete;
+  Script& operator=(const Script&) = delete;
+
+  ui::App& app;
+  Settings settings;
+  Random random;
+  int16_t sequenceStep = 0;  // the main menu's opening sequence and the credits share it
+
+  // The screen of type T; created and loaded by this call if it does not exist yet.
+  template <class T>
+  T& screen() {
+    return app.screen<T>([this] { return new T(*this); });
+  }
+
+  std::string loadText(int base) const;
+
+  void playMusic(std::string_view name) { sound_.play(Channel::Music, name); }
+  void playEffect(std::string_view name) { sound_.play(Channel::Effect, name); }
+  void playVoice(std::string_view name) { sound_.play(Channel::Voice, name); }
+  void playVoice(int number) { playVoice(std::to_string(number)); }
+  SoundChannels& sound() { return sound_; }
+
+  const DataFolders& folders() const { return folders_; }
+  std::filesystem::path settingsFile() const { return folders_.records / "Settings"; }
+
+ private:
+  void soundOutputMissing();
+
+  DataFolders folders_;
+  SoundChannels sound_;
+};
+
+}  // namespace skarrow

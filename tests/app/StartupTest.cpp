@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "app/BlackScreen.h"
+#include "app/FrmInt.h"
+#include "app/FrmLng.h"
+#include "app/FrmMnu.h"
+#include "support/TestGame.h"
+#include "ui/KeyCodes.h"
+
+namespace skarrow {
+namespace {
+
+using testing::TestGame;
+namespace keys = ui::keys;
+
+const std::string kEnglishDefaults = "3,0,0,4,0,#TRUE#,50,25,75\r\n";
+
+TEST(StartupTest, FirstRunAsksForTheLanguageThenShowsTheStartUpScreenInIt) {
+  TestGame game;
+  game.start();
+  ASSERT_TRUE(game.visible(game.find<FrmLng>()));
+  EXPECT_EQ(game.find<FrmInt>(), nullptr);  // nothing else is prepared before the choice
+  EXPECT_TRUE(game.audio.log.empty());
+
+  game.press(keys::letter('D'));
+  EXPECT_EQ(game.readDataFile("Settings"), "3,0,1,4,0,#TRUE#,50,25,75\r\n");
+  FrmInt* intro = game.find<FrmInt>();
+  ASSERT_TRUE(game.visible(intro));
+  EXPECT_FALSE(game.visible(game.find<FrmLng>()));  // hidden, not closed
+  EXPECT_NE(game.find<FrmLng>(), nullptr);
+  EXPECT_EQ(game.label(*intro, "lblTtlPre").text(), "Zarnik präsentiert");
+  EXPECT_EQ(game.label(*intro, "lblTtlPreShd").text(), "Zarnik präsentiert");
+  EXPECT_EQ(game.label(*intro, "lblCcl").text(), "Esc zum Abbrechen");
+  EXPECT_EQ(game.audio.played(Channel::Voice), std::vector<std::string>{"ZarnikPresents"});
+}
+
+TEST(StartupTest, SecondRunGoesStraightToTheStartUpScreenAndTheMenuFiveSecondsLater) {
+  TestGame game;
+  game.writeDataFile("Settings", "3,0,2,4,0,#TRUE#,50,25,75\r\n");
+  game.start();
+  EXPECT_EQ(game.find<FrmLng>(), nullptr);
+  FrmInt* intro = game.find<FrmInt>();
+  ASSERT_TRUE(game.visible(intro));
+  EXPECT_EQ(game.label(*intro, "lblVrs").text(), "Versione 3.0 (2006/04/02)");
+
+  game.advance(4999);
+  EXPECT_EQ(game.find<FrmMnu>(), nullptr);
+  game.advance(1);
+  EXPECT_EQ(game.find<FrmInt>(), nullptr);  // closed
+  EXPECT_TRUE(game.visible(game.find<BlackScreen>()));
+  EXPECT_TRUE(game.visible(game.find<FrmMnu>()));
+  EXPECT_EQ(game.app.activeScreen(), game.find<FrmMnu>());
+  EXPECT_EQ(game.script.sequenceStep, 0);
+}
+
+TEST(StartupTest, EscOnTheStartUpScreenEndsTheProgramOtherKeysDoNothing) {
+  TestGame game;
+  game.writeDataFile("Settings", kEnglishDefaults);
+  game.start();
+  game.press(keys::kSpace);
+  game.press(keys::kEnter);
+  EXPECT_FALSE(game.app.finished());
+  game.press(keys::kEscape);
+  EXPECT_TRUE(game.app.finished());
+  EXPECT_EQ(game.audio.log,
+            (std::vector<std::string>{"open", "volume Music 50", "volume Effect 25",
+                                      "volume Voice 75", "play Voice ZarnikPresents",
+                                      "play Effect Click", "close"}));
+  game.advance(10000);
+  EXPECT_EQ(game.find<FrmMnu>(), nullptr);
+}
+
+TEST(StartupTest, EscAfterAFirstRunEndsTheProgramThoughTheChooserIsStillCreated) {
+  TestGame game;
+  game.start();
+  game.press(keys::letter('E'));
+  game.press(keys::kEscape);
+  EXPECT_TRUE(game.app.finished());
+}
+
+TEST(StartupTest, UnusableSettingsFilesCountAsMissing) {
+  const std::string cases[] = {
+      "2,5,0,4,0,#TRUE#,50,25,75\r\n",  // another version
+      "3,0,1,4,0,#TRUE#,50\r\n",        // truncated
+      "3,0,1,4,0,#TRUE#,50,25,75,9\r\n",  // ten fields
+      std::string("\x00\xff\x13garbage", 10),
+      "",
+  };
+  for (const std::string& bytes : cases) {
+    TestGame game;
+    game.writeDataFile("Settings", bytes);
+    game.start();
+    EXPECT_TRUE(game.visible(game.find<FrmLng>())) << bytes;
+    game.press(keys::letter('I'));
+    EXPECT_EQ(game.readDataFile("Settings"), "3,0,2,4,0,#TRUE#,50,25,75\r\n") << bytes;
+  }
+}
+
+TEST(StartupTest, ChooserLightsTheChoiceUnderThePointerAndAClickChooses) {
+  TestGame game;
+  game.start();
+  FrmLng& chooser = *game.find<FrmLng>();
+  ui::Label& english = *chooser.lblLng[0];
+  ui::Label& italian = *chooser.lblLng[2];
+  game.hover(english);
+  EXPECT_EQ(english.color(), ui::colors::kGold);
+  EXPECT_TRUE(game.app.handPointerWanted());
+  game.hoverAt(english, -40, 0);
+  EXPECT_EQ(english.color(), ui::colors::kWhite);  // the background puts it out
+  game.click(italian);
+  EXPECT_EQ(game.script.settings.language, 2);
+  EXPECT_TRUE(game.visible(game.find<FrmInt>()));
+}
+
+TEST(StartupTest, WithoutSoundOutputSoundGoesOffForGoodAndThePlayerIsToldOnce) {
+  TestGame game;
+  game.audio.available = false;
+  game.writeDataFile("Settings", kEnglishDefaults);
+  game.start();
+  ASSERT_EQ(game.dialogs.shown.size(), 1u);
+  EXPECT_EQ(game.dialogs.shown[0],
+            "No sound output has been found. The game will only work without sound.");
+  EXPECT_EQ(game.readDataFile("Settings"), "3,0,0,4,0,#FALSE#,50,25,75\r\n");
+  EXPECT_FALSE(game.script.settings.soundAvailable);
+  game.press(keys::kSpace);
+  game.advance(5000);
+  EXPECT_TRUE(game.visible(game.find<FrmMnu>()));
+  EXPECT_EQ(game.audio.log, std::vector<std::string>{"open failed"});
+
+  TestGame again;  // the next start reads the saved file: no attempt, no box
+  again.audio.available = false;
+  again.writeDataFile("Settings", game.readDataFile("Settings"));
+  again.start();
+  EXPECT_TRUE(again.dialogs.shown.empty());
+  EXPECT_TRUE(again.audio.log.empty());
+}
+
+}  // namespace
+}  // namespace skarrow

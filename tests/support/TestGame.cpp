@@ -1,0 +1,89 @@
+#include "support/TestGame.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/FrmInt.h"
+
+namespace skarrow::testing {
+namespace {
+
+std::filesystem::path makeTempRoot() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "skarrow-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+  std::filesystem::create_directories(std::filesystem::path(pattern) / "Data" / "Sound");
+  return pattern;
+}
+
+DataFolders foldersIn(const std::filesystem::path& root) {
+  return DataFolders{root / "Data", root / "Data" / "Sound", true};
+}
+
+}  // namespace
+
+TestGame::TestGame() : root(makeTempRoot()), script(app, audio, foldersIn(root)) {
+  script.random.seed(1);
+}
+
+TestGame::~TestGame() {
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
+}
+
+void TestGame::start() {
+  app.dispatch([this] { startProgram(script); });
+}
+
+void TestGame::advance(int64_t ms) {
+  clock.set(clock.nowMs() + ms);
+  app.advanceTo(clock.nowMs());
+}
+
+void TestGame::press(int key) {
+  app.keyDown(key);
+  app.keyUp(key);
+}
+
+void TestGame::type(const std::string& utf8) { app.keyPress(utf8); }
+
+void TestGame::hoverAt(const ui::Item& item, float dx, float dy) {
+  ui::Point at = item.screen().position();
+  app.mouseMove(at.x + item.left + dx, at.y + item.top + dy);
+}
+
+void TestGame::hover(const ui::Item& item) { hoverAt(item, item.width / 2, item.height / 2); }
+
+void TestGame::click(const ui::Item& item) {
+  hover(item);
+  ui::Point at = item.screen().position();
+  float x = at.x + item.left + item.width / 2, y = at.y + item.top + item.height / 2;
+  app.mouseDown(x, y);
+  app.mouseUp(x, y);
+}
+
+ui::Label& TestGame::label(const ui::Screen& s, const std::string& name) {
+  ui::Item* item = s.findItem(name);
+  if (!item || item->kind() != ui::ItemKind::Label)
+    throw std::runtime_error(s.name() + " has no label " + name);
+  return static_cast<ui::Label&>(*item);
+}
+
+void TestGame::writeDataFile(const std::string& name, const std::string& bytes) {
+  std::ofstream(root / "Data" / name, std::ios::binary) << bytes;
+}
+
+std::string TestGame::readDataFile(const std::string& name) const {
+  std::ifstream in(root / "Data" / name, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+bool TestGame::dataFileExists(const std::string& name) const {
+  return std::filesystem::exists(root / "Data" / name);
+}
+
+}  // namespace skarrow::testing

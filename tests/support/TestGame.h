@@ -1,0 +1,49 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "script/Script.h"
+#include "support/RecordingAudio.h"
+#include "ui/App.h"
+#include "ui/Fakes.h"
+
+namespace skarrow::testing {
+
+// The real game's screens on a virtual clock, with recorded sound and message boxes and a Data
+// folder of its own that is removed afterwards. Drive it with keys, the pointer and time.
+class TestGame {
+ public:
+  TestGame();
+  ~TestGame();
+
+  // Runs the program's start as the real one does.
+  void start();
+  void advance(int64_t ms);
+  void press(int key);  // key down and key up
+  void type(const std::string& utf8);
+  // Pointer onto the middle of an item (or a point of it), and a click there.
+  void hover(const ui::Item& item);
+  void hoverAt(const ui::Item& item, float dx, float dy);
+  void click(const ui::Item& item);
+
+  template <class T>
+  T* find() {
+    return app.find<T>();
+  }
+  bool visible(const ui::Screen* s) const { return s && s->visible(); }
+  ui::Label& label(const ui::Screen& s, const std::string& name);
+
+  void writeDataFile(const std::string& name, const std::string& bytes);
+  std::string readDataFile(const std::string& name) const;
+  bool dataFileExists(const std::string& name) const;
+
+  std::filesystem::path root;
+  ui::VirtualClock clock;
+  ui::testing::FixedMetrics metrics;
+  ui::testing::NoDialogs dialogs;
+  RecordingAudio audio;
+  ui::App app{clock, metrics, dialogs};
+  Script script;
+};
+
+}  // namespace skarrow::testing
