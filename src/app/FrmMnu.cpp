@@ -39,6 +39,12 @@ void FrmMnu::keyUp(int key) {
   }
 }
 
+// The commands, the opening sequence and the flicker come with the full menu.
+void FrmMnu::restCommand(MenuCommand) {}
+void FrmMnu::updateJukeboxEntry() {}
+void FrmMnu::hideForCredits() { lblMsg->setVisibleWithTwin(false); }
+void FrmMnu::replayFromCredits() { script.sequenceStep = 23; }
+
 void showMessage(Script& script, const std::string& text, bool error) {
   script.screen<FrmMnu>().showMessage(text, error);
 }
