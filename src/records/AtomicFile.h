@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace skarrow {
+
+// Replaces `file` with `bytes` so that a crash, a full disk or a read-only
+// folder never leaves a half-written record: the bytes go to a temporary file
+// in the same folder, which is flushed to disk and renamed over the old file.
+// False on any failure; the old file is then untouched and no temporary is left.
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Our record files are a few hundred bytes; anything much larger is not one of them.
+inline constexpr std::size_t kLargestRecordFile = 64 * 1024;
+
+// The whole content of a regular file. Nothing when it is missing, not a
+// regular file, unreadable, or larger than `largest` bytes.
+std::optional<std::string> readWholeFile(const std::filesystem::path& file,
+                                         std::size_t largest = kLargestRecordFile);
+
+}  // namespace skarrow
