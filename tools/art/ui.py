@@ -13,10 +13,10 @@ def web_logo():
     img.paste(vorlak(32, 0.6, 0.3), (0, 3))
     d = ImageDraw.Draw(img)
     big = common.font("HeavyItalic", 21)
-    small = common.font("BodyBold", 11)
+    small = common.font("HeavyItalic", 12)
     d.text((35, 0), "skarrow", font=big, fill=common.GREEN)
     d.line([(36, 24), (119, 24)], fill=common.DARK_GREEN, width=1)
-    d.text((37, 23), ".example.org", font=small, fill=common.CYAN)
+    d.text((40, 23), ".example.org", font=small, fill=common.CYAN)
     return common.glow(img, 2, 0.35)
 
 
