@@ -11,8 +11,8 @@ namespace skarrow::platform {
 namespace {
 
 // The pointer on the desktop, on whole pixels as the screens know positions.
-ui::Point pointer(const SdlWindow& window, int x, int y) {
-  ui::Point p = window.toDesktop(x, y);
+ui::Point pointer(const PointerMap& toDesktop, int x, int y) {
+  ui::Point p = toDesktop(x, y);
   return {std::floor(p.x), std::floor(p.y)};
 }
 
@@ -35,7 +35,7 @@ int waitTimeoutMs(std::optional<int64_t> nextDue, int64_t now) {
   return wait > INT_MAX ? INT_MAX : static_cast<int>(wait);
 }
 
-EventResult deliverEvent(const SDL_Event& event, ui::App& app, const SdlWindow& window) {
+EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap& toDesktop) {
   switch (event.type) {
     case SDL_QUIT: return EventResult::Quit;
     case SDL_KEYDOWN:
@@ -47,14 +47,14 @@ EventResult deliverEvent(const SDL_Event& event, ui::App& app, const SdlWindow& 
       break;
     case SDL_TEXTINPUT: app.keyPress(event.text.text); break;
     case SDL_MOUSEMOTION: {
-      ui::Point p = pointer(window, event.motion.x, event.motion.y);
+      ui::Point p = pointer(toDesktop, event.motion.x, event.motion.y);
       app.mouseMove(p.x, p.y);
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      ui::Point p = pointer(window, event.button.x, event.button.y);
+      ui::Point p = pointer(toDesktop, event.button.x, event.button.y);
       if (event.type == SDL_MOUSEBUTTONDOWN) app.mouseDown(p.x, p.y);
       else app.mouseUp(p.x, p.y);
       break;
@@ -67,6 +67,7 @@ EventResult deliverEvent(const SDL_Event& event, ui::App& app, const SdlWindow& 
 }
 
 void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window, SdlRenderer& renderer) {
+  const PointerMap toDesktop = [&window](int x, int y) { return window.toDesktop(x, y); };
   SDL_StartTextInput();
   bool redraw = true;
   bool quit = false;
@@ -85,7 +86,7 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window, SdlRe
     int timeout = waitTimeoutMs(app.nextDue(), clock.nowMs());
     bool got = timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
     while (got && !quit) {
-      EventResult result = deliverEvent(event, app, window);
+      EventResult result = deliverEvent(event, app, toDesktop);
       if (result == EventResult::Quit) quit = true;
       if (result == EventResult::Redraw) redraw = true;
       got = SDL_PollEvent(&event) != 0;

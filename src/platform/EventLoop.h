@@ -2,6 +2,7 @@
 #include <SDL_events.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "ui/App.h"
@@ -22,7 +23,10 @@ int waitTimeoutMs(std::optional<int64_t> nextDue, int64_t now);
 
 // What one SDL event means for the loop.
 enum class EventResult { Handled, Redraw, Quit };
-// Hands one SDL event to the App (keys as virtual key codes, the pointer on the desktop).
-EventResult deliverEvent(const SDL_Event& event, ui::App& app, const SdlWindow& window);
+// Window coordinates of the pointer to desktop coordinates.
+using PointerMap = std::function<ui::Point(int x, int y)>;
+// Hands one SDL event to the App: keys as virtual key codes, typed text as key presses, the
+// left mouse button and the pointer on whole desktop pixels.
+EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap& toDesktop);
 
 }  // namespace skarrow::platform
