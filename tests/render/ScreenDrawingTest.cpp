@@ -39,6 +39,18 @@ TEST_F(ScreenDrawing, DrawsEachKindOfItemInItsPlaceOverTheScreenBehindAndClipsTo
     auto& line = s.addLine("linA");
     line.x1 = 60, line.y1 = 100, line.x2 = 100, line.y2 = 100;
     line.color = ui::colors::kGold;
+    auto& thick = s.addLine("linB");
+    thick.x1 = 60, thick.y1 = 120, thick.x2 = 100, thick.y2 = 120;
+    thick.color = ui::colors::kGold;
+    thick.lineWidth = 3;
+    auto& frameOnly = s.addShape("shpFrm", ui::ShapeKind::Rectangle, {200, 20, 30, 20});
+    frameOnly.borderColor = ui::colors::kGold;
+    frameOnly.borderWidth = 3;
+    auto& ball = s.addShape("shpBal", ui::ShapeKind::Circle, {180, 140, 30, 30});
+    ball.filled = true;
+    ball.fillColor = ui::colors::kRed;
+    ball.borderColor = ui::colors::kWhite;
+    ball.borderWidth = 2;
     auto& pic = s.addPictureBox("picBox", {120, 100, 40, 40});
     pic.backColor = kNavy;
     pic.drawLine(0, 0, 80, 0, ui::colors::kWhite);  // runs past the box: clipped to it
@@ -59,6 +71,16 @@ TEST_F(ScreenDrawing, DrawsEachKindOfItemInItsPlaceOverTheScreenBehindAndClipsTo
   EXPECT_EQ(at(s, 258, 110), kBackdrop);  // the part beyond the screen's edge is not drawn
   EXPECT_EQ(at(s, 80, 100), ui::colors::kGold);
   EXPECT_EQ(at(s, 80, 101), kGround);
+  EXPECT_EQ(at(s, 80, 119), ui::colors::kGold);  // three pixels wide
+  EXPECT_EQ(at(s, 80, 120), ui::colors::kGold);
+  EXPECT_EQ(at(s, 80, 123), kGround);
+  EXPECT_EQ(at(s, 200, 20), ui::colors::kGold);  // a frame three pixels wide inside its box
+  EXPECT_EQ(at(s, 202, 30), ui::colors::kGold);
+  EXPECT_EQ(at(s, 203, 30), kGround);
+  EXPECT_EQ(at(s, 230, 30), kGround);
+  EXPECT_EQ(at(s, 195, 155), ui::colors::kRed);  // a filled circle with its ring
+  EXPECT_EQ(at(s, 195, 140), ui::colors::kWhite);
+  EXPECT_EQ(at(s, 181, 141), kGround);            // the box's corner stays clear
   EXPECT_EQ(at(s, 130, 100), ui::colors::kWhite);
   EXPECT_EQ(at(s, 165, 100), kGround);  // the box's stroke stops at the box
   EXPECT_EQ(at(s, 140, 120), ui::colors::kGold);
