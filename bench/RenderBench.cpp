@@ -42,7 +42,8 @@ class BusyScreen : public ui::Screen {
     for (int i = 0; i < 300; ++i) {
       bool small = i % 2 == 0;
       addImage("Object(" + std::to_string(i) + ")", static_cast<float>((i * 37) % 990),
-               static_cast<float>((i * 53) % 740), {small ? "Small" : "Large", small ? 16 : 32, small ? 16 : 32});
+               static_cast<float>((i * 53) % 740),
+               {small ? "Small" : "Large", small ? 16 : 32, small ? 16 : 32});
     }
     ui::LabelStyle style{{ui::FontFace::Body, 9.75f, true}, ui::colors::kGreen, ui::Align::Left};
     for (int i = 0; i < 60; ++i) {
@@ -62,7 +63,8 @@ struct Scene {
     writePicture(pictures / "Background.png", 1024, 768, false);
     writePicture(pictures / "Small.png", 16, 16, true);
     writePicture(pictures / "Large.png", 32, 32, true);
-    app.dispatch([this] { app.show(app.screen<BusyScreen>([this] { return new BusyScreen(app); })); });
+    app.dispatch(
+        [this] { app.show(app.screen<BusyScreen>([this] { return new BusyScreen(app); })); });
     surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888));
     software.reset(SDL_CreateSoftwareRenderer(surface.get()));
     renderer = std::make_unique<platform::SdlRenderer>(software.get(), fonts, pictures);
@@ -106,6 +108,9 @@ void BM_FullFrameNewText(benchmark::State& state) {
     scene.frame();
   }
 }
-BENCHMARK(BM_FullFrameNewText)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullFrameNewText)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -21,8 +21,10 @@ EventResult windowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESTORED: return EventResult::Redraw;
-    default: return EventResult::Handled;
+    case SDL_WINDOWEVENT_RESTORED:
+      return EventResult::Redraw;
+    default:
+      return EventResult::Handled;
   }
 }
 
@@ -37,7 +39,8 @@ int waitTimeoutMs(std::optional<int64_t> nextDue, int64_t now) {
 
 EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap& toDesktop) {
   switch (event.type) {
-    case SDL_QUIT: return EventResult::Quit;
+    case SDL_QUIT:
+      return EventResult::Quit;
     case SDL_KEYDOWN:
       // A held key repeats its key-down, as the game expects.
       if (int key = virtualKey(event.key.keysym.sym)) app.keyDown(key);
@@ -45,7 +48,9 @@ EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap&
     case SDL_KEYUP:
       if (int key = virtualKey(event.key.keysym.sym)) app.keyUp(key);
       break;
-    case SDL_TEXTINPUT: app.keyPress(event.text.text); break;
+    case SDL_TEXTINPUT:
+      app.keyPress(event.text.text);
+      break;
     case SDL_MOUSEMOTION: {
       ui::Point p = pointer(toDesktop, event.motion.x, event.motion.y);
       app.mouseMove(p.x, p.y);
@@ -55,13 +60,18 @@ EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap&
     case SDL_MOUSEBUTTONUP: {
       if (event.button.button != SDL_BUTTON_LEFT) break;
       ui::Point p = pointer(toDesktop, event.button.x, event.button.y);
-      if (event.type == SDL_MOUSEBUTTONDOWN) app.mouseDown(p.x, p.y);
-      else app.mouseUp(p.x, p.y);
+      if (event.type == SDL_MOUSEBUTTONDOWN)
+        app.mouseDown(p.x, p.y);
+      else
+        app.mouseUp(p.x, p.y);
       break;
     }
-    case SDL_WINDOWEVENT: return windowEvent(event.window);
-    case SDL_RENDER_TARGETS_RESET: return EventResult::Redraw;
-    default: break;
+    case SDL_WINDOWEVENT:
+      return windowEvent(event.window);
+    case SDL_RENDER_TARGETS_RESET:
+      return EventResult::Redraw;
+    default:
+      break;
   }
   return EventResult::Handled;
 }
@@ -84,7 +94,8 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window, SdlRe
 
     SDL_Event event;
     int timeout = waitTimeoutMs(app.nextDue(), clock.nowMs());
-    bool got = timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
+    bool got =
+        timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
     while (got && !quit) {
       EventResult result = deliverEvent(event, app, toDesktop);
       if (result == EventResult::Quit) quit = true;

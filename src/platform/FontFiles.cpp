@@ -17,7 +17,8 @@ constexpr const char* kSystemFolder = "/usr/share/fonts/truetype/dejavu/";
 
 // The one place that says which file draws which face.
 constexpr std::array<FontFile, 1> kTitle{{{"Title.ttf", true, false}}};
-constexpr std::array<FontFile, 2> kBody{{{"Body.ttf", false, false}, {"BodyBold.ttf", true, false}}};
+constexpr std::array<FontFile, 2> kBody{
+    {{"Body.ttf", false, false}, {"BodyBold.ttf", true, false}}};
 constexpr std::array<FontFile, 1> kCommand{{{"Command.ttf", false, false}}};
 constexpr std::array<FontFile, 2> kHeavy{
     {{"Heavy.ttf", true, false}, {"HeavyItalic.ttf", true, true}}};
@@ -35,20 +36,28 @@ constexpr std::array<FontFile, 2> kHeavyFallback{
 
 std::span<const FontFile> ownFiles(ui::FontFace face) {
   switch (face) {
-    case ui::FontFace::Title: return kTitle;
-    case ui::FontFace::Body: return kBody;
-    case ui::FontFace::Command: return kCommand;
-    case ui::FontFace::Heavy: return kHeavy;
+    case ui::FontFace::Title:
+      return kTitle;
+    case ui::FontFace::Body:
+      return kBody;
+    case ui::FontFace::Command:
+      return kCommand;
+    case ui::FontFace::Heavy:
+      return kHeavy;
   }
   return {};
 }
 
 std::span<const FontFile> systemFiles(ui::FontFace face) {
   switch (face) {
-    case ui::FontFace::Title: return kTitleFallback;
-    case ui::FontFace::Body: return kBodyFallback;
-    case ui::FontFace::Command: return kCommandFallback;
-    case ui::FontFace::Heavy: return kHeavyFallback;
+    case ui::FontFace::Title:
+      return kTitleFallback;
+    case ui::FontFace::Body:
+      return kBodyFallback;
+    case ui::FontFace::Command:
+      return kCommandFallback;
+    case ui::FontFace::Heavy:
+      return kHeavyFallback;
   }
   return {};
 }
@@ -61,9 +70,9 @@ int fit(const FontFile& f, bool bold, bool italic) {
   return score;
 }
 
-std::optional<FontFileChoice> best(std::span<const FontFile> files,
-                                   const std::filesystem::path& folder, bool bold, bool italic,
-                                   const std::function<bool(const std::filesystem::path&)>& exists) {
+std::optional<FontFileChoice> best(
+    std::span<const FontFile> files, const std::filesystem::path& folder, bool bold, bool italic,
+    const std::function<bool(const std::filesystem::path&)>& exists) {
   const FontFile* chosen = nullptr;
   for (const FontFile& f : files) {
     if (!exists(folder / f.name)) continue;

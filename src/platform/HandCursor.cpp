@@ -13,7 +13,8 @@ constexpr int kHotX = 12, kHotY = 1;
 bool inHand(int x, int y) {
   if (x < 0 || y < 0 || x >= kSize || y >= kSize) return false;
   bool finger = x >= 10 && x <= 14 && y >= 1 && y <= 16 && !(y == 1 && (x == 10 || x == 14));
-  bool folded = (x >= 15 && x <= 18 && y >= 8 && y <= 17) || (x >= 19 && x <= 22 && y >= 9 && y <= 17) ||
+  bool folded = (x >= 15 && x <= 18 && y >= 8 && y <= 17) ||
+                (x >= 19 && x <= 22 && y >= 9 && y <= 17) ||
                 (x >= 23 && x <= 26 && y >= 11 && y <= 18);
   bool palm = x >= 8 && x <= 26 && y >= 15 && y <= 28 && !(x < 10 && y > 25);
   bool thumb = x >= 4 && x <= 9 && y >= 15 && y <= 21 && x - 4 >= (21 - y) / 3;
@@ -21,8 +22,10 @@ bool inHand(int x, int y) {
 }
 
 // Dark lines between the folded fingers.
-bool crease(int x, int y) { return (x == 15 && y >= 8 && y <= 16) || (x == 19 && y >= 9 && y <= 16) ||
-                                   (x == 23 && y >= 11 && y <= 17); }
+bool crease(int x, int y) {
+  return (x == 15 && y >= 8 && y <= 16) || (x == 19 && y >= 9 && y <= 16) ||
+         (x == 23 && y >= 11 && y <= 17);
+}
 
 }  // namespace
 

@@ -11,15 +11,24 @@ int virtualKey(SDL_Keycode key) {
   if (key >= SDLK_F1 && key <= SDLK_F7) return k::functionKey(1 + (key - SDLK_F1));
   switch (key) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return k::kEnter;
-    case SDLK_ESCAPE: return k::kEscape;
-    case SDLK_SPACE: return k::kSpace;
-    case SDLK_BACKSPACE: return k::kBackspace;
-    case SDLK_LEFT: return k::kLeft;
-    case SDLK_UP: return k::kUp;
-    case SDLK_RIGHT: return k::kRight;
-    case SDLK_DOWN: return k::kDown;
-    default: return 0;
+    case SDLK_KP_ENTER:
+      return k::kEnter;
+    case SDLK_ESCAPE:
+      return k::kEscape;
+    case SDLK_SPACE:
+      return k::kSpace;
+    case SDLK_BACKSPACE:
+      return k::kBackspace;
+    case SDLK_LEFT:
+      return k::kLeft;
+    case SDLK_UP:
+      return k::kUp;
+    case SDLK_RIGHT:
+      return k::kRight;
+    case SDLK_DOWN:
+      return k::kDown;
+    default:
+      return 0;
   }
 }
 

@@ -8,7 +8,8 @@ namespace {
 bool fullyOpaque(SDL_Surface* s) {
   if (SDL_MUSTLOCK(s)) return false;
   for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < s->w; ++x)
       if ((row[x] & s->format->Amask) != s->format->Amask) return false;
   }

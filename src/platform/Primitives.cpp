@@ -15,12 +15,14 @@ void circleSpans(SDL_Renderer* r, SDL_Rect box, int inset, ui::Color c) {
   float cx = box.x + box.w / 2.0f, cy = box.y + box.h / 2.0f;
   float outer = d / 2.0f, inner = inset > 0 ? std::max(0.0f, outer - inset) : -1.0f;
   std::vector<SDL_Rect> spans;
-  int top = static_cast<int>(std::floor(cy - outer)), bottom = static_cast<int>(std::ceil(cy + outer));
+  int top = static_cast<int>(std::floor(cy - outer)),
+      bottom = static_cast<int>(std::ceil(cy + outer));
   for (int y = top; y < bottom; ++y) {
     float dy = y + 0.5f - cy;
     if (std::fabs(dy) > outer) continue;
     float ho = std::sqrt(outer * outer - dy * dy);
-    int left = static_cast<int>(std::lround(cx - ho)), right = static_cast<int>(std::lround(cx + ho));
+    int left = static_cast<int>(std::lround(cx - ho)),
+        right = static_cast<int>(std::lround(cx + ho));
     if (inner > 0 && std::fabs(dy) < inner) {
       float hi = std::sqrt(inner * inner - dy * dy);
       int il = static_cast<int>(std::lround(cx - hi)), ir = static_cast<int>(std::lround(cx + hi));
@@ -67,14 +69,16 @@ void drawLine(SDL_Renderer* r, float x1, float y1, float x2, float y2, int width
   float length = std::sqrt(dx * dx + dy * dy);
   if (width == 1) {
     setColor(r, c);
-    SDL_RenderDrawLine(r, static_cast<int>(std::nearbyint(x1)), static_cast<int>(std::nearbyint(y1)),
-                       static_cast<int>(std::nearbyint(x2)), static_cast<int>(std::nearbyint(y2)));
+    SDL_RenderDrawLine(r, static_cast<int>(std::nearbyint(x1)),
+                       static_cast<int>(std::nearbyint(y1)), static_cast<int>(std::nearbyint(x2)),
+                       static_cast<int>(std::nearbyint(y2)));
     return;
   }
   float half = width / 2.0f;
   if (length < 0.5f) {
-    fillRect(r, {static_cast<int>(std::lround(x1 - half)), static_cast<int>(std::lround(y1 - half)),
-                 width, width},
+    fillRect(r,
+             {static_cast<int>(std::lround(x1 - half)), static_cast<int>(std::lround(y1 - half)),
+              width, width},
              c);
     return;
   }

@@ -12,7 +12,8 @@ SurfacePtr renderToSurface(const ui::App& app, SdlFonts& fonts,
                            const std::filesystem::path& picturesFolder, SDL_Rect area) {
   if (area.w <= 0 || area.h <= 0) return nullptr;
   // 32 bits: SDL's software lines and outlines draw nothing on 24-bit surfaces.
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return nullptr;
   RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
   if (!software) return nullptr;
@@ -42,8 +43,9 @@ bool savePng(SDL_Surface* surface, const std::filesystem::path& file) {
   return false;
 }
 
-bool saveScreenshot(const ui::App& app, SdlFonts& fonts, const std::filesystem::path& picturesFolder,
-                    SDL_Rect area, const std::filesystem::path& file) {
+bool saveScreenshot(const ui::App& app, SdlFonts& fonts,
+                    const std::filesystem::path& picturesFolder, SDL_Rect area,
+                    const std::filesystem::path& file) {
   SurfacePtr surface = renderToSurface(app, fonts, picturesFolder, area);
   return surface && savePng(surface.get(), file);
 }

@@ -16,7 +16,8 @@ SurfacePtr renderToSurface(const ui::App& app, SdlFonts& fonts,
 bool savePng(SDL_Surface* surface, const std::filesystem::path& file);
 
 // Renders `area` of the desktop and saves it as a PNG file.
-bool saveScreenshot(const ui::App& app, SdlFonts& fonts, const std::filesystem::path& picturesFolder,
-                    SDL_Rect area, const std::filesystem::path& file);
+bool saveScreenshot(const ui::App& app, SdlFonts& fonts,
+                    const std::filesystem::path& picturesFolder, SDL_Rect area,
+                    const std::filesystem::path& file);
 
 }  // namespace skarrow::platform

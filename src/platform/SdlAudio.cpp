@@ -45,8 +45,10 @@ bool SdlAudio::open() {
 void SdlAudio::play(Channel channel, const std::string& path) {
   if (!open_) return;
   freeFinishedChunks();
-  if (channel == Channel::Music) playMusic(path);
-  else playChunk(channel, path);
+  if (channel == Channel::Music)
+    playMusic(path);
+  else
+    playChunk(channel, path);
 }
 
 void SdlAudio::playMusic(const std::string& path) {
@@ -77,8 +79,10 @@ void SdlAudio::setVolume(Channel channel, int volume) {
   int v = mixerVolume(volume);
   volumes_[static_cast<size_t>(channel)] = v;
   if (!open_) return;
-  if (channel == Channel::Music) Mix_VolumeMusic(v);
-  else Mix_Volume(mixerChannel(channel), v);
+  if (channel == Channel::Music)
+    Mix_VolumeMusic(v);
+  else
+    Mix_Volume(mixerChannel(channel), v);
 }
 
 bool SdlAudio::playing(Channel channel) const {

@@ -39,7 +39,8 @@ TTF_Font* SdlFonts::open(const ui::FontSpec& font) {
   if (auto choice = chooseFontFile(font.face, font.bold, font.italic, folder_, fileExists)) {
     opened.reset(TTF_OpenFont(choice->file.c_str(), font.pixelSize()));
     if (opened) {
-      int style = (choice->addBold ? TTF_STYLE_BOLD : 0) | (choice->addItalic ? TTF_STYLE_ITALIC : 0);
+      int style =
+          (choice->addBold ? TTF_STYLE_BOLD : 0) | (choice->addItalic ? TTF_STYLE_ITALIC : 0);
       TTF_SetFontStyle(opened.get(), style);
     }
   }

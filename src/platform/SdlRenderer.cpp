@@ -17,9 +17,12 @@ SDL_Rect boxOf(const ui::Item& item, SDL_Point at) {
 
 int alignIn(ui::Align align, int left, int room, int width) {
   switch (align) {
-    case ui::Align::Left: return left;
-    case ui::Align::Center: return left + (room - width) / 2;
-    case ui::Align::Right: return left + room - width;
+    case ui::Align::Left:
+      return left;
+    case ui::Align::Center:
+      return left + (room - width) / 2;
+    case ui::Align::Right:
+      return left + room - width;
   }
   return left;
 }
@@ -43,8 +46,8 @@ TextLook lookOf(const ui::Label& label) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* target, SdlFonts& fonts, std::filesystem::path picturesFolder,
-                         size_t textCacheSize)
+SdlRenderer::SdlRenderer(SDL_Renderer* target, SdlFonts& fonts,
+                         std::filesystem::path picturesFolder, size_t textCacheSize)
     : target_(target),
       fonts_(fonts),
       pictures_(target, std::move(picturesFolder)),
@@ -134,12 +137,16 @@ void SdlRenderer::drawShape(const ui::Shape& shape, SDL_Point at) {
   SDL_Rect box = boxOf(shape, at);
   bool circle = shape.shape == ui::ShapeKind::Circle;
   if (shape.filled) {
-    if (circle) fillCircle(target_, box, shape.fillColor);
-    else fillRect(target_, box, shape.fillColor);
+    if (circle)
+      fillCircle(target_, box, shape.fillColor);
+    else
+      fillRect(target_, box, shape.fillColor);
   }
   if (shape.borderVisible) {
-    if (circle) outlineCircle(target_, box, shape.borderWidth, shape.borderColor);
-    else outlineRect(target_, box, shape.borderWidth, shape.borderColor);
+    if (circle)
+      outlineCircle(target_, box, shape.borderWidth, shape.borderColor);
+    else
+      outlineRect(target_, box, shape.borderWidth, shape.borderColor);
   }
 }
 

@@ -16,7 +16,8 @@ SdlWindow::SdlWindow(const std::filesystem::path& picturesFolder) {
     error_ = SDL_GetError();
     return;
   }
-  if (SurfacePtr icon = loadPng(picturesFolder / "Icon.png")) SDL_SetWindowIcon(window_.get(), icon.get());
+  if (SurfacePtr icon = loadPng(picturesFolder / "Icon.png"))
+    SDL_SetWindowIcon(window_.get(), icon.get());
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) {

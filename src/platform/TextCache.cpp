@@ -8,13 +8,18 @@
 namespace skarrow::platform {
 namespace {
 
-void mix(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
+void mix(size_t& seed, size_t value) {
+  seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
 
 int alignedX(ui::Align align, int room, int width) {
   switch (align) {
-    case ui::Align::Left: return 0;
-    case ui::Align::Center: return (room - width) / 2;
-    case ui::Align::Right: return room - width;
+    case ui::Align::Left:
+      return 0;
+    case ui::Align::Center:
+      return (room - width) / 2;
+    case ui::Align::Right:
+      return room - width;
   }
   return 0;
 }

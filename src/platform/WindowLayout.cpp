@@ -25,7 +25,8 @@ std::vector<ScreenArea> visibleAreas(const ui::App& app) {
 std::optional<WindowLayout> chooseLayout(std::span<const ScreenArea> visible, SDL_Rect display) {
   if (visible.empty()) return std::nullopt;
   WindowLayout layout;
-  if (std::any_of(visible.begin(), visible.end(), [](const ScreenArea& a) { return a.coversDesktop; })) {
+  if (std::any_of(visible.begin(), visible.end(),
+                  [](const ScreenArea& a) { return a.coversDesktop; })) {
     layout.mode = WindowMode::Full;
     layout.window = display;
     layout.view = {0, 0, ui::kDesktopWidth, ui::kDesktopHeight};

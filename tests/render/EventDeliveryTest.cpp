@@ -55,15 +55,15 @@ TEST_F(EventDelivery, KeysTextAndTheLeftButtonReachTheScreenOnTheDesktop) {
   text.type = SDL_TEXTINPUT;
   SDL_strlcpy(text.text.text, "ä", sizeof text.text.text);
 
-  for (const SDL_Event& e : {key(SDL_KEYDOWN, SDLK_p), key(SDL_KEYDOWN, SDLK_p, 1), text,
-                             key(SDL_KEYUP, SDLK_p), key(SDL_KEYUP, SDLK_TAB),
-                             mouse(SDL_MOUSEBUTTONDOWN, 250, 200, SDL_BUTTON_RIGHT),
-                             mouse(SDL_MOUSEMOTION, 250, 200), mouse(SDL_MOUSEBUTTONDOWN, 250, 200),
-                             mouse(SDL_MOUSEBUTTONUP, 250, 200)})
+  for (const SDL_Event& e :
+       {key(SDL_KEYDOWN, SDLK_p), key(SDL_KEYDOWN, SDLK_p, 1), text, key(SDL_KEYUP, SDLK_p),
+        key(SDL_KEYUP, SDLK_TAB), mouse(SDL_MOUSEBUTTONDOWN, 250, 200, SDL_BUTTON_RIGHT),
+        mouse(SDL_MOUSEMOTION, 250, 200), mouse(SDL_MOUSEBUTTONDOWN, 250, 200),
+        mouse(SDL_MOUSEBUTTONUP, 250, 200)})
     EXPECT_EQ(deliverEvent(e, app, map), EventResult::Handled);
 
   EXPECT_EQ(screen.log, (std::vector<std::string>{"down 80", "down 80", "press ä", "up 80", "spot",
-                                                   "click spot"}));
+                                                  "click spot"}));
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;

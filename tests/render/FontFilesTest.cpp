@@ -49,13 +49,14 @@ TEST(FontFiles, TheGamesOwnFilesServeEachStyleWithTheBestFittingFile) {
 
 TEST(FontFiles, MissingFilesFallBackToTheFacesOtherFileThenToSystemFontsThenToNothing) {
   const std::string sys = "/usr/share/fonts/truetype/dejavu/";
-  check({"fonts/Body.ttf", sys + "DejaVuSerif-Bold.ttf", sys + "DejaVuSans-BoldOblique.ttf"},
-        {
-            {FontFace::Body, true, false, "fonts/Body.ttf", true, false},
-            {FontFace::Title, true, false, (sys + "DejaVuSerif-Bold.ttf").c_str(), false, false},
-            {FontFace::Heavy, true, true, (sys + "DejaVuSans-BoldOblique.ttf").c_str(), false, false},
-            {FontFace::Command, false, false, "", false, false},
-        });
+  check(
+      {"fonts/Body.ttf", sys + "DejaVuSerif-Bold.ttf", sys + "DejaVuSans-BoldOblique.ttf"},
+      {
+          {FontFace::Body, true, false, "fonts/Body.ttf", true, false},
+          {FontFace::Title, true, false, (sys + "DejaVuSerif-Bold.ttf").c_str(), false, false},
+          {FontFace::Heavy, true, true, (sys + "DejaVuSans-BoldOblique.ttf").c_str(), false, false},
+          {FontFace::Command, false, false, "", false, false},
+      });
 }
 
 }  // namespace

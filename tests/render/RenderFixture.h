@@ -21,7 +21,8 @@ inline std::filesystem::path gameFontsFolder() {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "skarrow-render-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "skarrow-render-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
   }
   ~TempFolder() {

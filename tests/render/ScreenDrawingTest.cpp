@@ -17,7 +17,8 @@ class ScreenDrawing : public RenderTest {
  protected:
   // The pixel at a point of the screen `s`.
   ui::Color at(const ui::Screen& s, int x, int y) {
-    return pixel(frame.get(), static_cast<int>(s.position().x) + x, static_cast<int>(s.position().y) + y);
+    return pixel(frame.get(), static_cast<int>(s.position().x) + x,
+                 static_cast<int>(s.position().y) + y);
   }
   SurfacePtr frame;
 };
@@ -80,7 +81,7 @@ TEST_F(ScreenDrawing, DrawsEachKindOfItemInItsPlaceOverTheScreenBehindAndClipsTo
   EXPECT_EQ(at(s, 230, 30), kGround);
   EXPECT_EQ(at(s, 195, 155), ui::colors::kRed);  // a filled circle with its ring
   EXPECT_EQ(at(s, 195, 140), ui::colors::kWhite);
-  EXPECT_EQ(at(s, 181, 141), kGround);            // the box's corner stays clear
+  EXPECT_EQ(at(s, 181, 141), kGround);  // the box's corner stays clear
   EXPECT_EQ(at(s, 130, 100), ui::colors::kWhite);
   EXPECT_EQ(at(s, 165, 100), kGround);  // the box's stroke stops at the box
   EXPECT_EQ(at(s, 140, 120), ui::colors::kGold);
@@ -135,7 +136,8 @@ TEST_F(LabelDrawing, TextStaysInItsBoxAndOnlyTheAccessLetterIsUnderlined) {
   const SDL_Rect box{20, 20, 150, 24};
   auto& s = show(256, 192, [&](TestScreen& s) {
     s.backColor = kGround;
-    s.addLabel("lblQut", {20, 20, 150, 24}, {kCommandFont, ui::colors::kWhite, ui::Align::Left}, "&Quit");
+    s.addLabel("lblQut", {20, 20, 150, 24}, {kCommandFont, ui::colors::kWhite, ui::Align::Left},
+               "&Quit");
   });
   frame = shot();
   ASSERT_NE(frame, nullptr);
@@ -157,7 +159,8 @@ TEST_F(LabelDrawing, TextStaysInItsBoxAndOnlyTheAccessLetterIsUnderlined) {
   for (int y = box.y; y < box.y + box.h && underline < 0; ++y)
     if (solidRow(y, box.x + 1, box.x + letter - 1)) underline = y;
   ASSERT_GE(underline, 0) << "no line under the access letter";
-  EXPECT_FALSE(solidRow(underline, box.x + letter + 1, box.x + word - 1)) << "the rest is underlined too";
+  EXPECT_FALSE(solidRow(underline, box.x + letter + 1, box.x + word - 1))
+      << "the rest is underlined too";
 }
 
 TEST_F(LabelDrawing, TextIsAlignedInItsBox) {
@@ -175,9 +178,15 @@ TEST_F(LabelDrawing, TextIsAlignedInItsBox) {
     ASSERT_GT(ink.count, 0);
     const int right = box.x + box.w - 1;
     switch (align) {
-      case ui::Align::Left: EXPECT_LE(ink.minX - box.x, 3); break;
-      case ui::Align::Right: EXPECT_LE(right - ink.maxX, 3); break;
-      case ui::Align::Center: EXPECT_LE(std::abs((ink.minX + ink.maxX) - (box.x + right)), 6); break;
+      case ui::Align::Left:
+        EXPECT_LE(ink.minX - box.x, 3);
+        break;
+      case ui::Align::Right:
+        EXPECT_LE(right - ink.maxX, 3);
+        break;
+      case ui::Align::Center:
+        EXPECT_LE(std::abs((ink.minX + ink.maxX) - (box.x + right)), 6);
+        break;
     }
   }
 }
@@ -188,7 +197,8 @@ TEST_F(LabelDrawing, FixedWidthLabelWrapsItsTextWhileAnAutoSizedOneDoesNot) {
   auto& s = show(256, 192, [&](TestScreen& s) {
     s.backColor = kGround;
     s.addLabel("lblFix", {10, 10, 90, 20}, {kCommandFont, ui::colors::kWhite}, text);
-    fitted = &s.addLabel("lblFit", {10, 120, 0, 0}, {kCommandFont, ui::colors::kWhite, ui::Align::Left, true}, text);
+    fitted = &s.addLabel("lblFit", {10, 120, 0, 0},
+                         {kCommandFont, ui::colors::kWhite, ui::Align::Left, true}, text);
   });
   frame = shot();
   ASSERT_NE(frame, nullptr);

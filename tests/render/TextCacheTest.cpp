@@ -32,7 +32,8 @@ TEST_F(TextCacheBound, ManyDifferentTextsKeepTheCacheBoundedAndDroppedTextsDrawA
   ui::Label* label = nullptr;
   show(256, 192, [&](TestScreen& s) {
     s.backColor = ui::colors::kBlack;
-    label = &s.addLabel("lblScr", {0, 0, 256, 40}, {{ui::FontFace::Body, 12, true}, ui::colors::kWhite});
+    label = &s.addLabel("lblScr", {0, 0, 256, 40},
+                        {{ui::FontFace::Body, 12, true}, ui::colors::kWhite});
   });
   for (int score = 0; score < 100; ++score) {
     label->setText(std::to_string(score));

@@ -51,10 +51,10 @@ TEST(WindowLayout, MousePositionsMapBackToTheDesktopInBothModes) {
   const WindowLayout fitted{WindowMode::Fitted, {512, 416, 256, 192}, {384, 288, 256, 192}};
   const WindowLayout full{WindowMode::Full, {0, 0, 0, 0}, {0, 0, 1024, 768}};
   const Case cases[] = {
-      {fitted, 256, 192, 10, 20, 394, 308},      // 1:1, offset by the part shown
-      {full, 2048, 1536, 100, 50, 50, 25},       // twice the size, no margins
+      {fitted, 256, 192, 10, 20, 394, 308},        // 1:1, offset by the part shown
+      {full, 2048, 1536, 100, 50, 50, 25},         // twice the size, no margins
       {full, 1280, 1024, 640, 531.25f, 512, 400},  // 1.25 times, 25 black rows above
-      {full, 1280, 1024, 0, 0, 0, -25},          // in the black margin: above the desktop
+      {full, 1280, 1024, 0, 0, 0, -25},            // in the black margin: above the desktop
       {full, 1920, 1080, 960, 540, 512.67f, 384},  // 1.40625 times, 170 black columns left
   };
   for (const Case& c : cases) {
