@@ -1,0 +1,109 @@
+#include "platform/EventLoop.h"
+
+#include <climits>
+#include <cmath>
+
+#include "platform/KeyMap.h"
+#include "platform/SdlRenderer.h"
+#include "platform/SdlWindow.h"
+
+namespace skarrow::platform {
+namespace {
+
+// The pointer on the desktop, on whole pixels as the screens know positions.
+ui::Point pointer(const PointerMap& toDesktop, int x, int y) {
+  ui::Point p = toDesktop(x, y);
+  return {std::floor(p.x), std::floor(p.y)};
+}
+
+EventResult windowEvent(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+      return EventResult::Redraw;
+    default:
+      return EventResult::Handled;
+  }
+}
+
+}  // namespace
+
+int waitTimeoutMs(std::optional<int64_t> nextDue, int64_t now) {
+  if (!nextDue) return -1;
+  int64_t wait = *nextDue - now;
+  if (wait <= 0) return 0;
+  return wait > INT_MAX ? INT_MAX : static_cast<int>(wait);
+}
+
+EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap& toDesktop) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return EventResult::Quit;
+    case SDL_KEYDOWN:
+      // A held key repeats its key-down, as the game expects.
+      if (int key = virtualKey(event.key.keysym.sym)) app.keyDown(key);
+      break;
+    case SDL_KEYUP:
+      if (int key = virtualKey(event.key.keysym.sym)) app.keyUp(key);
+      break;
+    case SDL_TEXTINPUT:
+      app.keyPress(event.text.text);
+      break;
+    case SDL_MOUSEMOTION: {
+      ui::Point p = pointer(toDesktop, event.motion.x, event.motion.y);
+      app.mouseMove(p.x, p.y);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      ui::Point p = pointer(toDesktop, event.button.x, event.button.y);
+      if (event.type == SDL_MOUSEBUTTONDOWN)
+        app.mouseDown(p.x, p.y);
+      else
+        app.mouseUp(p.x, p.y);
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      return windowEvent(event.window);
+    case SDL_RENDER_TARGETS_RESET:
+      return EventResult::Redraw;
+    default:
+      break;
+  }
+  return EventResult::Handled;
+}
+
+void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window, SdlRenderer& renderer) {
+  const PointerMap toDesktop = [&window](int x, int y) { return window.toDesktop(x, y); };
+  SDL_StartTextInput();
+  bool redraw = true;
+  bool quit = false;
+  while (!quit && !app.finished()) {
+    app.advanceTo(clock.nowMs());
+    if (app.finished()) break;
+    if (window.sync(app)) redraw = true;
+    if (app.takeRedraw()) redraw = true;
+    if (redraw) {
+      window.present(app, renderer);
+      redraw = false;
+    }
+    window.setHandPointer(app.handPointerWanted());
+
+    SDL_Event event;
+    int timeout = waitTimeoutMs(app.nextDue(), clock.nowMs());
+    bool got =
+        timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
+    while (got && !quit) {
+      EventResult result = deliverEvent(event, app, toDesktop);
+      if (result == EventResult::Quit) quit = true;
+      if (result == EventResult::Redraw) redraw = true;
+      got = SDL_PollEvent(&event) != 0;
+    }
+  }
+  SDL_StopTextInput();
+}
+
+}  // namespace skarrow::platform

@@ -1,0 +1,32 @@
+#pragma once
+#include <SDL_events.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "ui/App.h"
+#include "ui/Clock.h"
+
+namespace skarrow::platform {
+
+class SdlWindow;
+class SdlRenderer;
+
+// Runs the game until its last screen is gone or the player closes the window: timers fire when
+// due, the window follows the screens, a frame is drawn only when something changed, and between
+// events the loop sleeps until the next timer is due or input arrives.
+void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window, SdlRenderer& renderer);
+
+// How long to sleep for input: until `nextDue`, or without limit (-1) when no timer runs.
+int waitTimeoutMs(std::optional<int64_t> nextDue, int64_t now);
+
+// What one SDL event means for the loop.
+enum class EventResult { Handled, Redraw, Quit };
+// Window coordinates of the pointer to desktop coordinates.
+using PointerMap = std::function<ui::Point(int x, int y)>;
+// Hands one SDL event to the App: keys as virtual key codes, typed text as key presses, the
+// left mouse button and the pointer on whole desktop pixels.
+EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap& toDesktop);
+
+}  // namespace skarrow::platform

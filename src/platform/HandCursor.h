@@ -1,0 +1,16 @@
+#pragma once
+#include <filesystem>
+
+#include "platform/SdlHandles.h"
+
+namespace skarrow::platform {
+
+// The pointer shown over clickable items: a 32 x 32 pointing hand with its hot spot at the
+// fingertip (12, 1). Taken from `HandPointer.png` in the pictures folder, or drawn here when that
+// file is missing. Null when the system cannot make colour pointers.
+CursorPtr makeHandCursor(const std::filesystem::path& picturesFolder);
+
+// The drawn hand: white with a black outline on a transparent ground.
+SurfacePtr drawHandPicture();
+
+}  // namespace skarrow::platform

@@ -1,0 +1,47 @@
+#include "platform/PictureCache.h"
+
+#include <SDL_image.h>
+
+namespace skarrow::platform {
+namespace {
+
+bool fullyOpaque(SDL_Surface* s) {
+  if (SDL_MUSTLOCK(s)) return false;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & s->format->Amask) != s->format->Amask) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SurfacePtr loadPng(const std::filesystem::path& file) {
+  SurfacePtr raw(IMG_Load(file.c_str()));
+  if (!raw) return nullptr;
+  return SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+PictureCache::PictureCache(SDL_Renderer* target, std::filesystem::path folder)
+    : target_(target), folder_(std::move(folder)) {}
+
+const PictureTexture& PictureCache::get(const std::string& name) {
+  if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
+  return pictures_.emplace(name, load(name)).first->second;
+}
+
+PictureTexture PictureCache::load(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos) return {};
+  SurfacePtr surface = loadPng(folder_ / (name + ".png"));
+  if (!surface) return {};
+  TexturePtr texture(SDL_CreateTextureFromSurface(target_, surface.get()));
+  if (!texture) return {};
+  // Opaque pictures (backgrounds) are copied without blending, which is much faster in software.
+  SDL_SetTextureBlendMode(texture.get(),
+                          fullyOpaque(surface.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return {std::move(texture), surface->w, surface->h};
+}
+
+}  // namespace skarrow::platform

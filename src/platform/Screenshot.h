@@ -1,0 +1,23 @@
+#pragma once
+#include <filesystem>
+
+#include "platform/SdlFonts.h"
+#include "platform/SdlHandles.h"
+#include "ui/App.h"
+
+namespace skarrow::platform {
+
+// The part `area` of the logical desktop as the player would see it (black where no screen is),
+// drawn by the software renderer into a new 32-bit surface. Null if the surface cannot be made.
+SurfacePtr renderToSurface(const ui::App& app, SdlFonts& fonts,
+                           const std::filesystem::path& picturesFolder, SDL_Rect area);
+
+// Saves a surface as a PNG file; the file appears whole or not at all. False on failure.
+bool savePng(SDL_Surface* surface, const std::filesystem::path& file);
+
+// Renders `area` of the desktop and saves it as a PNG file.
+bool saveScreenshot(const ui::App& app, SdlFonts& fonts,
+                    const std::filesystem::path& picturesFolder, SDL_Rect area,
+                    const std::filesystem::path& file);
+
+}  // namespace skarrow::platform

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/SdlHandles.h"
+#include "ui/Services.h"
+
+namespace skarrow::platform {
+
+// The game's type faces, opened with SDL_ttf from the program's font folder (see FontFiles).
+// Fonts are opened on first use and kept per face, pixel size and style. Without any usable
+// file for a face, its texts measure as nothing and are not drawn.
+class SdlFonts : public ui::TextMetrics {
+ public:
+  explicit SdlFonts(std::filesystem::path fontsFolder);
+  ~SdlFonts() override;
+  SdlFonts(const SdlFonts&) = delete;
+  SdlFonts& operator=(const SdlFonts&) = delete;
+
+  // Width of the widest line and height of all lines; one line is the font's height.
+  ui::TextSize measure(std::string_view utf8, const ui::FontSpec& font) override;
+
+  // The opened font, or null when no file of its face could be opened.
+  TTF_Font* open(const ui::FontSpec& font);
+  // Width of one line of text in `font` (0 for an empty line).
+  static int lineWidth(TTF_Font* font, std::string_view utf8);
+
+ private:
+  std::filesystem::path folder_;
+  bool ready_ = false;
+  std::unordered_map<uint64_t, FontPtr> fonts_;  // null entries remember files that failed
+};
+
+}  // namespace skarrow::platform

@@ -1,0 +1,39 @@
+#include "platform/SdlPlatform.h"
+
+#include "platform/EventLoop.h"
+
+namespace skarrow::platform {
+
+SdlPlatform::SdlPlatform(std::filesystem::path programFolder) : folder_(std::move(programFolder)) {
+  // The first click on the game's window counts, as on the windows the game was made for.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  sdlStarted_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+  fonts_ = std::make_unique<SdlFonts>(folder_ / "fonts");
+  if (!sdlStarted_) {
+    error_ = SDL_GetError();
+    return;
+  }
+  window_ = std::make_unique<SdlWindow>(folder_ / "pictures");
+  if (!window_->ok()) {
+    error_ = window_->error();
+    return;
+  }
+  dialogs_.setParent(window_->window());
+  renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), *fonts_, folder_ / "pictures");
+}
+
+SdlPlatform::~SdlPlatform() {
+  audio_.close();
+  dialogs_.setParent(nullptr);
+  renderer_.reset();  // its textures belong to the window's renderer
+  window_.reset();
+  fonts_.reset();
+  if (sdlStarted_) SDL_Quit();
+}
+
+void SdlPlatform::run(ui::App& app) {
+  if (!ok()) return;
+  runEventLoop(app, clock_, *window_, *renderer_);
+}
+
+}  // namespace skarrow::platform

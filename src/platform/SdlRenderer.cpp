@@ -1,0 +1,165 @@
+#include "platform/SdlRenderer.h"
+
+#include <cmath>
+
+#include "platform/Primitives.h"
+
+namespace skarrow::platform {
+namespace {
+
+constexpr ui::Color kPlaceholder = ui::rgb(255, 0, 255);
+
+int px(float v) { return static_cast<int>(std::nearbyint(v)); }
+
+SDL_Rect boxOf(const ui::Item& item, SDL_Point at) {
+  return {at.x + px(item.left), at.y + px(item.top), px(item.width), px(item.height)};
+}
+
+int alignIn(ui::Align align, int left, int room, int width) {
+  switch (align) {
+    case ui::Align::Left:
+      return left;
+    case ui::Align::Center:
+      return left + (room - width) / 2;
+    case ui::Align::Right:
+      return left + room - width;
+  }
+  return left;
+}
+
+TextLook lookOf(const ui::Label& label) {
+  const ui::AccessText& shown = label.shown();
+  TextLook look;
+  look.text = shown.shown;
+  look.underlineStart = shown.underlineStart;
+  look.underlineLength = shown.underlineLength;
+  look.face = label.font().face;
+  look.pixels = label.font().pixelSize();
+  look.bold = label.font().bold;
+  look.italic = label.font().italic;
+  look.color = label.color();
+  look.align = label.align();
+  // A label that does not size itself wraps its text to its width.
+  look.wrapWidth = label.autoSize() ? 0 : std::max(0, px(label.width));
+  return look;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* target, SdlFonts& fonts,
+                         std::filesystem::path picturesFolder, size_t textCacheSize)
+    : target_(target),
+      fonts_(fonts),
+      pictures_(target, std::move(picturesFolder)),
+      texts_(target, fonts, textCacheSize) {}
+
+void SdlRenderer::draw(const ui::App& app, SDL_Point origin) {
+  for (const ui::Screen* screen : app.zOrder()) drawScreen(*screen, origin);
+  SDL_RenderSetClipRect(target_, nullptr);
+}
+
+void SdlRenderer::drawScreen(const ui::Screen& screen, SDL_Point origin) {
+  SDL_Point at{px(screen.position().x) - origin.x, px(screen.position().y) - origin.y};
+  SDL_Rect clip{at.x, at.y, screen.width(), screen.height()};
+  SDL_RenderSetClipRect(target_, &clip);
+  fillRect(target_, clip, screen.backColor);
+  if (!screen.backPicture.empty()) drawPicture(screen.backPicture, at.x, at.y);
+  for (const auto& item : screen.items())
+    if (item->visible) drawItem(*item, at, clip);
+}
+
+void SdlRenderer::drawItem(const ui::Item& item, SDL_Point at, const SDL_Rect& clip) {
+  switch (item.kind()) {
+    case ui::ItemKind::Label:
+      drawLabel(static_cast<const ui::Label&>(item), at);
+      break;
+    case ui::ItemKind::Image: {
+      const auto& image = static_cast<const ui::Image&>(item);
+      if (!image.picture().empty())
+        drawPicture(image.picture(), at.x + px(item.left), at.y + px(item.top));
+      break;
+    }
+    case ui::ItemKind::Shape:
+      drawShape(static_cast<const ui::Shape&>(item), at);
+      break;
+    case ui::ItemKind::Line: {
+      const auto& line = static_cast<const ui::Line&>(item);
+      drawLine(target_, at.x + line.x1, at.y + line.y1, at.x + line.x2, at.y + line.y2,
+               line.lineWidth, line.color);
+      break;
+    }
+    case ui::ItemKind::PictureBox:
+      drawPictureBox(static_cast<const ui::PictureBox&>(item), at, clip);
+      break;
+  }
+}
+
+void SdlRenderer::drawLabel(const ui::Label& label, SDL_Point at) {
+  if (label.shown().shown.empty()) return;
+  const TextBlock& block = texts_.get(lookOf(label));
+  if (!block.texture) return;
+  SDL_Rect box = boxOf(label, at);
+  SDL_Rect dst{alignIn(label.align(), box.x, box.w, block.width), box.y, block.width, block.height};
+  SDL_RenderCopy(target_, block.texture.get(), nullptr, &dst);
+}
+
+void SdlRenderer::drawPicture(const ui::Picture& picture, int x, int y) {
+  const PictureTexture& p = pictures_.get(picture.name);
+  if (!p.texture) {
+    drawPlaceholder(picture, x, y);
+    return;
+  }
+  SDL_Rect dst{x, y, p.width, p.height};
+  SDL_RenderCopy(target_, p.texture.get(), nullptr, &dst);
+}
+
+// A picture whose file is missing: a magenta frame with a cross at the picture's size, and its
+// name when there is room, so the gap is plain to see and never stops the game.
+void SdlRenderer::drawPlaceholder(const ui::Picture& picture, int x, int y) {
+  int w = picture.width, h = picture.height;
+  if (w <= 0 || h <= 0) return;
+  outlineRect(target_, {x, y, w, h}, 1, kPlaceholder);
+  setColor(target_, kPlaceholder);
+  SDL_RenderDrawLine(target_, x, y, x + w - 1, y + h - 1);
+  SDL_RenderDrawLine(target_, x + w - 1, y, x, y + h - 1);
+  TextLook look;
+  look.text = picture.name;
+  look.pixels = 11;
+  look.color = kPlaceholder;
+  const TextBlock& name = texts_.get(look);
+  if (name.texture && name.width <= w - 4 && name.height <= h - 4) {
+    SDL_Rect dst{x + (w - name.width) / 2, y + 2, name.width, name.height};
+    SDL_RenderCopy(target_, name.texture.get(), nullptr, &dst);
+  }
+}
+
+void SdlRenderer::drawShape(const ui::Shape& shape, SDL_Point at) {
+  SDL_Rect box = boxOf(shape, at);
+  bool circle = shape.shape == ui::ShapeKind::Circle;
+  if (shape.filled) {
+    if (circle)
+      fillCircle(target_, box, shape.fillColor);
+    else
+      fillRect(target_, box, shape.fillColor);
+  }
+  if (shape.borderVisible) {
+    if (circle)
+      outlineCircle(target_, box, shape.borderWidth, shape.borderColor);
+    else
+      outlineRect(target_, box, shape.borderWidth, shape.borderColor);
+  }
+}
+
+void SdlRenderer::drawPictureBox(const ui::PictureBox& box, SDL_Point at, const SDL_Rect& clip) {
+  SDL_Rect area = boxOf(box, at);
+  SDL_Rect inner;
+  if (!SDL_IntersectRect(&area, &clip, &inner)) return;
+  SDL_RenderSetClipRect(target_, &inner);
+  fillRect(target_, area, box.backColor);
+  if (!box.picture.empty()) drawPicture(box.picture, area.x, area.y);
+  for (const ui::PictureBox::Stroke& s : box.strokes())
+    drawLine(target_, area.x + s.x1, area.y + s.y1, area.x + s.x2, area.y + s.y2, s.width, s.color);
+  SDL_RenderSetClipRect(target_, &clip);
+}
+
+}  // namespace skarrow::platform

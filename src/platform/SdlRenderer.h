@@ -1,0 +1,43 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+
+#include "platform/PictureCache.h"
+#include "platform/SdlFonts.h"
+#include "platform/TextCache.h"
+#include "ui/App.h"
+
+namespace skarrow::platform {
+
+// Draws the visible screens of an App, back to front, onto an SDL renderer: a window's or a
+// software renderer on an off-screen surface. Each screen: its colour, its picture, then its
+// items in order, all clipped to the screen.
+class SdlRenderer {
+ public:
+  static constexpr size_t kTextCacheSize = 512;
+
+  SdlRenderer(SDL_Renderer* target, SdlFonts& fonts, std::filesystem::path picturesFolder,
+              size_t textCacheSize = kTextCacheSize);
+
+  // `origin` is the desktop point drawn at the target's top-left corner (in unscaled pixels).
+  void draw(const ui::App& app, SDL_Point origin = {0, 0});
+  void drawScreen(const ui::Screen& screen, SDL_Point origin);
+
+  SDL_Renderer* target() const { return target_; }
+  size_t cachedTexts() const { return texts_.size(); }
+
+ private:
+  void drawItem(const ui::Item& item, SDL_Point at, const SDL_Rect& clip);
+  void drawLabel(const ui::Label& label, SDL_Point at);
+  void drawPicture(const ui::Picture& picture, int x, int y);
+  void drawPlaceholder(const ui::Picture& picture, int x, int y);
+  void drawShape(const ui::Shape& shape, SDL_Point at);
+  void drawPictureBox(const ui::PictureBox& box, SDL_Point at, const SDL_Rect& clip);
+
+  SDL_Renderer* target_;
+  SdlFonts& fonts_;
+  PictureCache pictures_;
+  TextCache texts_;
+};
+
+}  // namespace skarrow::platform

@@ -1,0 +1,90 @@
+#include "platform/SdlWindow.h"
+
+#include "platform/HandCursor.h"
+#include "platform/PictureCache.h"
+#include "platform/SdlRenderer.h"
+
+namespace skarrow::platform {
+
+SdlWindow::SdlWindow(const std::filesystem::path& picturesFolder) {
+  // Smooth scaling when the desktop is stretched to the display.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  window_.reset(SDL_CreateWindow("Skarrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 ui::kDesktopWidth, ui::kDesktopHeight,
+                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN));
+  if (!window_) {
+    error_ = SDL_GetError();
+    return;
+  }
+  if (SurfacePtr icon = loadPng(picturesFolder / "Icon.png"))
+    SDL_SetWindowIcon(window_.get(), icon.get());
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) {
+    error_ = SDL_GetError();
+    return;
+  }
+  hand_ = makeHandCursor(picturesFolder);
+  arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+}
+
+SdlWindow::~SdlWindow() = default;
+
+SDL_Rect SdlWindow::displayBounds() const {
+  int index = SDL_GetWindowDisplayIndex(window_.get());
+  SDL_Rect bounds{0, 0, ui::kDesktopWidth, ui::kDesktopHeight};
+  if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &bounds) != 0)
+    bounds = {0, 0, ui::kDesktopWidth, ui::kDesktopHeight};
+  return bounds;
+}
+
+bool SdlWindow::sync(const ui::App& app) {
+  if (!ok()) return false;
+  std::vector<ScreenArea> areas = visibleAreas(app);
+  std::optional<WindowLayout> wanted = chooseLayout(areas, displayBounds());
+  if (!wanted || (layout_ && *layout_ == *wanted)) return false;
+  layout_ = wanted;
+  // Without a window manager the full-screen flag leaves the window as it is, so the window is
+  // placed and sized by hand in both modes.
+  SDL_SetWindowSize(window_.get(), wanted->window.w, wanted->window.h);
+  SDL_SetWindowPosition(window_.get(), wanted->window.x, wanted->window.y);
+  if (!visible_) {
+    SDL_ShowWindow(window_.get());
+    SDL_RaiseWindow(window_.get());
+    visible_ = true;
+  }
+  updateTransform();
+  return true;
+}
+
+void SdlWindow::updateTransform() {
+  if (!layout_) return;
+  int outW = 0, outH = 0, winW = 0, winH = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
+  SDL_GetWindowSize(window_.get(), &winW, &winH);
+  transform_ = transformFor(*layout_, outW, outH);
+  pixelsPerPoint_ = (winW > 0 && outW > 0) ? static_cast<float>(outW) / winW : 1.0f;
+}
+
+void SdlWindow::present(const ui::App& app, SdlRenderer& renderer) {
+  if (!ok()) return;
+  updateTransform();
+  SDL_RenderSetScale(renderer_.get(), transform_.scale, transform_.scale);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());
+  renderer.draw(app, transform_.origin);
+  SDL_RenderPresent(renderer_.get());
+}
+
+ui::Point SdlWindow::toDesktop(int windowX, int windowY) const {
+  return platform::toDesktop(transform_, windowX * pixelsPerPoint_, windowY * pixelsPerPoint_);
+}
+
+void SdlWindow::setHandPointer(bool on) {
+  if (on == handShown_) return;
+  handShown_ = on;
+  SDL_Cursor* cursor = on && hand_ ? hand_.get() : arrow_.get();
+  if (cursor) SDL_SetCursor(cursor);
+}
+
+}  // namespace skarrow::platform

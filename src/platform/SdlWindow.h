@@ -1,0 +1,56 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/SdlHandles.h"
+#include "platform/WindowLayout.h"
+#include "ui/App.h"
+
+namespace skarrow::platform {
+
+class SdlRenderer;
+
+// The game's one borderless window, titled "Skarrow". It shows just the visible screens while
+// they are small dialogs, and fills the display with the scaled desktop while the black backdrop
+// shows. Works with and without a window manager: it is placed and sized by hand rather than
+// through the full-screen flag. Needs SDL's video subsystem.
+class SdlWindow {
+ public:
+  explicit SdlWindow(const std::filesystem::path& picturesFolder);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // False (with the reason in error()) when no window could be made.
+  bool ok() const { return renderer_ != nullptr; }
+  const std::string& error() const { return error_; }
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  const std::optional<WindowLayout>& layout() const { return layout_; }
+
+  // Fits the window to the screens the App shows; true when it moved or changed its size.
+  bool sync(const ui::App& app);
+  // Clears to black, draws the App scaled as the layout says, and shows the frame.
+  void present(const ui::App& app, SdlRenderer& renderer);
+  // A mouse position in window coordinates on the logical desktop.
+  ui::Point toDesktop(int windowX, int windowY) const;
+  void setHandPointer(bool on);
+
+ private:
+  SDL_Rect displayBounds() const;
+  void updateTransform();
+
+  WindowPtr window_;
+  RendererPtr renderer_;
+  CursorPtr hand_;
+  CursorPtr arrow_;
+  bool handShown_ = false;
+  bool visible_ = false;
+  std::optional<WindowLayout> layout_;
+  ViewTransform transform_;
+  float pixelsPerPoint_ = 1;
+  std::string error_;
+};
+
+}  // namespace skarrow::platform

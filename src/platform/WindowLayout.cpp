@@ -1,0 +1,60 @@
+#include "platform/WindowLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skarrow::platform {
+
+bool operator==(const WindowLayout& a, const WindowLayout& b) {
+  auto same = [](const SDL_Rect& p, const SDL_Rect& q) {
+    return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h;
+  };
+  return a.mode == b.mode && same(a.window, b.window) && same(a.view, b.view);
+}
+
+std::vector<ScreenArea> visibleAreas(const ui::App& app) {
+  std::vector<ScreenArea> areas;
+  for (const ui::Screen* s : app.zOrder()) {
+    SDL_Rect box{static_cast<int>(std::nearbyint(s->position().x)),
+                 static_cast<int>(std::nearbyint(s->position().y)), s->width(), s->height()};
+    areas.push_back({box, s->coversDesktop});
+  }
+  return areas;
+}
+
+std::optional<WindowLayout> chooseLayout(std::span<const ScreenArea> visible, SDL_Rect display) {
+  if (visible.empty()) return std::nullopt;
+  WindowLayout layout;
+  if (std::any_of(visible.begin(), visible.end(),
+                  [](const ScreenArea& a) { return a.coversDesktop; })) {
+    layout.mode = WindowMode::Full;
+    layout.window = display;
+    layout.view = {0, 0, ui::kDesktopWidth, ui::kDesktopHeight};
+    return layout;
+  }
+  SDL_Rect box = visible.front().box;
+  for (const ScreenArea& a : visible.subspan(1)) SDL_UnionRect(&box, &a.box, &box);
+  layout.mode = WindowMode::Fitted;
+  layout.view = box;
+  layout.window = {display.x + std::max(0, (display.w - box.w) / 2),
+                   display.y + std::max(0, (display.h - box.h) / 2), box.w, box.h};
+  return layout;
+}
+
+ViewTransform transformFor(const WindowLayout& layout, int outputW, int outputH) {
+  if (layout.mode == WindowMode::Fitted || outputW <= 0 || outputH <= 0)
+    return {1.0f, {layout.view.x, layout.view.y}};
+  float scale = std::min(static_cast<float>(outputW) / layout.view.w,
+                         static_cast<float>(outputH) / layout.view.h);
+  // Centre the desktop; the margins are whole desktop pixels, as the renderer draws at whole
+  // coordinates.
+  int marginX = static_cast<int>(std::floor((outputW / scale - layout.view.w) / 2));
+  int marginY = static_cast<int>(std::floor((outputH / scale - layout.view.h) / 2));
+  return {scale, {layout.view.x - marginX, layout.view.y - marginY}};
+}
+
+ui::Point toDesktop(const ViewTransform& t, float pixelX, float pixelY) {
+  return {pixelX / t.scale + t.origin.x, pixelY / t.scale + t.origin.y};
+}
+
+}  // namespace skarrow::platform

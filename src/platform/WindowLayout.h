@@ -1,0 +1,45 @@
+#pragma once
+#include <SDL_rect.h>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "ui/App.h"
+#include "ui/Geometry.h"
+
+namespace skarrow::platform {
+
+// Fitted: the window is just the visible screens, 1:1, centred on the display (the start-up
+// screen, the language chooser, the farewell). Full: the black backdrop shows, so the window fills
+// the display and shows the whole desktop scaled to fit, aspect kept, black around.
+enum class WindowMode { Fitted, Full };
+
+struct WindowLayout {
+  WindowMode mode = WindowMode::Fitted;
+  SDL_Rect window{};  // on the display, in display coordinates
+  SDL_Rect view{};    // the part of the logical desktop the window shows
+};
+bool operator==(const WindowLayout& a, const WindowLayout& b);
+
+struct ScreenArea {
+  SDL_Rect box{};  // on the logical desktop
+  bool coversDesktop = false;
+};
+
+std::vector<ScreenArea> visibleAreas(const ui::App& app);
+// Nothing when no screen is visible (the window then stays as it is).
+std::optional<WindowLayout> chooseLayout(std::span<const ScreenArea> visible, SDL_Rect display);
+
+// How desktop points land on the window's pixels: pixel = (desktop - origin) * scale.
+struct ViewTransform {
+  float scale = 1;
+  SDL_Point origin{};  // the desktop point at the window's top-left corner (before scaling)
+};
+
+// For a window whose drawable output is `outputW` x `outputH` pixels.
+ViewTransform transformFor(const WindowLayout& layout, int outputW, int outputH);
+// A window pixel back on the logical desktop.
+ui::Point toDesktop(const ViewTransform& t, float pixelX, float pixelY);
+
+}  // namespace skarrow::platform

@@ -1,0 +1,104 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/Screenshot.h"
+#include "platform/SdlFonts.h"
+#include "ui/App.h"
+
+namespace skarrow::platform::testing {
+
+// The game's own fonts in the source tree, so text tests do not depend on a build step.
+inline std::filesystem::path gameFontsFolder() {
+  return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets" / "fonts";
+}
+
+// A folder of its own under the system's temporary folder, removed at the end.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "skarrow-render-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Writes a picture file of one colour.
+inline void writePicture(const std::filesystem::path& file, int w, int h, ui::Color c) {
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
+  ASSERT_TRUE(savePng(s.get(), file));
+}
+
+inline ui::Color pixel(SDL_Surface* s, int x, int y) {
+  auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+  Uint8 r, g, b;
+  SDL_GetRGB(row[x], s->format, &r, &g, &b);
+  return {r, g, b};
+}
+
+// A screen whose items a test lays out in `build`.
+class TestScreen : public ui::Screen {
+ public:
+  using Build = std::function<void(TestScreen&)>;
+  TestScreen(ui::App& app, int w, int h, Build build)
+      : Screen(app, "frmTst", w, h), build_(std::move(build)) {}
+  void load() override {
+    if (build_) build_(*this);
+  }
+
+ private:
+  Build build_;
+};
+
+// A second screen type, for tests that stack two screens.
+class BackScreen : public TestScreen {
+ public:
+  using TestScreen::TestScreen;
+  ui::Point placement() const override { return {0, 0}; }
+};
+
+class NoDialogs : public ui::SystemDialogs {
+ public:
+  void messageBox(const std::string&, const std::string&) override {}
+};
+
+// An App with the game's fonts on a virtual clock, and a way to photograph the desktop.
+class RenderTest : public ::testing::Test {
+ protected:
+  template <class T = TestScreen>
+  T& show(int w, int h, TestScreen::Build build) {
+    T* screen = nullptr;
+    app.dispatch([&] {
+      screen = &app.screen<T>([&] { return new T(app, w, h, build); });
+      app.show(*screen);
+    });
+    return *screen;
+  }
+
+  SurfacePtr shot(SDL_Rect area = {0, 0, ui::kDesktopWidth, ui::kDesktopHeight}) {
+    SurfacePtr s = renderToSurface(app, fonts, pictures.path(), area);
+    EXPECT_NE(s, nullptr);
+    return s;
+  }
+
+  ui::VirtualClock clock;
+  SdlFonts fonts{gameFontsFolder()};
+  NoDialogs dialogs;
+  ui::App app{clock, fonts, dialogs};
+  TempFolder pictures;
+};
+
+}  // namespace skarrow::platform::testing

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/WindowLayout.h"
+
+namespace skarrow::platform {
+namespace {
+
+constexpr SDL_Rect kDisplay{0, 0, 1280, 1024};
+
+void expectRect(const SDL_Rect& r, int x, int y, int w, int h) {
+  EXPECT_EQ(r.x, x);
+  EXPECT_EQ(r.y, y);
+  EXPECT_EQ(r.w, w);
+  EXPECT_EQ(r.h, h);
+}
+
+TEST(WindowLayout, SmallScreensGetAWindowOfTheirBoundsCentredOnTheDisplay) {
+  ScreenArea startUp{{384, 288, 256, 192}, false};
+  auto one = chooseLayout(std::vector{startUp}, kDisplay);
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one->mode, WindowMode::Fitted);
+  expectRect(one->view, 384, 288, 256, 192);
+  expectRect(one->window, 512, 416, 256, 192);
+
+  auto onSecondDisplay = chooseLayout(std::vector{startUp}, SDL_Rect{1280, 0, 1920, 1080});
+  ASSERT_TRUE(onSecondDisplay);
+  expectRect(onSecondDisplay->window, 1280 + 832, 444, 256, 192);
+
+  auto two = chooseLayout(std::vector{startUp, ScreenArea{{100, 600, 256, 192}, false}}, kDisplay);
+  ASSERT_TRUE(two);
+  expectRect(two->view, 100, 288, 540, 504);
+}
+
+TEST(WindowLayout, TheBackdropMakesTheWindowFillTheDisplayAndNothingVisibleKeepsIt) {
+  auto full = chooseLayout(
+      std::vector{ScreenArea{{0, 0, 1024, 768}, true}, ScreenArea{{384, 288, 256, 192}, false}},
+      SDL_Rect{0, 0, 1920, 1080});
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->mode, WindowMode::Full);
+  expectRect(full->window, 0, 0, 1920, 1080);
+  expectRect(full->view, 0, 0, 1024, 768);
+  EXPECT_FALSE(chooseLayout(std::vector<ScreenArea>{}, kDisplay));
+}
+
+TEST(WindowLayout, MousePositionsMapBackToTheDesktopInBothModes) {
+  struct Case {
+    WindowLayout layout;
+    int outW, outH;
+    float px, py, x, y;
+  };
+  const WindowLayout fitted{WindowMode::Fitted, {512, 416, 256, 192}, {384, 288, 256, 192}};
+  const WindowLayout full{WindowMode::Full, {0, 0, 0, 0}, {0, 0, 1024, 768}};
+  const Case cases[] = {
+      {fitted, 256, 192, 10, 20, 394, 308},        // 1:1, offset by the part shown
+      {full, 2048, 1536, 100, 50, 50, 25},         // twice the size, no margins
+      {full, 1280, 1024, 640, 531.25f, 512, 400},  // 1.25 times, 25 black rows above
+      {full, 1280, 1024, 0, 0, 0, -25},            // in the black margin: above the desktop
+      {full, 1920, 1080, 960, 540, 512.67f, 384},  // 1.40625 times, 170 black columns left
+  };
+  for (const Case& c : cases) {
+    ViewTransform t = transformFor(c.layout, c.outW, c.outH);
+    ui::Point p = toDesktop(t, c.px, c.py);
+    EXPECT_NEAR(p.x, c.x, 0.01) << c.outW << "x" << c.outH;
+    EXPECT_NEAR(p.y, c.y, 0.01) << c.outW << "x" << c.outH;
+  }
+}
+
+}  // namespace
+}  // namespace skarrow::platform
