@@ -6,7 +6,7 @@ sounds like a subtractive synth but never aliases.
 """
 import numpy as np
 
-from .dsp import SR, envelope_adsr, exp_decay, samples
+from .dsp import SR, bandpass, envelope_adsr, exp_decay, samples
 
 NYQUIST_GUARD = 0.45 * SR
 MAX_HARMONICS = 60
@@ -107,7 +107,8 @@ def lead_brass(freq, n):
 
 def lead_flute(freq, n):
     env = envelope_adsr(n, 0.05, 0.1, 0.85, 0.15)
-    breath = np.random.default_rng(int(freq)).normal(size=n) * 0.02
+    # a little breath, band-limited around the tone so it colours, not hisses
+    breath = bandpass(np.random.default_rng(int(freq)).normal(size=n), freq, freq * 4) * 0.03
     return env * (analog(freq, n, "triangle", cutoff=freq * 4, vibrato=25) + breath)
 
 

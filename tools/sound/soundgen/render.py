@@ -4,6 +4,8 @@ Everything is circular: a note or echo that rings past the end of the loop
 is folded back into its start, and the reverb is a circular convolution, so
 the last sample flows into the first exactly as any two neighbours do.
 """
+from dataclasses import replace
+
 import numpy as np
 
 from . import drums, loudness
@@ -88,8 +90,15 @@ def reverb_ir(secs, seed):
 
 
 def circular_convolve(sig, ir):
+    """Convolve a loop with an impulse response as if the loop repeated forever.
+
+    An impulse response longer than the loop is folded onto it, so a tail
+    that outlasts a whole play still lands where it would on the next one.
+    """
     n = sig.shape[1]
-    ir = ir[:, :n] if ir.shape[1] > n else np.pad(ir, ((0, 0), (0, n - ir.shape[1])))
+    folded = np.zeros((ir.shape[0], -(-ir.shape[1] // n) * n))
+    folded[:, :ir.shape[1]] = ir
+    ir = folded.reshape(ir.shape[0], -1, n).sum(axis=1)
     return np.fft.irfft(np.fft.rfft(sig, axis=1) * np.fft.rfft(ir, axis=1), n=n, axis=1)
 
 
@@ -117,10 +126,23 @@ def master(mix, target_lufs=TARGET_LUFS, ceiling_db=CEILING_DB):
     return mix
 
 
-def render(style):
+def loop_samples(style):
+    """Length of the tune's loop in samples (whole bars on the step grid)."""
+    bars = sum(len(s.chords) for s in style.sections)
+    return bars * STEPS_PER_BAR * step_samples(style.bpm)
+
+
+def mix(style, periods=1):
+    """The unmastered mix of `periods` back-to-back plays of the loop.
+
+    One period is what the game gets; two periods let a test check that the
+    loop joins itself exactly as a longer performance would.
+    """
     notes, total_steps = Composer(style).compose()
     step = step_samples(style.bpm)
-    n = total_steps * step
+    loop = total_steps * step
+    notes = [replace(nt, step=nt.step + p * total_steps) for p in range(periods) for nt in notes]
+    n = loop * periods
     buses = {p: np.zeros((2, n)) for p in ("lead", "counter", "pad", "arp", "bass", "drums", "riser")}
     cache = NoteCache()
     swing = int(round(style.swing * step))
@@ -139,7 +161,7 @@ def render(style):
         add_circular(buses[note.part], buf, start, [g * x for x in pan_gains(position)])
 
     first = 0
-    for sec in style.sections:
+    for sec in style.sections * periods:
         length = len(sec.chords) * STEPS_PER_BAR * step
         if "riser" in sec.layers:
             g0, g1 = sec.layers["riser"]
@@ -160,4 +182,9 @@ def render(style):
     dry = sum(buses.values())
     send = sum(REVERB_SEND[p] * b for p, b in buses.items())
     wet = circular_convolve(send, reverb_ir(style.reverb_secs, style.seed))
-    return master(dry + 0.5 * wet)
+    return dry + 0.5 * wet
+
+
+def render(style):
+    """The finished loop: mixed, at the target loudness, peaks limited."""
+    return master(mix(style))

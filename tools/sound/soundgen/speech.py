@@ -58,7 +58,8 @@ def speak(name, voice=VOICE, speed=SPEED_WPM, pitch=PITCH, chain=SOX_CHAIN):
     with tempfile.TemporaryDirectory() as tmp:
         raw, processed = os.path.join(tmp, "raw.wav"), os.path.join(tmp, "voice.wav")
         _run(["espeak-ng", "-v", voice, "-s", str(speed), "-p", str(pitch), "-a", "150", "-w", raw, PHRASES[name]])
-        _run(["sox", raw, "-b", "16", processed, "remix", "-", *chain])
+        # -R: repeatable, sox seeds its dither with a fixed number
+        _run(["sox", "-R", raw, "-b", "16", processed, "remix", "-", *chain])
         samples, rate = read_wav(processed)
     if rate != 44100:
         raise ToolError(f"sox gave {rate} Hz instead of 44100 Hz")

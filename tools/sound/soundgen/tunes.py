@@ -26,7 +26,7 @@ def _game_tunes():
     yield tune("Game01", 101, 96, "F", "major", [
         ("A", ("I", "vi", "IV", "V", "I", "vi", "ii", "V"), layers()),
         ("B", ("IV", "V", "iii", "vi", "ii", "IV", "Vsus4", "V"), layers(counter=0.8)),
-        ("A", ("I", "vi", "IV", "V", "I", "vi", "ii", "V"), layers("arp", hats=0.6)),
+        ("A", ("I", "vi", "IV", "V", "I", "vi", "ii", "V"), layers("arp")),
     ], lead="lead_pulse", pad="pad_warm", arp="pluck_bell", arp_rate=2, bass="bass_round",
         bass_pattern="octave", drums="pop", density=2, reverb_secs=1.4)
     yield tune("Game02", 102, 100, "G", "mixolydian", [
@@ -77,7 +77,7 @@ def _game_tunes():
         ("A", ("i", "bII", "i", "bVII", "i", "bII", "i", "bVII"), layers()),
         ("B", ("bVI", "bVII", "i", "i", "bVI", "bII", "bVII", "V"), layers(counter=0.8)),
         ("A", ("i", "bII", "i", "bVII", "i", "bII", "i", "bVII"), layers()),
-        ("C", ("iv", "iv", "bVI", "bVI", "bII", "bII", "V", "V"), layers("lead", hats=1.0)),
+        ("C", ("iv", "iv", "bVI", "bVI", "bII", "bII", "V", "V"), layers("lead", "drums", hats=1.0)),
     ], lead="lead_saw", arp="pluck", arp_rate=1, bass="bass_saw", bass_pattern="drive",
         drums="gallop", density=3, bass_drive=1.2)
     yield tune("Game10", 110, 140, "D", "harmonic", [
@@ -106,9 +106,9 @@ def _game_tunes():
 def _other_tunes():
     yield tune("Intro", 201, 88, "A", "minor", [
         ("Rise", ("i", "bVI", "bIII", "bVII"),
-         {"pad": (0.25, 1.0), "riser": (0.0, 1.0), "arp": (0.0, 0.8), "bass": (0.0, 0.8)}),
+         {"pad": (0.5, 1.0), "riser": (0.2, 0.85), "arp": (0.1, 0.8), "bass": (0.2, 0.8)}),
         ("Theme", ("i", "bVI", "bIII", "bVII", "iv", "bVI", "V", "V"), layers(counter=0.7)),
-        ("Fall", ("i", "bVI", "bIII", "bVII"), {"pad": (1.0, 0.3), "arp": (0.8, 0.1), "bass": (0.8, 0.0)}),
+        ("Fall", ("i", "bVI", "bIII", "bVII"), {"pad": (1.0, 0.5), "arp": (0.8, 0.1), "bass": (0.8, 0.2)}),
     ], lead="lead_brass", arp="pluck_bell", arp_rate=2, bass="bass_saw", bass_pattern="roots8",
         drums="rock", density=2, reverb_secs=2.2, fills=True)
     yield tune("Menu", 202, 110, "B", "minor", [
