@@ -18,11 +18,11 @@ struct Column {
 };
 constexpr Column kFull{0, 1025}, kLeft{0, 513}, kRight{512, 512}, kCentre{256, 513};
 
-// The tunes credited together in each place of the music block: the centre first, then the
-// rows from top to bottom, left before right.
+// The jukebox tunes credited in each place of the music block (0: none), the centre first, then
+// the rows from top to bottom, left before right. Tunes that share a place share their artist.
 constexpr std::array<std::array<int, 2>, 11> kMusicPlaces{{
-    {kMenuTune, kShopTune},
-    {1, 2}, {3, 4}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}, {10, 0}, {11, 0}, {12, 0},
+    {kMenuTune, 0}, {1, 0}, {2, 6}, {3, 8}, {4, 0}, {5, 0},
+    {7, 0}, {9, 11}, {10, 0}, {12, 0}, {kShopTune, 0},
 }};
 // Labels of each place: artist, titles, composer.
 constexpr std::array<std::array<int, 3>, 11> kMusicLabels{{
@@ -61,7 +61,7 @@ std::vector<CreditsLine> creditsLines(const std::function<std::string(int)>& tex
 
   add(65, 504, kFull, kMedium, text(5180));
   add(61, 560, kFull, kLarge, "espeak-ng");
-  add(54, 592, kFull, kSmall, "synthetic speech, shaped with sox and encoded with lame");
+  add(54, 592, kFull, kSmall, "synthetic speech, processed with sox and encoded with lame");
 
   add(13, 672, kFull, kMedium, text(5130));
   for (size_t place = 0; place < kMusicPlaces.size(); ++place) {
@@ -89,11 +89,11 @@ std::vector<CreditsLine> creditsLines(const std::function<std::string(int)>& tex
   add(24, 1832, kFull, kMedium, kProductName);
   add(25, 1856, kFull, kMedium, kLegalNotice);
   add(26, 1912, kFull, kMedium,
-      text(5130) + ": © 2026 The SKARROW project,\ncomposed and produced for this game\n"
-                   "with Python, numpy, sox and lame");
+      text(5130) + ": © 2026 The SKARROW project\nall 19 tunes composed and synthesised for "
+                   "this game\nand under the same licence as the game");
   lines.back().height = 73;
   add(27, 2016, kFull, kMedium,
-      text(5150) + ": Yanone Kaffeesatz, Averia Serif, Lato (OFL 1.1) · Mekanus ADF (GPL)");
+      text(5150) + ": Yanone Kaffeesatz, Averia Serif, Lato (OFL 1.1) · Mekanus ADF (GPL 2+)");
 
   // What the game stands on: the SDL libraries, and the Debian tools that made its sound and art.
   add(32, 2104, kFull, kSmall, text(5070));

@@ -5,24 +5,24 @@
 namespace skarrow {
 namespace {
 
-// All music of the game is composed and produced by the project itself.
+// The titles, artists and composers that come with the game's music.
 constexpr const char* kProject = "SKARROW project";
 
 constexpr std::array<JukeboxTune, 14> kTunes{{
-    {12, 1, 0, "Last Level Blues", kProject, kProject, 2026},
-    {6, 1, 1, "Swarm Alert", kProject, kProject, 2026},
-    {2, 2, 0, "Copper Rush", kProject, kProject, 2026},
-    {11, 2, 1, "Edge of the Section", kProject, kProject, 2026},
-    {4, 3, 0, "Night Patrol", kProject, kProject, 2026},
-    {9, 3, 1, "Pyramid Run", kProject, kProject, 2026},
-    {1, 4, 0, "First Steps", kProject, kProject, 2026},
-    {7, 4, 1, "Zap Happy", kProject, kProject, 2026},
-    {kMenuTune, 5, 0, "Skarrow Theme", kProject, kProject, 2026},
-    {kShopTune, 5, 1, "Shop Talk", kProject, kProject, 2026},
-    {10, 6, 0, "Running Out of Time", kProject, kProject, 2026},
-    {8, 6, 1, "Long Way Out", kProject, kProject, 2026},
-    {5, 7, 0, "Gold Fever", kProject, kProject, 2026},
-    {3, 7, 1, "Hidden Key", kProject, kProject, 2026},
+    {12, 1, 0, "Last Stand", "SKARROW Synth Band", kProject, 2026},
+    {6, 1, 1, "Coin Parade", "The Vorlak Chasers", kProject, 2026},
+    {2, 2, 0, "Open Fields", "The Vorlak Chasers", kProject, 2026},
+    {11, 2, 1, "Swarm Rising", "The Zap Ensemble", kProject, 2026},
+    {4, 3, 0, "Echoes of the Exit", "SKARROW Synth Band", kProject, 2026},
+    {9, 3, 1, "Pursuit", "The Zap Ensemble", kProject, 2026},
+    {1, 4, 0, "First Light", kProject, kProject, 2026},
+    {7, 4, 1, "Night Patrol", "SKARROW Synth Band", kProject, 2026},
+    {kMenuTune, 5, 0, "Skarrow Main Theme", kProject, kProject, 2026},
+    {kShopTune, 5, 1, "Spend It Wisely", "The Coin Collectors", kProject, 2026},
+    {10, 6, 0, "Against the Clock", kProject, kProject, 2026},
+    {8, 6, 1, "Broken Circuits", "Sawtooth Collective", kProject, 2026},
+    {5, 7, 0, "Crystal Run", "The Coin Collectors", kProject, 2026},
+    {3, 7, 1, "Cube Funk", "Sawtooth Collective", kProject, 2026},
 }};
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/CreditsLines.h"
 #include "app/FrmInf.h"
 #include "app/FrmMnu.h"
+#include "app/JukeboxTunes.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
 
@@ -160,6 +161,25 @@ TEST(Credits, SeventyLinesEachOnceBelowTheBandInTheCurrentLanguage) {
   EXPECT_EQ(shown(25), kLegalNotice);
   EXPECT_EQ(shown(66), "&");
   EXPECT_TRUE(shown(27).starts_with("Schriften")) << shown(27);
+}
+
+// Each title line of the music block has its artist 32 pixels above it and the composer 16 below.
+TEST(Credits, EveryJukeboxTuneIsCreditedOnceUnderItsArtist) {
+  const std::vector<CreditsLine> lines = creditsLines([](int) { return std::string(); });
+  auto at = [&](float left, float top) -> std::string {
+    for (const CreditsLine& line : lines)
+      if (line.left == left && line.top == top) return line.text;
+    return "(nothing)";
+  };
+  for (const JukeboxTune& tune : jukeboxTunes()) {
+    SCOPED_TRACE(tune.title);
+    std::vector<const CreditsLine*> found;
+    for (const CreditsLine& line : lines)
+      if (line.text.find(quotedTitle(tune)) != std::string::npos) found.push_back(&line);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(at(found[0]->left, found[0]->top - 32), tune.artist);
+    EXPECT_EQ(at(found[0]->left, found[0]->top + 16), composerLine(tune));
+  }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(Jukebox, TheNowPlayingLineShowsForOneAndAQuarterSecondsAndHidesForThreeQuar
   JukeboxGame game;
   FrmMus& box = game.jukebox();
   EXPECT_FALSE(box.lblCurSng->visible);
-  EXPECT_EQ(box.lblCurSng->text(), "SKARROW project: “Skarrow Theme”");  // the menu tune
+  EXPECT_EQ(box.lblCurSng->text(), "SKARROW project: “Skarrow Main Theme”");  // the menu tune
   struct Moment {
     int64_t after;  // ms since the previous moment
     bool shown;
@@ -43,7 +43,7 @@ TEST(Jukebox, TheNowPlayingLineShowsForOneAndAQuarterSecondsAndHidesForThreeQuar
   game.click(*box.lblSng.at(5));
   EXPECT_FALSE(game.lineShown());
   EXPECT_EQ(game.audio.log, (Log{"play Effect Click", "play Music Game05"}));
-  EXPECT_EQ(box.lblCurSng->twin()->text(), "SKARROW project: “Gold Fever”");
+  EXPECT_EQ(box.lblCurSng->twin()->text(), "The Coin Collectors: “Crystal Run”");
   EXPECT_EQ(box.lblCmp->twin()->text(), "SKARROW project, 2026");
   game.advance(749);
   EXPECT_FALSE(game.lineShown());
