@@ -18,17 +18,25 @@ struct Column {
 };
 constexpr Column kFull{0, 1025}, kLeft{0, 513}, kRight{512, 512}, kCentre{256, 513};
 
-// The jukebox tunes credited in each place of the music block (0: none), the centre first, then
-// the rows from top to bottom, left before right. Tunes that share a place share their artist.
-constexpr std::array<std::array<int, 2>, 11> kMusicPlaces{{
-    {kMenuTune, 0}, {1, 0}, {2, 6}, {3, 8}, {4, 0}, {5, 0},
-    {7, 0}, {9, 11}, {10, 0}, {12, 0}, {kShopTune, 0},
-}};
-// Labels of each place: artist, titles, composer.
-constexpr std::array<std::array<int, 3>, 11> kMusicLabels{{
-    {45, 44, 43},
-    {58, 59, 60}, {38, 42, 46}, {41, 40, 39}, {49, 48, 47}, {62, 63, 64},
-    {53, 52, 51}, {67, 69, 68}, {14, 15, 16}, {57, 56, 55}, {18, 19, 20},
+// The places of the music block, the centre first, then the rows from top to bottom, left before
+// right: the jukebox tunes credited there (0: none; tunes that share a place share their artist)
+// and the labels of the artist, the titles and the composer.
+struct MusicPlace {
+  std::array<int, 2> tunes;
+  int artist, titles, composer;
+};
+constexpr std::array<MusicPlace, 11> kMusicPlaces{{
+    {{kMenuTune, 0}, 45, 44, 43},
+    {{1, 0}, 58, 59, 60},
+    {{2, 6}, 38, 42, 46},
+    {{3, 8}, 41, 40, 39},
+    {{4, 0}, 49, 48, 47},
+    {{5, 0}, 62, 63, 64},
+    {{7, 0}, 53, 52, 51},
+    {{9, 11}, 67, 69, 68},
+    {{10, 0}, 14, 15, 16},
+    {{12, 0}, 57, 56, 55},
+    {{kShopTune, 0}, 18, 19, 20},
 }};
 constexpr float kMusicRowTops[5] = {848, 968, 1088, 1208, 1328};
 
@@ -37,8 +45,8 @@ constexpr float kMusicRowTops[5] = {848, 968, 1088, 1208, 1328};
 std::vector<CreditsLine> creditsLines(const std::function<std::string(int)>& text) {
   std::vector<CreditsLine> lines;
   auto add = [&lines](int index, float top, Column column, float points, std::string content) {
-    lines.push_back({index, column.left, top, column.width, heightOf(points), points,
-                     std::move(content)});
+    lines.push_back(
+        {index, column.left, top, column.width, heightOf(points), points, std::move(content)});
   };
   const std::string version = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor);
 
@@ -65,20 +73,20 @@ std::vector<CreditsLine> creditsLines(const std::function<std::string(int)>& tex
 
   add(13, 672, kFull, kMedium, text(5130));
   for (size_t place = 0; place < kMusicPlaces.size(); ++place) {
-    const JukeboxTune& first = *findJukeboxTune(kMusicPlaces[place][0]);
+    const MusicPlace& p = kMusicPlaces[place];
+    const JukeboxTune& first = *findJukeboxTune(p.tunes[0]);
     std::string titles = quotedTitle(first);
-    if (const JukeboxTune* second = findJukeboxTune(kMusicPlaces[place][1]))
+    if (const JukeboxTune* second = findJukeboxTune(p.tunes[1]))
       titles += ", " + quotedTitle(*second);
-    const auto [artist, title, composer] = kMusicLabels[place];
     float top = 728;
     Column column = kCentre;
     if (place > 0) {
       top = kMusicRowTops[(place - 1) / 2];
       column = (place - 1) % 2 == 0 ? kLeft : kRight;
     }
-    add(artist, top, column, kLarge, first.artist);
-    add(title, top + 32, column, kSmall, titles);
-    add(composer, top + 48, column, kMedium, composerLine(first));
+    add(p.artist, top, column, kLarge, first.artist);
+    add(p.titles, top + 32, column, kSmall, titles);
+    add(p.composer, top + 48, column, kMedium, composerLine(first));
   }
 
   add(17, 1480, kFull, kMedium, text(5000));
@@ -89,8 +97,9 @@ std::vector<CreditsLine> creditsLines(const std::function<std::string(int)>& tex
   add(24, 1832, kFull, kMedium, kProductName);
   add(25, 1856, kFull, kMedium, kLegalNotice);
   add(26, 1912, kFull, kMedium,
-      text(5130) + ": © 2026 The SKARROW project\nall 19 tunes composed and synthesised for "
-                   "this game\nand under the same licence as the game");
+      text(5130) + ": © 2026 The SKARROW project\n" +
+          "all 19 tunes composed and synthesised for this game\n" +
+          "and under the same licence as the game");
   lines.back().height = 73;
   add(27, 2016, kFull, kMedium,
       text(5150) + ": Yanone Kaffeesatz, Averia Serif, Lato (OFL 1.1) · Mekanus ADF (GPL 2+)");

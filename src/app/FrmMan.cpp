@@ -18,9 +18,9 @@ void FrmMan::load() {
   lblCls->onClick = [this] { closeManual(); };
   close_.add(*lblCls);
 
-  ui::Label& title = addLabelWithTwin("lblTtl", {167, 16, 0, 0},
-                                      {style::title(), c::kGreen, Align::Center, true}, 2,
-                                      c::kBlack, script.loadText(13010));
+  ui::Label& title =
+      addLabelWithTwin("lblTtl", {167, 16, 0, 0}, {style::title(), c::kGreen, Align::Center, true},
+                       2, c::kBlack, script.loadText(13010));
   title.left = (width() - title.width) / 2;  // stays centred in every language
   title.placeTwin(2);
 

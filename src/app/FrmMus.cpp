@@ -23,9 +23,9 @@ void FrmMus::load() {
   namespace c = ui::colors;
   using ui::Align;
 
-  ui::Label& title = addLabelWithTwin("lblTtl", {150, 16, 0, 0},
-                                      {style::title(), c::kGreen, Align::Center, true}, 2,
-                                      c::kBlack, script.loadText(18010));
+  ui::Label& title =
+      addLabelWithTwin("lblTtl", {150, 16, 0, 0}, {style::title(), c::kGreen, Align::Center, true},
+                       2, c::kBlack, script.loadText(18010));
   title.left = (width() - title.width) / 2;  // stays centred in every language
   title.placeTwin(2);
 
@@ -45,8 +45,9 @@ void FrmMus::load() {
   }
 
   const JukeboxTune& menuTune = *findJukeboxTune(kMenuTune);
-  addLabelWithTwin("lblTxt", {16, 304, 481, 17}, style::text(style::body(), c::kGreen, Align::Center),
-                   2, c::kBlack, script.loadText(18020));
+  addLabelWithTwin("lblTxt", {16, 304, 481, 17},
+                   style::text(style::body(), c::kGreen, Align::Center), 2, c::kBlack,
+                   script.loadText(18020));
   lblCurSng = &addLabelWithTwin("lblCurSng", {16, 328, 481, 17},
                                 style::text(style::body(), c::kGold, Align::Center), 2, c::kBlack,
                                 nowPlayingLine(menuTune));

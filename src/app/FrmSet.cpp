@@ -31,8 +31,9 @@ void FrmSet::load() {
   useDialogLook();
   const Settings& s = script.settings;
 
-  addLabelWithTwin("lblTtl", {16, 16, 481, 33}, style::text(style::title(), c::kGreen, Align::Center),
-                   2, c::kBlack, script.loadText(7010));
+  addLabelWithTwin("lblTtl", {16, 16, 481, 33},
+                   style::text(style::title(), c::kGreen, Align::Center), 2, c::kBlack,
+                   script.loadText(7010));
 
   addBox("shpLng", {16, 64, 233, 57}, "lblLngTtl", 7020);
   addOptions(language_, "lblLng", {"English", "Deutsch", "Italiano"}, {104, 32, 176}, 96, 57);
@@ -90,10 +91,9 @@ void FrmSet::addBox(const char* name, ui::Rect box, const char* titleName, int t
 void FrmSet::addOptions(Options& options, const char* name, const std::vector<const char*>& texts,
                         const std::vector<float>& lefts, float top, float width) {
   for (size_t i = 0; i < texts.size(); ++i) {
-    ui::Label& option = addLabelWithTwin(std::string(name) + "(" + std::to_string(i) + ")",
-                                         {lefts[i], top, width, 17},
-                                         style::text(style::body(), kNotChosen, Align::Center), 2,
-                                         c::kBlack, texts[i]);
+    ui::Label& option = addLabelWithTwin(
+        std::string(name) + "(" + std::to_string(i) + ")", {lefts[i], top, width, 17},
+        style::text(style::body(), kNotChosen, Align::Center), 2, c::kBlack, texts[i]);
     option.handPointer = true;
     option.onClick = [this, &options, i] { choose(options, static_cast<int>(i)); };
     options.labels.push_back(&option);
@@ -107,16 +107,16 @@ void FrmSet::choose(Options& options, int index) {
   options.chosen = index;
 }
 
-void FrmSet::addVolume(Volume& volume, const char* name, float left, int caption_, int value) {
+void FrmSet::addVolume(Volume& volume, const char* name, float left, int captionText, int value) {
   const std::string base = std::string("lblVol") + name;
   const auto green = style::text(style::body(), c::kGreen, Align::Center);
-  ui::Label& minus =
-      addLabelWithTwin(base + "Min", {left, 168, 9, 17}, green, 2, c::kBlack, "–");
+  ui::Label& minus = addLabelWithTwin(base + "Min", {left, 168, 9, 17}, green, 2, c::kBlack, "–");
   volume.number = &addLabelWithTwin(base, {left + 16, 168, 25, 17},
                                     style::text(style::body(), c::kHighlight, Align::Center), 2);
-  ui::Label& plus = addLabelWithTwin(base + "Pls", {left + 48, 168, 9, 17}, green, 2, c::kBlack, "+");
+  ui::Label& plus =
+      addLabelWithTwin(base + "Pls", {left + 48, 168, 9, 17}, green, 2, c::kBlack, "+");
   addLabelWithTwin(base + "Sub", {left, 184, 57, 17}, caption(c::kNoteGreen), 1, c::kBlack,
-                   script.loadText(caption_));
+                   script.loadText(captionText));
   minus.handPointer = plus.handPointer = true;
   minus.onClick = [this, &volume] { step(volume, -kVolumeStep); };
   plus.onClick = [this, &volume] { step(volume, kVolumeStep); };

@@ -41,12 +41,12 @@ class FrmSet : public GameScreen {
   void addOptions(Options& options, const char* name, const std::vector<const char*>& texts,
                   const std::vector<float>& lefts, float top, float width);
   void choose(Options& options, int index);
-  void addVolume(Volume& volume, const char* name, float left, int caption, int value);
+  void addVolume(Volume& volume, const char* name, float left, int captionText, int value);
   void step(Volume& volume, int by);
   void showVolume(Volume& volume, int value);
 
   Options language_, scrolling_, currency_;
-  std::array<Volume, 3> volumes_;  // music, effects, voice
+  std::array<Volume, 3> volumes_;     // music, effects, voice
   std::vector<ui::Item*> volumeBox_;  // hidden together when there is no sound
   ui::CommandGroup commands_;
 };

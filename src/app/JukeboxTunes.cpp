@@ -41,9 +41,7 @@ std::string tuneMusic(const JukeboxTune& tune) {
   return std::string("Game") + (tune.index < 10 ? "0" : "") + std::to_string(tune.index);
 }
 
-std::string quotedTitle(const JukeboxTune& tune) {
-  return std::string("“") + tune.title + "”";
-}
+std::string quotedTitle(const JukeboxTune& tune) { return std::string("“") + tune.title + "”"; }
 
 std::string nowPlayingLine(const JukeboxTune& tune) {
   return std::string(tune.artist) + ": " + quotedTitle(tune);

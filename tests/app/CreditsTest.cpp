@@ -75,7 +75,8 @@ TEST(Credits, TimelineStillThenRisingThenFadingThenClosingIntoTheMenusReplay) {
 }
 
 // The fade runs from the music volume to 0 over the last 124 ticks, rounded half to even; without
-// music there is no fade (the channel keeps its volume, 0 or none) and the band closes all the same.
+// music there is no fade (the channel keeps its volume, 0 or none) and the band closes all the
+// same.
 TEST(Credits, FadeStepsFollowTheMusicVolume) {
   struct Case {
     std::string sound;
@@ -136,7 +137,8 @@ TEST(Credits, OneOfTwoGameTunesPlaysByTheDraw) {
 }
 
 TEST(Credits, SeventyLinesEachOnceBelowTheBandInTheCurrentLanguage) {
-  const std::vector<CreditsLine> lines = creditsLines([](int base) { return std::to_string(base); });
+  const std::vector<CreditsLine> lines =
+      creditsLines([](int base) { return std::to_string(base); });
   std::vector<int> seen(kCreditsLineCount, 0);
   for (const CreditsLine& line : lines) {
     ASSERT_GE(line.index, 0);

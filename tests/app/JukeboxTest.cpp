@@ -32,8 +32,8 @@ TEST(Jukebox, TheNowPlayingLineShowsForOneAndAQuarterSecondsAndHidesForThreeQuar
     int64_t after;  // ms since the previous moment
     bool shown;
   };
-  for (Moment m : {Moment{749, false}, {1, true}, {1249, true}, {1, false}, {749, false},
-                   {1, true}}) {
+  for (Moment m :
+       {Moment{749, false}, {1, true}, {1249, true}, {1, false}, {749, false}, {1, true}}) {
     game.advance(m.after);
     EXPECT_EQ(game.lineShown(), m.shown) << game.clock.nowMs();
   }
@@ -55,8 +55,8 @@ TEST(Jukebox, TheNowPlayingLineShowsForOneAndAQuarterSecondsAndHidesForThreeQuar
 
 TEST(Jukebox, EachTitlePlaysItsOwnFile) {
   JukeboxGame game;
-  const std::pair<int, const char*> tunes[] = {
-      {1, "Game01"}, {9, "Game09"}, {10, "Game10"}, {12, "Game12"}, {98, "Shop"}, {99, "Menu"}};
+  const std::pair<int, const char*> tunes[] = {{1, "Game01"},  {9, "Game09"}, {10, "Game10"},
+                                               {12, "Game12"}, {98, "Shop"},  {99, "Menu"}};
   Log expected;
   for (auto [index, file] : tunes) {
     game.click(*game.jukebox().lblSng.at(index));

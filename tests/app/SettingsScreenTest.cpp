@@ -35,7 +35,9 @@ struct SettingsGame : testing::TestGame {
                  [](const std::string& entry) { return entry != "play Effect Click"; });
     return out;
   }
-  long clicks() const { return std::count(audio.log.begin(), audio.log.end(), "play Effect Click"); }
+  long clicks() const {
+    return std::count(audio.log.begin(), audio.log.end(), "play Effect Click");
+  }
 };
 
 std::string settingsLine(int language, const std::string& rest = "4,0,#TRUE#,50,25,75") {
@@ -79,8 +81,8 @@ TEST(SettingsScreen, RoundTripThroughTheFileWithEachLanguagesLetters) {
     const std::string saved = settingsLine(next.language, "1,2,#TRUE#,50,30,70");
     EXPECT_EQ(game.find<FrmSet>(), nullptr);
     EXPECT_EQ(game.readDataFile("Settings"), saved);
-    EXPECT_EQ(game.audio.log, (Log{"play Effect Click", "volume Music 50", "volume Effect 30",
-                                   "volume Voice 70"}));
+    EXPECT_EQ(game.audio.log,
+              (Log{"play Effect Click", "volume Music 50", "volume Effect 30", "volume Voice 70"}));
     const FrmMnu& menu = *game.find<FrmMnu>();
     EXPECT_EQ(menu.lblMsg->text(), next.savedMessage);
     EXPECT_TRUE(menu.lblMsg->visible);
@@ -184,9 +186,9 @@ TEST(SettingsScreen, CancelKeepsEverything) {
 TEST(SettingsScreen, WithoutSoundTheVolumeBoxIsHiddenAndSaveKeepsTheVolumes) {
   SettingsGame game(settingsLine(0, "4,0,#FALSE#,30,35,40"));
   FrmSet& set = game.open();
-  for (const char* name : {"shpVol", "shpVolShd", "lblVolTtl", "lblVolTtlShd", "lblVolMusMin",
-                           "lblVolMus", "lblVolMusPlsShd", "lblVolEff", "lblVolVoiPls",
-                           "lblVolVoiSub", "lblVolVoiSubShd"})
+  for (const char* name :
+       {"shpVol", "shpVolShd", "lblVolTtl", "lblVolTtlShd", "lblVolMusMin", "lblVolMus",
+        "lblVolMusPlsShd", "lblVolEff", "lblVolVoiPls", "lblVolVoiSub", "lblVolVoiSubShd"})
     EXPECT_FALSE(set.findItem(name)->visible) << name;
   for (const char* name : {"shpLng", "shpCur", "lblCurTtl", "lblScr(0)", "lblOK"})
     EXPECT_TRUE(set.findItem(name)->visible) << name;
