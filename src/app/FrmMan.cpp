@@ -1,0 +1,63 @@
+#include "app/FrmMan.h"
+
+#include "app/FrmMnu.h"
+#include "app/Styles.h"
+#include "ui/KeyCodes.h"
+
+namespace skarrow {
+
+FrmMan::FrmMan(Script& script) : GameScreen(script, "frmMan", 512, 384) {}
+
+void FrmMan::load() {
+  script.screen<FrmMnu>().restCommand(MenuCommand::Man);
+  useDialogLook();
+  namespace c = ui::colors;
+  using ui::Align;
+
+  lblCls = &addLabelWithTwin("lblCls", {491, 8, 0, 0}, style::commandStyle(), 2, c::kBlack, "X");
+  lblCls->onClick = [this] { closeManual(); };
+  close_.add(*lblCls);
+
+  ui::Label& title =
+      addLabelWithTwin("lblTtl", {167, 16, 0, 0}, {style::title(), c::kGreen, Align::Center, true},
+                       2, c::kBlack, script.loadText(13010));
+  title.left = (width() - title.width) / 2;  // stays centred in every language
+  title.placeTwin(2);
+
+  // Key names stand out; what they do is in the body green.
+  struct Line {
+    const char* name;
+    int text;
+    float top, height;
+    float points;
+    ui::Color color;
+  };
+  const Line lines[] = {
+      {"lblTxt01", 13020, 80, 17, 9.75f, c::kHighlight},
+      {"lblTxt02", 13030, 96, 17, 9.75f, c::kGreen},
+      {"lblTxt05", 13060, 128, 17, 9.75f, c::kHighlight},
+      {"lblTxt06", 13070, 144, 17, 9.75f, c::kGreen},
+      {"lblTxt07", 13080, 176, 17, 9.75f, c::kHighlight},
+      {"lblTxt08", 13090, 192, 17, 9.75f, c::kGreen},
+      {"lblTxt09", 13100, 224, 17, 9.75f, c::kHighlight},
+      {"lblTxt10", 13110, 240, 17, 9.75f, c::kGreen},
+      {"lblTxt11", 13120, 272, 33, 9.75f, c::kHighlight},
+      {"lblTxt12", 13130, 336, 33, 8.25f, c::kGreen},
+  };
+  for (const Line& line : lines)
+    addLabelWithTwin(line.name, {16, line.top, 481, line.height},
+                     style::text(style::body(line.points), line.color, Align::Center),
+                     line.points < 9 ? 1 : 2, c::kBlack, script.loadText(line.text));
+}
+
+void FrmMan::closeManual() {
+  script.playEffect("Click");
+  script.app.close(*this);
+}
+
+void FrmMan::keyUp(int key) {
+  namespace k = ui::keys;
+  if (key == k::kEnter || key == k::kEscape || key == k::kSpace) closeManual();
+}
+
+}  // namespace skarrow
