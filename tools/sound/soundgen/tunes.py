@@ -106,9 +106,9 @@ def _game_tunes():
 def _other_tunes():
     yield tune("Intro", 201, 88, "A", "minor", [
         ("Rise", ("i", "bVI", "bIII", "bVII"),
-         {"pad": (0.5, 1.0), "riser": (0.2, 0.85), "arp": (0.1, 0.8), "bass": (0.2, 0.8)}),
+         {"pad": (0.7, 1.0), "riser": (0.2, 0.85), "arp": (0.3, 0.8), "bass": (0.3, 0.8)}),
         ("Theme", ("i", "bVI", "bIII", "bVII", "iv", "bVI", "V", "V"), layers(counter=0.7)),
-        ("Fall", ("i", "bVI", "bIII", "bVII"), {"pad": (1.0, 0.5), "arp": (0.8, 0.1), "bass": (0.8, 0.2)}),
+        ("Fall", ("i", "bVI", "bIII", "bVII"), {"pad": (1.0, 0.7), "arp": (0.8, 0.3), "bass": (0.8, 0.3)}),
     ], lead="lead_brass", arp="pluck_bell", arp_rate=2, bass="bass_saw", bass_pattern="roots8",
         drums="rock", density=2, reverb_secs=2.2, fills=True)
     yield tune("Menu", 202, 110, "B", "minor", [
