@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/KeyMap.h"
-#include "platform/SdlRenderer.h"
 #include "platform/SdlWindow.h"
 
 namespace skarrow::platform {
@@ -76,7 +75,7 @@ EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap&
   return EventResult::Handled;
 }
 
-void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window, SdlRenderer& renderer) {
+void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window) {
   const PointerMap toDesktop = [&window](int x, int y) { return window.toDesktop(x, y); };
   SDL_StartTextInput();
   bool redraw = true;
@@ -87,7 +86,7 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window, SdlRe
     if (window.sync(app)) redraw = true;
     if (app.takeRedraw()) redraw = true;
     if (redraw) {
-      window.present(app, renderer);
+      window.present(app);
       redraw = false;
     }
     window.setHandPointer(app.handPointerWanted());

@@ -11,12 +11,11 @@
 namespace skarrow::platform {
 
 class SdlWindow;
-class SdlRenderer;
 
 // Runs the game until its last screen is gone or the player closes the window: timers fire when
 // due, the window follows the screens, a frame is drawn only when something changed, and between
 // events the loop sleeps until the next timer is due or input arrives.
-void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window, SdlRenderer& renderer);
+void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window);
 
 // How long to sleep for input: until `nextDue`, or without limit (-1) when no timer runs.
 int waitTimeoutMs(std::optional<int64_t> nextDue, int64_t now);

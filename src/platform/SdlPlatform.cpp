@@ -13,19 +13,17 @@ SdlPlatform::SdlPlatform(std::filesystem::path programFolder) : folder_(std::mov
     error_ = SDL_GetError();
     return;
   }
-  window_ = std::make_unique<SdlWindow>(folder_ / "pictures");
+  window_ = std::make_unique<SdlWindow>(folder_ / "pictures", *fonts_);
   if (!window_->ok()) {
     error_ = window_->error();
     return;
   }
   dialogs_.setParent(window_->window());
-  renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), *fonts_, folder_ / "pictures");
 }
 
 SdlPlatform::~SdlPlatform() {
   audio_.close();
   dialogs_.setParent(nullptr);
-  renderer_.reset();  // its textures belong to the window's renderer
   window_.reset();
   fonts_.reset();
   if (sdlStarted_) SDL_Quit();
@@ -33,7 +31,7 @@ SdlPlatform::~SdlPlatform() {
 
 void SdlPlatform::run(ui::App& app) {
   if (!ok()) return;
-  runEventLoop(app, clock_, *window_, *renderer_);
+  runEventLoop(app, clock_, *window_);
 }
 
 }  // namespace skarrow::platform

@@ -7,7 +7,6 @@
 #include "platform/SdlClock.h"
 #include "platform/SdlDialogs.h"
 #include "platform/SdlFonts.h"
-#include "platform/SdlRenderer.h"
 #include "platform/SdlWindow.h"
 #include "ui/App.h"
 
@@ -47,7 +46,6 @@ class SdlPlatform {
   SdlDialogs dialogs_;
   SdlAudio audio_;
   std::unique_ptr<SdlWindow> window_;
-  std::unique_ptr<SdlRenderer> renderer_;
 };
 
 }  // namespace skarrow::platform

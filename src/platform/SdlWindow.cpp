@@ -6,7 +6,8 @@
 
 namespace skarrow::platform {
 
-SdlWindow::SdlWindow(const std::filesystem::path& picturesFolder) {
+SdlWindow::SdlWindow(const std::filesystem::path& picturesFolder, SdlFonts& fonts)
+    : pictures_(picturesFolder), fonts_(fonts) {
   // Smooth scaling when the desktop is stretched to the display.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   window_.reset(SDL_CreateWindow("Skarrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -18,17 +19,35 @@ SdlWindow::SdlWindow(const std::filesystem::path& picturesFolder) {
   }
   if (SurfacePtr icon = loadPng(picturesFolder / "Icon.png"))
     SDL_SetWindowIcon(window_.get(), icon.get());
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer_) {
-    error_ = SDL_GetError();
-    return;
-  }
+  if (!makeRenderer(false)) return;
   hand_ = makeHandCursor(picturesFolder);
   arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
 }
 
-SdlWindow::~SdlWindow() = default;
+SdlWindow::~SdlWindow() {
+  drawer_.reset();
+  renderer_.reset();
+}
+
+bool SdlWindow::makeRenderer(bool accelerated) {
+  drawer_.reset();
+  renderer_.reset();
+  if (accelerated)
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  accelerated_ = renderer_ != nullptr;
+  if (!renderer_) {
+    // Straight to the window's pixels: no hidden GL context behind the software renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!renderer_) {
+    error_ = SDL_GetError();
+    return false;
+  }
+  drawer_ = std::make_unique<SdlRenderer>(renderer_.get(), fonts_, pictures_);
+  return true;
+}
 
 SDL_Rect SdlWindow::displayBounds() const {
   int index = SDL_GetWindowDisplayIndex(window_.get());
@@ -44,6 +63,10 @@ bool SdlWindow::sync(const ui::App& app) {
   std::optional<WindowLayout> wanted = chooseLayout(areas, displayBounds());
   if (!wanted || (layout_ && *layout_ == *wanted)) return false;
   layout_ = wanted;
+  if (wanted->mode == WindowMode::Full && !accelerated_ && !triedAcceleration_) {
+    triedAcceleration_ = true;
+    if (!makeRenderer(true)) makeRenderer(false);
+  }
   // Without a window manager the full-screen flag leaves the window as it is, so the window is
   // placed and sized by hand in both modes.
   SDL_SetWindowSize(window_.get(), wanted->window.w, wanted->window.h);
@@ -66,13 +89,13 @@ void SdlWindow::updateTransform() {
   pixelsPerPoint_ = (winW > 0 && outW > 0) ? static_cast<float>(outW) / winW : 1.0f;
 }
 
-void SdlWindow::present(const ui::App& app, SdlRenderer& renderer) {
+void SdlWindow::present(const ui::App& app) {
   if (!ok()) return;
   updateTransform();
   SDL_RenderSetScale(renderer_.get(), transform_.scale, transform_.scale);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
-  renderer.draw(app, transform_.origin);
+  drawer_->draw(app, transform_.origin);
   SDL_RenderPresent(renderer_.get());
 }
 

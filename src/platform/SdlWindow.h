@@ -3,21 +3,28 @@
 #include <optional>
 #include <string>
 
+#include <memory>
+
 #include "platform/SdlHandles.h"
 #include "platform/WindowLayout.h"
 #include "ui/App.h"
 
 namespace skarrow::platform {
 
+class SdlFonts;
 class SdlRenderer;
 
 // The game's one borderless window, titled "Skarrow". It shows just the visible screens while
 // they are small dialogs, and fills the display with the scaled desktop while the black backdrop
 // shows. Works with and without a window manager: it is placed and sized by hand rather than
 // through the full-screen flag. Needs SDL's video subsystem.
+//
+// The small start-up window is drawn by SDL's software renderer, which is ready at once, so the
+// first frame comes quickly; when the window first fills the display it switches to an
+// accelerated renderer (where the system has one) for the scaled full-screen frames.
 class SdlWindow {
  public:
-  explicit SdlWindow(const std::filesystem::path& picturesFolder);
+  SdlWindow(const std::filesystem::path& picturesFolder, SdlFonts& fonts);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -32,7 +39,7 @@ class SdlWindow {
   // Fits the window to the screens the App shows; true when it moved or changed its size.
   bool sync(const ui::App& app);
   // Clears to black, draws the App scaled as the layout says, and shows the frame.
-  void present(const ui::App& app, SdlRenderer& renderer);
+  void present(const ui::App& app);
   // A mouse position in window coordinates on the logical desktop.
   ui::Point toDesktop(int windowX, int windowY) const;
   void setHandPointer(bool on);
@@ -40,9 +47,15 @@ class SdlWindow {
  private:
   SDL_Rect displayBounds() const;
   void updateTransform();
+  bool makeRenderer(bool accelerated);
 
+  std::filesystem::path pictures_;
+  SdlFonts& fonts_;
   WindowPtr window_;
   RendererPtr renderer_;
+  std::unique_ptr<SdlRenderer> drawer_;  // its textures belong to renderer_
+  bool accelerated_ = false;
+  bool triedAcceleration_ = false;
   CursorPtr hand_;
   CursorPtr arrow_;
   bool handShown_ = false;
