@@ -32,9 +32,12 @@ void readSettings(Script& script, std::function<void()> then) {
   then();
 }
 
+// A file that could not be written is said so, in red, rather than reported as saved.
 void saveSettings(Script& script) {
-  writeSettingsFile(script.settingsFile(), script.settings);
-  showMessage(script, script.loadText(50), false);
+  if (writeSettingsFile(script.settingsFile(), script.settings))
+    showMessage(script, script.loadText(50), false);
+  else
+    showMessage(script, script.loadText(150), true);
 }
 
 }  // namespace skarrow

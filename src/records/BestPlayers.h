@@ -43,8 +43,9 @@ struct EntryDate {
 
 // The check values. Only the name's length and its first character (as the
 // Windows-1252 byte stored in the file) enter them, so other letters of a
-// name can change unnoticed; any other field changed alone changes the list's
-// check value. Both wrap around in 32 bits instead of overflowing.
+// name can change unnoticed. Any other whole-number field changed alone
+// changes the list's check value; a changed score does so in all but about
+// one case in a hundred. Both wrap around in 32 bits instead of overflowing.
 std::int32_t computeRowCheck(const BestPlayerEntry& row);
 std::int32_t computeListCheck(const std::array<BestPlayerEntry, kBestPlayerRows>& rows);
 

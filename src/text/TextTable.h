@@ -13,10 +13,10 @@ inline constexpr int kLanguageCount = 3;
 // Texts are UTF-8 and keep the label markup: "&" before an access letter, "&&" for a shown "&".
 std::string loadText(int base, int language);
 
-// True when `base` is one of the table's 121 bases.
+// True when `base` is one of the table's 122 bases.
 bool isTextBase(int base);
 
-// Every base in ascending order (121 of them).
+// Every base in ascending order (122 of them).
 const std::vector<int>& textBases();
 
 }  // namespace skarrow

@@ -41,6 +41,11 @@ constexpr TextEntry kEntries[] = {
     {120, {"Energy", "Energie", "Energia"}},
     {130, {"Time", "Zeit", "Tempo"}},
     {140, {"Key", "Schlüssel", "Chiave"}},
+    // Added to the original set: a settings file that could not be written is not reported as saved.
+    {150,
+     {"The settings could not be saved.",
+      "Die Einstellungen konnten nicht gesichert werden.",
+      "Non è stato possibile memorizzare le impostazioni."}},
 
     // Main menu commands
     {1010, {"Start Game", "Spiel Starten", "Iniziare Gioco"}},
@@ -243,7 +248,7 @@ constexpr bool sortedAndUnique() {
 }
 // Lookup is a binary search, so the table must stay in ascending order without repeats.
 static_assert(sortedAndUnique(), "text table bases must ascend without repeats");
-static_assert(std::size(kEntries) == 121, "the text table holds 121 entries");
+static_assert(std::size(kEntries) == 122, "the text table holds 122 entries");
 
 }  // namespace
 

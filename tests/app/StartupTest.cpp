@@ -4,6 +4,7 @@
 #include "app/FrmInt.h"
 #include "app/FrmLng.h"
 #include "app/FrmMnu.h"
+#include "app/SettingsFlow.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
 
@@ -133,6 +134,26 @@ TEST(StartupTest, WithoutSoundOutputSoundGoesOffForGoodAndThePlayerIsToldOnce) {
   again.start();
   EXPECT_TRUE(again.dialogs.shown.empty());
   EXPECT_TRUE(again.audio.log.empty());
+}
+
+}  // namespace
+}  // namespace skarrow
+
+namespace skarrow {
+namespace {
+
+TEST(SettingsSaveTest, AFileThatCannotBeWrittenIsReportedAsAnErrorNotAsSaved) {
+  testing::TestGame game;
+  game.writeDataFile("Settings", "3,0,0,4,0,#TRUE#,50,25,75\r\n");
+  game.start();
+  // A folder where the settings file should be: nothing can be written there.
+  std::filesystem::remove(game.root / "Data" / "Settings");
+  std::filesystem::create_directory(game.root / "Data" / "Settings");
+  game.app.dispatch([&] { saveSettings(game.script); });
+  FrmMnu& menu = *game.find<FrmMnu>();
+  EXPECT_EQ(menu.lblMsg->text(), "The settings could not be saved.");
+  EXPECT_EQ(menu.lblMsg->color(), ui::colors::kRed);
+  EXPECT_EQ(game.audio.played(Channel::Effect).back(), "Error");
 }
 
 }  // namespace

@@ -23,6 +23,14 @@ TEST(Windows1252, ConvertsTextBothWays) {
   }
 }
 
+TEST(Windows1252, TheBytesBelowTheLatin1RangeAreTheirPrintedCharacters) {
+  // 0x80..0x9F in order, the five unassigned bytes left out.
+  std::string bytes;
+  for (int b = 0x80; b <= 0x9F; ++b)
+    if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) bytes += static_cast<char>(b);
+  EXPECT_EQ(utf8FromWindows1252(bytes), "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+}
+
 TEST(Windows1252, MarksWhatItCannotStoreWithQuestionMarks) {
   EXPECT_EQ(windows1252FromUtf8("日本 ok"), "?? ok");
   EXPECT_EQ(windows1252FromUtf8("a\xC3"), "a?") << "cut-off sequence";

@@ -35,15 +35,16 @@ def tile(name, checker):
     rgba = img.convert("RGBA")
     shown = rgba.resize(size, resample)
     extra = w + GAP if s > 1 else 0
-    out = Image.new("RGB", (size[0] + extra, size[1] + LABEL_H), (24, 24, 24))
-    back = checker.crop((0, 0) + size) if img.mode in ("RGBA", "LA", "P") and "A" in rgba.getbands() else None
-    if back is not None:
-        out.paste(back, (0, 0))
+    label = "%s %dx%d" % (name, w, h)
+    label_font = common.font("BodyBold", 11)
+    width = max(size[0] + extra, int(label_font.getlength(label)) + 2)
+    out = Image.new("RGB", (width, size[1] + LABEL_H), (24, 24, 24))
+    if img.mode == "RGBA":                    # show transparency on a checkerboard
+        out.paste(checker.crop((0, 0) + size), (0, 0))
     out.paste(shown, (0, 0), shown)
     if extra:
         out.paste(rgba, (size[0] + GAP, 0), rgba)
-    label = "%s %dx%d" % (name, w, h)
-    ImageDraw.Draw(out).text((1, size[1] + 1), label, font=common.font("BodyBold", 11), fill=(230, 230, 230))
+    ImageDraw.Draw(out).text((1, size[1] + 1), label, font=label_font, fill=(230, 230, 230))
     return out
 
 

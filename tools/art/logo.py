@@ -205,6 +205,25 @@ def grown_frames(t):
     return frames, finished
 
 
+def floor_grid():
+    """A dark perspective grid on the floor below the logo (1024 x 768 intensity, 0..1)."""
+    ss = 2
+    img = Image.new("L", (1024 * ss, 768 * ss), 0)
+    d = ImageDraw.Draw(img)
+    depth = 768 - FLOOR
+    for k in range(40):
+        y = FLOOR + depth / (1 + 0.55 * k)
+        d.line([(0, y * ss), (1024 * ss, y * ss)], fill=255, width=ss)
+    for i in range(-30, 31):
+        d.line([(512 * ss, FLOOR * ss), ((512 + i * 120) * ss, 768 * ss)], fill=255, width=ss)
+    grid = np.asarray(img.resize((1024, 768), Image.BOX), np.float32) / 255.0
+    rows = np.clip((np.arange(768, dtype=np.float32) - FLOOR) / depth, 0, 1) ** 1.3
+    return grid * rows[:, None]
+
+
+GRID = None
+
+
 def title_screen(logo, reflection_k, brightness=1.0):
     """Full 1024 x 768: the logo at the top left and its reflection fading below the floor line."""
     screen = np.zeros((768, 1024, 3), np.float32)
@@ -220,6 +239,10 @@ def title_screen(logo, reflection_k, brightness=1.0):
     xs = np.arange(1024, dtype=np.float32)
     floor *= np.clip(1 - np.abs(xs - 441) / 480.0, 0, 1)[None, :]
     screen += blur(floor, 2)[..., None] * np.array([0, 160, 90]) * 2.0 * reflection_k
+    global GRID
+    if GRID is None:
+        GRID = floor_grid()
+    screen += GRID[..., None] * np.array([0, 70, 30]) * reflection_k
     return screen
 
 

@@ -49,20 +49,21 @@ def limb(a, b, r, colour, **kw):
     return oriented((a + b) / 2, b - a, half, r, r, colour, **kw)
 
 
-def project(p, size, origin):
+def project(p, size, origin, zoom=1.0):
     """Screen position (x, y) in pixels of a world point, for a picture of the given size."""
     p = np.asarray(p, float)
-    return (size[0] / 2 + p @ RIGHT - origin[0], size[1] / 2 - (p @ UP - origin[1]))
+    return (size[0] / 2 + (p @ RIGHT - origin[0]) * zoom, size[1] / 2 - (p @ UP - origin[1]) * zoom)
 
 
-def render(prims, size=(32, 32), origin=(0.0, 10.0), ss=8, with_cover=False):
+def render(prims, size=(32, 32), origin=(0.0, 10.0), ss=8, with_cover=False, zoom=1.0):
     """Renders the ellipsoids; origin is the world screen-coordinate seen at the picture centre.
 
-    with_cover also returns the fraction of every pixel that the shapes cover (h x w array)."""
+    zoom enlarges the world; with_cover also returns the fraction of every pixel that the shapes
+    cover (h x w array)."""
     w, h = size[0] * ss, size[1] * ss
     ys, xs = np.mgrid[0:h, 0:w].astype(float)
-    sx = (xs + 0.5) / ss - size[0] / 2 + origin[0]
-    sy = size[1] / 2 - (ys + 0.5) / ss + origin[1]
+    sx = ((xs + 0.5) / ss - size[0] / 2) / zoom + origin[0]
+    sy = (size[1] / 2 - (ys + 0.5) / ss) / zoom + origin[1]
     rays = sx[..., None] * RIGHT + sy[..., None] * UP - 200.0 * VIEW
     best_t = np.full((h, w), np.inf)
     out = np.zeros((h, w, 3))

@@ -1,0 +1,1 @@
+"""Sound generators for SKARROW: music, effects and voices, all made here."""
