@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "game/LevelTables.h"
+#include "records/BestPlayers.h"
 #include "records/DataFolder.h"
 #include "records/Settings.h"
 #include "script/Random.h"
@@ -24,6 +27,10 @@ class Script {
   Settings settings;
   Random random;
   int16_t sequenceStep = 0;  // the main menu's opening sequence and the credits share it
+  // Filled by the end of the menu's opening sequence, before any game can start.
+  LevelTables levelTables;
+  BestPlayers bestPlayers;
+  std::array<std::string, 4> currencySymbols{};  // by `settings.currency`
 
   // The screen of type T; created and loaded by this call if it does not exist yet.
   template <class T>

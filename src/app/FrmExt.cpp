@@ -1,0 +1,63 @@
+#include "app/FrmExt.h"
+
+#include "app/FrmMnu.h"
+#include "app/FrmOut.h"
+#include "app/Styles.h"
+#include "ui/KeyCodes.h"
+
+namespace skarrow {
+namespace {
+
+// The letter that says "yes" in each language: Y, J(a), S(ì).
+int yesLetter(int language) {
+  switch (language) {
+    case 1: return ui::keys::letter('J');
+    case 2: return ui::keys::letter('S');
+    default: return ui::keys::letter('Y');
+  }
+}
+
+}  // namespace
+
+FrmExt::FrmExt(Script& script) : GameScreen(script, "frmExt", 256, 192) {}
+
+void FrmExt::load() {
+  script.screen<FrmMnu>().restCommand(MenuCommand::Qut);
+  useDialogLook();
+  lblTxt = &addLabelWithTwin("lblTxt", {16, 48, 224, 32},
+                             style::text(style::body(), ui::colors::kGreen, ui::Align::Center), 2,
+                             ui::colors::kBlack, script.loadText(4010));
+  lblTxt->onMouseMove = [this] { commands_.restAll(); };
+  auto addCommand = [this](const char* name, float top, int textBase, void (FrmExt::*action)()) {
+    ui::Label& label = addLabelWithTwin(name, {0, top, 0, 0}, style::commandStyle(), 2,
+                                        ui::colors::kBlack, script.loadText(textBase));
+    label.left = 128 - label.width / 2;  // centred on the dialog in every language
+    label.placeTwin(2);
+    label.onClick = [this, action] { (this->*action)(); };
+    commands_.add(label);
+    return &label;
+  };
+  lblOK = addCommand("lblOK", 96, 4020, &FrmExt::quit);
+  lblCcl = addCommand("lblCcl", 128, 4030, &FrmExt::stay);
+}
+
+void FrmExt::keyUp(int key) {
+  if (key == ui::keys::kEnter || key == yesLetter(script.settings.language))
+    quit();
+  else if (key == ui::keys::kEscape || key == ui::keys::letter('N'))
+    stay();
+}
+
+void FrmExt::quit() {
+  script.playEffect("Click");
+  script.playMusic("");
+  // The farewell closes this dialog and every other screen as it loads.
+  script.app.show(script.screen<FrmOut>());
+}
+
+void FrmExt::stay() {
+  script.playEffect("Click");
+  script.app.close(*this);
+}
+
+}  // namespace skarrow

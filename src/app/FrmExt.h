@@ -1,0 +1,25 @@
+#pragma once
+#include "app/GameScreen.h"
+#include "ui/LitRule.h"
+
+namespace skarrow {
+
+// The quit confirmation over the menu: "Yes" stops the music and says farewell, "No" goes back.
+class FrmExt : public GameScreen {
+ public:
+  explicit FrmExt(Script& script);
+  void load() override;
+  void keyUp(int key) override;
+  void mouseMoveBackground() override { commands_.restAll(); }
+
+  ui::Label* lblTxt = nullptr;
+  ui::Label* lblOK = nullptr;
+  ui::Label* lblCcl = nullptr;
+
+ private:
+  void quit();
+  void stay();
+  ui::CommandGroup commands_;
+};
+
+}  // namespace skarrow
