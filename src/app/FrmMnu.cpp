@@ -2,6 +2,10 @@
 
 #include "app/Constants.h"
 #include "app/FrmExt.h"
+#include "app/FrmInf.h"
+#include "app/FrmMan.h"
+#include "app/FrmMus.h"
+#include "app/FrmSet.h"
 #include "app/MenuSequence.h"
 #include "app/MessageLine.h"
 #include "app/Styles.h"
@@ -159,13 +163,17 @@ void FrmMnu::runCommand(MenuCommand c) {
 void FrmMnu::openMenuScreen(MenuCommand c) {
   switch (c) {
     case MenuCommand::Man:
+      script.app.showModal(script.screen<FrmMan>());
       break;
     case MenuCommand::Mus:
+      script.app.showModal(script.screen<FrmMus>());
       break;
     case MenuCommand::Set:
+      script.app.showModal(script.screen<FrmSet>());
       break;
     case MenuCommand::Inf:
       hideForCredits();  // the credits bring the items back
+      script.app.showModal(script.screen<FrmInf>());
       break;
     default:
       break;

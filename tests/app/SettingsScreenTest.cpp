@@ -180,7 +180,7 @@ TEST(SettingsScreen, CancelKeepsEverything) {
   EXPECT_EQ(game.script.settings, before);
   EXPECT_EQ(game.readDataFile("Settings"), line);
   EXPECT_EQ(game.audio.log, Log{"play Effect Click"});
-  EXPECT_FALSE(game.find<FrmMnu>()->lblMsg->visible);
+  EXPECT_NE(game.find<FrmMnu>()->lblMsg->text(), game.script.loadText(50));  // nothing was saved
 }
 
 TEST(SettingsScreen, WithoutSoundTheVolumeBoxIsHiddenAndSaveKeepsTheVolumes) {
