@@ -36,12 +36,31 @@ PictureTexture PictureCache::load(const std::string& name) {
   if (name.empty() || name.find('/') != std::string::npos) return {};
   SurfacePtr surface = loadPng(folder_ / (name + ".png"));
   if (!surface) return {};
-  TexturePtr texture(SDL_CreateTextureFromSurface(target_, surface.get()));
+  return makeTexture(surface.get());
+}
+
+const PictureTexture& PictureCache::getScaled(const std::string& name, int width, int height) {
+  const std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
+  if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
+  PictureTexture made;
+  if (name.find('/') == std::string::npos && width > 0 && height > 0) {
+    SurfacePtr original = loadPng(folder_ / (name + ".png"));
+    SurfacePtr resized(original ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
+                                                                 SDL_PIXELFORMAT_ARGB8888)
+                                : nullptr);
+    if (resized && SDL_SoftStretchLinear(original.get(), nullptr, resized.get(), nullptr) == 0)
+      made = makeTexture(resized.get());
+  }
+  return scaled_.emplace(key, std::move(made)).first->second;
+}
+
+PictureTexture PictureCache::makeTexture(SDL_Surface* surface) {
+  TexturePtr texture(SDL_CreateTextureFromSurface(target_, surface));
   if (!texture) return {};
   // Opaque pictures (backgrounds) are copied without blending, which is much faster in software.
-  SDL_SetTextureBlendMode(texture.get(),
-                          fullyOpaque(surface.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  return {std::move(texture), surface->w, surface->h};
+  bool opaque = fullyOpaque(surface);
+  SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return {std::move(texture), surface->w, surface->h, opaque};
 }
 
 }  // namespace skarrow::platform

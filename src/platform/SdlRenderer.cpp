@@ -51,10 +51,25 @@ SdlRenderer::SdlRenderer(SDL_Renderer* target, SdlFonts& fonts,
     : target_(target),
       fonts_(fonts),
       pictures_(target, std::move(picturesFolder)),
-      texts_(target, fonts, textCacheSize) {}
+      texts_(target, fonts, textCacheSize) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void SdlRenderer::draw(const ui::App& app, SDL_Point origin) {
-  for (const ui::Screen* screen : app.zOrder()) drawScreen(*screen, origin);
+  // Every screen paints its whole area, so nothing below a screen that covers the desktop shows.
+  const auto& screens = app.zOrder();
+  size_t first = 0;
+  for (size_t i = screens.size(); i-- > 0;) {
+    const ui::Screen& s = *screens[i];
+    if (s.position().x <= 0 && s.position().y <= 0 &&
+        s.position().x + s.width() >= ui::kDesktopWidth &&
+        s.position().y + s.height() >= ui::kDesktopHeight) {
+      first = i;
+      break;
+    }
+  }
+  for (size_t i = first; i < screens.size(); ++i) drawScreen(*screens[i], origin);
   SDL_RenderSetClipRect(target_, nullptr);
 }
 
@@ -62,8 +77,12 @@ void SdlRenderer::drawScreen(const ui::Screen& screen, SDL_Point origin) {
   SDL_Point at{px(screen.position().x) - origin.x, px(screen.position().y) - origin.y};
   SDL_Rect clip{at.x, at.y, screen.width(), screen.height()};
   SDL_RenderSetClipRect(target_, &clip);
-  fillRect(target_, clip, screen.backColor);
-  if (!screen.backPicture.empty()) drawPicture(screen.backPicture, at.x, at.y);
+  const ui::Picture& back = screen.backPicture;
+  // An opaque picture as large as the screen hides its colour: no need to paint it first.
+  bool covered = !back.empty() && back.width >= screen.width() && back.height >= screen.height() &&
+                 textureFor(back).opaque;
+  if (!covered) fillRect(target_, clip, screen.backColor);
+  if (!back.empty()) drawPicture(back, at.x, at.y);
   for (const auto& item : screen.items())
     if (item->visible) drawItem(*item, at, clip);
 }
@@ -104,13 +123,24 @@ void SdlRenderer::drawLabel(const ui::Label& label, SDL_Point at) {
 }
 
 void SdlRenderer::drawPicture(const ui::Picture& picture, int x, int y) {
-  const PictureTexture& p = pictures_.get(picture.name);
+  const PictureTexture& p = textureFor(picture);
   if (!p.texture) {
     drawPlaceholder(picture, x, y);
     return;
   }
-  SDL_Rect dst{x, y, p.width, p.height};
+  SDL_Rect dst{x, y, picture.width, picture.height};
   SDL_RenderCopy(target_, p.texture.get(), nullptr, &dst);
+}
+
+// Stretching a large picture in software costs milliseconds a frame (the menu's logo flickers
+// several times a second), so a software renderer draws a copy resampled once to its scale.
+const PictureTexture& SdlRenderer::textureFor(const ui::Picture& picture) {
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(target_, &scaleX, &scaleY);
+  if (software_ && (scaleX != 1 || scaleY != 1) && picture.width * picture.height >= kLargePicture)
+    return pictures_.getScaled(picture.name, static_cast<int>(picture.width * scaleX),
+                               static_cast<int>(picture.height * scaleY));
+  return pictures_.get(picture.name);
 }
 
 // A picture whose file is missing: a magenta frame with a cross at the picture's size, and its

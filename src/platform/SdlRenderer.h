@@ -30,11 +30,15 @@ class SdlRenderer {
   void drawItem(const ui::Item& item, SDL_Point at, const SDL_Rect& clip);
   void drawLabel(const ui::Label& label, SDL_Point at);
   void drawPicture(const ui::Picture& picture, int x, int y);
+  const PictureTexture& textureFor(const ui::Picture& picture);
   void drawPlaceholder(const ui::Picture& picture, int x, int y);
   void drawShape(const ui::Shape& shape, SDL_Point at);
   void drawPictureBox(const ui::PictureBox& box, SDL_Point at, const SDL_Rect& clip);
 
+  static constexpr int kLargePicture = 256 * 192;
+
   SDL_Renderer* target_;
+  bool software_ = false;
   SdlFonts& fonts_;
   PictureCache pictures_;
   TextCache texts_;
