@@ -1,10 +1,39 @@
 #include "platform/SdlWindow.h"
 
+#include <string>
+
 #include "platform/HandCursor.h"
 #include "platform/PictureCache.h"
 #include "platform/SdlRenderer.h"
 
 namespace skarrow::platform {
+namespace {
+
+// A machine without a graphics device node (a virtual display, a container) would only get a
+// software-emulated GL, which is slower and larger than SDL's own software renderer.
+bool graphicsDevicePresent() {
+  std::error_code ignored;
+  for (const char* node : {"/dev/dri", "/dev/nvidia0"})
+    if (std::filesystem::exists(node, ignored)) return true;
+  return false;
+}
+
+// True when the renderer's GL is a software rasteriser after all.
+bool emulatedGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  std::string gl(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
 
 SdlWindow::SdlWindow(const std::filesystem::path& picturesFolder, SdlFonts& fonts)
     : pictures_(picturesFolder), fonts_(fonts) {
@@ -32,9 +61,11 @@ SdlWindow::~SdlWindow() {
 bool SdlWindow::makeRenderer(bool accelerated) {
   drawer_.reset();
   renderer_.reset();
-  if (accelerated)
+  if (accelerated && graphicsDevicePresent()) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (renderer_ && emulatedGl(renderer_.get())) renderer_.reset();
+  }
   accelerated_ = renderer_ != nullptr;
   if (!renderer_) {
     // Straight to the window's pixels: no hidden GL context behind the software renderer.
@@ -94,7 +125,21 @@ void SdlWindow::present(const ui::App& app) {
   updateTransform();
   SDL_RenderSetScale(renderer_.get(), transform_.scale, transform_.scale);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
+  if (layout_ && layout_->mode == WindowMode::Full) {
+    // The backdrop paints the whole desktop; only the bars around it need black.
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
+    const int w = static_cast<int>(outW / transform_.scale) + 2;
+    const int h = static_cast<int>(outH / transform_.scale) + 2;
+    const int left = -transform_.origin.x, top = -transform_.origin.y;
+    const SDL_Rect bars[] = {{0, 0, w, top},
+                             {0, top + ui::kDesktopHeight, w, h},
+                             {0, 0, left, h},
+                             {left + ui::kDesktopWidth, 0, w, h}};
+    SDL_RenderFillRects(renderer_.get(), bars, 4);
+  } else {
+    SDL_RenderClear(renderer_.get());
+  }
   drawer_->draw(app, transform_.origin);
   SDL_RenderPresent(renderer_.get());
 }
