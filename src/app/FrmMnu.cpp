@@ -2,6 +2,10 @@
 
 #include "app/Constants.h"
 #include "app/FrmExt.h"
+#include "app/FrmInf.h"
+#include "app/FrmMan.h"
+#include "app/FrmMus.h"
+#include "app/FrmSet.h"
 #include "app/MenuSequence.h"
 #include "app/MessageLine.h"
 #include "app/Styles.h"
@@ -157,15 +161,20 @@ void FrmMnu::runCommand(MenuCommand c) {
 // The one place where the manual, the jukebox, the settings and the credits are opened, each
 // modally over the menu.
 void FrmMnu::openMenuScreen(MenuCommand c) {
+  ui::App& app = script.app;
   switch (c) {
     case MenuCommand::Man:
+      app.showModal(script.screen<FrmMan>());
       break;
     case MenuCommand::Mus:
+      app.showModal(script.screen<FrmMus>());
       break;
     case MenuCommand::Set:
+      app.showModal(script.screen<FrmSet>());
       break;
     case MenuCommand::Inf:
       hideForCredits();  // the credits bring the items back
+      app.showModal(script.screen<FrmInf>());
       break;
     default:
       break;

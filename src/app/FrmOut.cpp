@@ -3,9 +3,13 @@
 #include "app/BlackScreen.h"
 #include "app/Constants.h"
 #include "app/FrmExt.h"
+#include "app/FrmInf.h"
 #include "app/FrmInt.h"
 #include "app/FrmLng.h"
+#include "app/FrmMan.h"
 #include "app/FrmMnu.h"
+#include "app/FrmMus.h"
+#include "app/FrmSet.h"
 #include "app/Styles.h"
 
 namespace skarrow {
@@ -43,9 +47,13 @@ void FrmOut::load() {
 void closeEveryOtherScreen(Script& script) {
   ui::App& app = script.app;
   app.close<FrmExt>();
+  app.close<FrmInf>();
   app.close<FrmInt>();
   app.close<FrmLng>();
+  app.close<FrmMan>();
   app.close<FrmMnu>();
+  app.close<FrmMus>();
+  app.close<FrmSet>();
   app.close<BlackScreen>();
 }
 
