@@ -161,19 +161,20 @@ void FrmMnu::runCommand(MenuCommand c) {
 // The one place where the manual, the jukebox, the settings and the credits are opened, each
 // modally over the menu.
 void FrmMnu::openMenuScreen(MenuCommand c) {
+  ui::App& app = script.app;
   switch (c) {
     case MenuCommand::Man:
-      script.app.showModal(script.screen<FrmMan>());
+      app.showModal(script.screen<FrmMan>());
       break;
     case MenuCommand::Mus:
-      script.app.showModal(script.screen<FrmMus>());
+      app.showModal(script.screen<FrmMus>());
       break;
     case MenuCommand::Set:
-      script.app.showModal(script.screen<FrmSet>());
+      app.showModal(script.screen<FrmSet>());
       break;
     case MenuCommand::Inf:
       hideForCredits();  // the credits bring the items back
-      script.app.showModal(script.screen<FrmInf>());
+      app.showModal(script.screen<FrmInf>());
       break;
     default:
       break;

@@ -2,7 +2,11 @@
 
 #include "MenuTestSupport.h"
 #include "app/FrmExt.h"
+#include "app/FrmInf.h"
+#include "app/FrmMan.h"
 #include "app/FrmMnu.h"
+#include "app/FrmMus.h"
+#include "app/FrmSet.h"
 #include "app/MessageLine.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
@@ -111,6 +115,34 @@ TEST(MenuTest, DuringTheSequenceAVisibleCommandLightsButTheBackgroundDoesNotPutI
   game.advance(kSequenceMs);
   game.app.mouseMove(500, 101);
   EXPECT_TRUE(atRest(play));
+}
+
+TEST(MenuTest, FunctionKeysOpenTheirScreensModallyWithAClick) {
+  struct Case {
+    int key;
+    MenuCommand command;
+    ui::Screen* (*opened)(TestGame&);
+  };
+  const Case cases[] = {
+      {keys::functionKey(4), MenuCommand::Man, [](TestGame& g) -> ui::Screen* { return g.find<FrmMan>(); }},
+      {keys::functionKey(5), MenuCommand::Mus, [](TestGame& g) -> ui::Screen* { return g.find<FrmMus>(); }},
+      {keys::functionKey(6), MenuCommand::Set, [](TestGame& g) -> ui::Screen* { return g.find<FrmSet>(); }},
+      {keys::functionKey(7), MenuCommand::Inf, [](TestGame& g) -> ui::Screen* { return g.find<FrmInf>(); }},
+      {keys::kEscape, MenuCommand::Qut, [](TestGame& g) -> ui::Screen* { return g.find<FrmExt>(); }},
+  };
+  for (const Case& c : cases) {
+    TestGame game;
+    FrmMnu& menu = menuReady(game);
+    game.hover(menu.command(c.command));
+    game.press(c.key);
+    ui::Screen* screen = c.opened(game);
+    ASSERT_NE(screen, nullptr) << c.key;
+    EXPECT_TRUE(game.app.isModal(*screen)) << c.key;
+    EXPECT_EQ(game.app.activeScreen(), screen) << c.key;
+    EXPECT_TRUE(atRest(menu.command(c.command))) << c.key;
+    EXPECT_EQ(game.audio.played(Channel::Effect).front(), "Click") << c.key;
+    EXPECT_EQ(menu.lblCpy->visible, c.command != MenuCommand::Inf) << c.key;
+  }
 }
 
 TEST(MenuTest, CommandsSpeakTheLanguageChosenWhileADialogWasOpen) {
