@@ -7,7 +7,7 @@ namespace skarrow {
 // covers the whole display.
 class BlackScreen : public GameScreen {
  public:
-  explicit BlackScreen(Script& script) : GameScreen(script, "BlackScreen", 1024, 768) {
+  explicit BlackScreen(Script& script) : GameScreen(script, "BlackScreen") {
     backColor = ui::colors::kBlack;
     takesInput = false;
     coversDesktop = true;

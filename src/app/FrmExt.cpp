@@ -19,7 +19,7 @@ int yesLetter(int language) {
 
 }  // namespace
 
-FrmExt::FrmExt(Script& script) : GameScreen(script, "frmExt", 256, 192) {}
+FrmExt::FrmExt(Script& script) : GameScreen(script, "frmExt") {}
 
 void FrmExt::load() {
   script.screen<FrmMnu>().restCommand(MenuCommand::Qut);
@@ -52,7 +52,7 @@ void FrmExt::quit() {
   script.playEffect("Click");
   script.playMusic("");
   // The farewell closes this dialog and every other screen as it loads.
-  script.app.show(script.screen<FrmOut>());
+  openScreen<FrmOut>(script);
 }
 
 void FrmExt::stay() {

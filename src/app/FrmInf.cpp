@@ -17,13 +17,7 @@ constexpr int kFirstMove = 26, kLastMove = 2721, kFadeFrom = 2622, kEnd = 2746;
 
 }  // namespace
 
-FrmInf::FrmInf(Script& script) : GameScreen(script, "frmInf", 1024, 384) {}
-
-ui::Point FrmInf::placement() const {
-  ui::Point menu{0, 0};
-  if (const FrmMnu* m = script.app.find<FrmMnu>()) menu = m->position();
-  return {menu.x, menu.y + 384};
-}
+FrmInf::FrmInf(Script& script) : GameScreen(script, "frmInf") {}
 
 void FrmInf::load() {
   FrmMnu& menu = script.screen<FrmMnu>();

@@ -13,7 +13,6 @@ class FrmInf : public GameScreen {
   void load() override;
   void keyUp(int key) override;
   // The menu's lower half: its left edge, 384 pixels below its top.
-  ui::Point placement() const override;
 
   std::vector<ui::Label*> lblTxt;  // by index, 0..69
   ui::Timer* tmrScr = nullptr;

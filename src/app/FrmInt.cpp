@@ -9,7 +9,7 @@
 
 namespace skarrow {
 
-FrmInt::FrmInt(Script& script) : GameScreen(script, "frmInt", 256, 192) {}
+FrmInt::FrmInt(Script& script) : GameScreen(script, "frmInt") {}
 
 void FrmInt::load() {
   useDialogLook();
@@ -47,13 +47,13 @@ void FrmInt::keyUp(int key) {
 
 void FrmInt::openMenu() {
   script.app.close(*this);
-  script.app.show(script.screen<BlackScreen>());
+  openScreen<BlackScreen>(script);
   script.sequenceStep = 0;
-  script.app.show(script.screen<FrmMnu>());
+  openScreen<FrmMnu>(script);
 }
 
 void startProgram(Script& script) {
-  readSettings(script, [&script] { script.app.show(script.screen<FrmInt>()); });
+  readSettings(script, [&script] { openScreen<FrmInt>(script); });
 }
 
 }  // namespace skarrow

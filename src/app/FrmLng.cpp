@@ -5,7 +5,7 @@
 
 namespace skarrow {
 
-FrmLng::FrmLng(Script& script) : GameScreen(script, "frmLng", 256, 192) {}
+FrmLng::FrmLng(Script& script) : GameScreen(script, "frmLng") {}
 
 void FrmLng::load() {
   useDialogLook();

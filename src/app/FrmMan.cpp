@@ -6,7 +6,7 @@
 
 namespace skarrow {
 
-FrmMan::FrmMan(Script& script) : GameScreen(script, "frmMan", 512, 384) {}
+FrmMan::FrmMan(Script& script) : GameScreen(script, "frmMan") {}
 
 void FrmMan::load() {
   script.screen<FrmMnu>().restCommand(MenuCommand::Man);

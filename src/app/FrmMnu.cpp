@@ -47,7 +47,7 @@ std::string commandText(Script& script, int base) { return "› " + script.loadT
 
 }  // namespace
 
-FrmMnu::FrmMnu(Script& script) : GameScreen(script, "frmMnu", 1024, 768) {}
+FrmMnu::FrmMnu(Script& script) : GameScreen(script, "frmMnu") {}
 
 void FrmMnu::load() {
   backColor = ui::colors::kBlack;
@@ -147,7 +147,7 @@ void FrmMnu::runCommand(MenuCommand c) {
     case MenuCommand::Top:   // the best players
       break;
     case MenuCommand::Qut:
-      script.app.showModal(script.screen<FrmExt>());
+      openScreen<FrmExt>(script);
       break;
     case MenuCommand::Man:
     case MenuCommand::Mus:
@@ -161,20 +161,19 @@ void FrmMnu::runCommand(MenuCommand c) {
 // The one place where the manual, the jukebox, the settings and the credits are opened, each
 // modally over the menu.
 void FrmMnu::openMenuScreen(MenuCommand c) {
-  ui::App& app = script.app;
   switch (c) {
     case MenuCommand::Man:
-      app.showModal(script.screen<FrmMan>());
+      openScreen<FrmMan>(script);
       break;
     case MenuCommand::Mus:
-      app.showModal(script.screen<FrmMus>());
+      openScreen<FrmMus>(script);
       break;
     case MenuCommand::Set:
-      app.showModal(script.screen<FrmSet>());
+      openScreen<FrmSet>(script);
       break;
     case MenuCommand::Inf:
       hideForCredits();  // the credits bring the items back
-      app.showModal(script.screen<FrmInf>());
+      openScreen<FrmInf>(script);
       break;
     default:
       break;

@@ -15,7 +15,7 @@ constexpr float kFirstRowTop = 64, kRowPitch = 32;
 
 }  // namespace
 
-FrmMus::FrmMus(Script& script) : GameScreen(script, "frmMus", 512, 384), playing_(kMenuTune) {}
+FrmMus::FrmMus(Script& script) : GameScreen(script, "frmMus"), playing_(kMenuTune) {}
 
 void FrmMus::load() {
   script.screen<FrmMnu>().restCommand(MenuCommand::Mus);

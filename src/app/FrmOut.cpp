@@ -14,7 +14,7 @@
 
 namespace skarrow {
 
-FrmOut::FrmOut(Script& script) : GameScreen(script, "frmOut", 256, 192) {}
+FrmOut::FrmOut(Script& script) : GameScreen(script, "frmOut") {}
 
 void FrmOut::load() {
   useDialogLook();

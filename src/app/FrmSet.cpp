@@ -24,7 +24,7 @@ ui::LabelStyle caption(ui::Color color, Align align = Align::Center) {
 
 }  // namespace
 
-FrmSet::FrmSet(Script& script) : GameScreen(script, "frmSet", 512, 384) {}
+FrmSet::FrmSet(Script& script) : GameScreen(script, "frmSet") {}
 
 void FrmSet::load() {
   script.screen<FrmMnu>().restCommand(MenuCommand::Set);

@@ -1,17 +1,23 @@
 #pragma once
+#include <functional>
 #include <string>
 
+#include "app/ScreenMap.h"
 #include "script/Script.h"
 #include "ui/Gallery.h"
 #include "ui/Screen.h"
 
 namespace skarrow {
 
-// A screen of the game: a runtime screen that knows the game's shared state.
+// A screen of the game: a runtime screen that knows the game's shared state and takes its size
+// and place from the map of screens.
 class GameScreen : public ui::Screen {
  public:
-  GameScreen(Script& script, std::string name, int width, int height)
-      : ui::Screen(script.app, std::move(name), width, height), script(script) {}
+  GameScreen(Script& script, std::string_view name)
+      : GameScreen(script, screenEntry(name)) {}
+
+  const ScreenEntry& entry() const { return entry_; }
+  ui::Point placement() const override { return placeOnDesktop(entry_); }
 
  protected:
   // Small (256 x 192) and large (512 x 384) dialogs: dark green under their background picture.
@@ -21,6 +27,26 @@ class GameScreen : public ui::Screen {
   }
 
   Script& script;
+
+ private:
+  GameScreen(Script& script, const ScreenEntry& entry)
+      : ui::Screen(script.app, std::string(entry.name), entry.width, entry.height),
+        script(script),
+        entry_(entry) {}
+
+  const ScreenEntry& entry_;
 };
+
+// Opens screen T as the map of screens says: a modal screen with `then` to run once it has gone,
+// any other without waiting.
+template <class T>
+T& openScreen(Script& script, std::function<void()> then = {}) {
+  T& screen = script.screen<T>();
+  if (screen.entry().showing == Showing::Modal)
+    script.app.showModal(screen, std::move(then));
+  else
+    script.app.show(screen);
+  return screen;
+}
 
 }  // namespace skarrow

@@ -9,8 +9,7 @@ namespace skarrow {
 namespace {
 
 void createDefaultSettings(Script& script, std::function<void()> then) {
-  FrmLng& chooser = script.screen<FrmLng>();
-  script.app.showModal(chooser, [&script, then = std::move(then)] {
+  openScreen<FrmLng>(script, [&script, then = std::move(then)] {
     Settings defaults = defaultSettings(script.settings.language);
     writeSettingsFile(script.settingsFile(), defaults);
     // Read back what was written; where the folder cannot be written, play on with the defaults.
