@@ -15,18 +15,6 @@ SDL_Rect boxOf(const ui::Item& item, SDL_Point at) {
   return {at.x + px(item.left), at.y + px(item.top), px(item.width), px(item.height)};
 }
 
-int alignIn(ui::Align align, int left, int room, int width) {
-  switch (align) {
-    case ui::Align::Left:
-      return left;
-    case ui::Align::Center:
-      return left + (room - width) / 2;
-    case ui::Align::Right:
-      return left + room - width;
-  }
-  return left;
-}
-
 TextLook lookOf(const ui::Label& label) {
   const ui::AccessText& shown = label.shown();
   TextLook look;
@@ -113,13 +101,27 @@ void SdlRenderer::drawItem(const ui::Item& item, SDL_Point at, const SDL_Rect& c
   }
 }
 
+// On a scaled desktop the text is drawn with the font at the display's size, not stretched, so
+// it stays sharp (and a software renderer copies it without resampling).
 void SdlRenderer::drawLabel(const ui::Label& label, SDL_Point at) {
   if (label.shown().shown.empty()) return;
-  const TextBlock& block = texts_.get(lookOf(label));
+  float scale = 1, ignored = 1;
+  SDL_RenderGetScale(target_, &scale, &ignored);
+  TextLook look = lookOf(label);
+  if (scale != 1) {
+    look.pixels = std::max(1, px(look.pixels * scale));
+    look.wrapWidth = px(look.wrapWidth * scale);
+  }
+  const TextBlock& block = texts_.get(look);
   if (!block.texture) return;
   SDL_Rect box = boxOf(label, at);
-  SDL_Rect dst{alignIn(label.align(), box.x, box.w, block.width), box.y, block.width, block.height};
-  SDL_RenderCopy(target_, block.texture.get(), nullptr, &dst);
+  const float w = block.width / scale, h = block.height / scale;
+  float offset = 0;
+  if (label.align() == ui::Align::Center) offset = (box.w - w) / 2;
+  if (label.align() == ui::Align::Right) offset = box.w - w;
+  offset = std::floor(offset * scale) / scale;  // on a whole display pixel
+  SDL_FRect dst{box.x + offset, static_cast<float>(box.y), w, h};
+  SDL_RenderCopyF(target_, block.texture.get(), nullptr, &dst);
 }
 
 void SdlRenderer::drawPicture(const ui::Picture& picture, int x, int y) {
