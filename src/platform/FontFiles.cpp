@@ -14,6 +14,8 @@ struct FontFile {
 };
 
 constexpr const char* kSystemFolder = "/usr/share/fonts/truetype/dejavu/";
+// The one named face a Linux system is likely to have, from the core fonts package.
+constexpr const char* kNamedFaceFolder = "/usr/share/fonts/truetype/msttcorefonts/";
 
 // The one place that says which file draws which face.
 constexpr std::array<FontFile, 1> kTitle{{{"Title.ttf", true, false}}};
@@ -22,6 +24,11 @@ constexpr std::array<FontFile, 2> kBody{
 constexpr std::array<FontFile, 1> kCommand{{{"Command.ttf", false, false}}};
 constexpr std::array<FontFile, 2> kHeavy{
     {{"Heavy.ttf", true, false}, {"HeavyItalic.ttf", true, true}}};
+
+// The faces the game was designed with, where the system has them. Only "Arial Black" comes with
+// a Linux package; the other three are commercial faces whose file names differ by vendor.
+constexpr std::array<FontFile, 2> kHeavyNamed{
+    {{"Arial_Black.ttf", true, false}, {"ariblk.ttf", true, false}}};
 
 // Stand-ins of similar width from the system when the game's own file of a face is missing.
 constexpr std::array<FontFile, 2> kTitleFallback{
@@ -87,6 +94,8 @@ std::optional<FontFileChoice> best(
 std::optional<FontFileChoice> chooseFontFile(
     ui::FontFace face, bool bold, bool italic, const std::filesystem::path& fontsFolder,
     const std::function<bool(const std::filesystem::path&)>& exists) {
+  if (face == ui::FontFace::Heavy)
+    if (auto named = best(kHeavyNamed, kNamedFaceFolder, bold, italic, exists)) return named;
   if (auto own = best(ownFiles(face), fontsFolder, bold, italic, exists)) return own;
   return best(systemFiles(face), kSystemFolder, bold, italic, exists);
 }

@@ -15,7 +15,8 @@ struct FontFileChoice {
   bool addItalic = false;
 };
 
-// Picks the file for `face` in the requested style: the game's own files in `fontsFolder` first,
+// Picks the file for `face` in the requested style: the face the game was designed with where the
+// system has it ("Arial Black" from the core fonts), else the game's own files in `fontsFolder`,
 // the file whose built-in styles fit the request best; a system font only when the game has no
 // file of that face. Nothing when no candidate exists.
 std::optional<FontFileChoice> chooseFontFile(

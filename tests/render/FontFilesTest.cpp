@@ -61,3 +61,17 @@ TEST(FontFiles, MissingFilesFallBackToTheFacesOtherFileThenToSystemFontsThenToNo
 
 }  // namespace
 }  // namespace skarrow::platform
+
+namespace skarrow::platform {
+namespace {
+
+TEST(FontFiles, TheDesignedHeavyFaceIsUsedWhereTheSystemHasIt) {
+  check({"fonts/Heavy.ttf", "fonts/HeavyItalic.ttf",
+         "/usr/share/fonts/truetype/msttcorefonts/Arial_Black.ttf"},
+        {{FontFace::Heavy, true, true, "/usr/share/fonts/truetype/msttcorefonts/Arial_Black.ttf",
+          false, true},
+         {FontFace::Body, true, false, "", false, false}});
+}
+
+}  // namespace
+}  // namespace skarrow::platform
