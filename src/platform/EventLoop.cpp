@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/KeyMap.h"
+#include "platform/SceneHash.h"
 #include "platform/SdlWindow.h"
 
 namespace skarrow::platform {
@@ -80,11 +81,16 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window) {
   SDL_StartTextInput();
   bool redraw = true;
   bool quit = false;
+  uint64_t drawn = 0;  // the scene last shown
   while (!quit && !app.finished()) {
     app.advanceTo(clock.nowMs());
     if (app.finished()) break;
     if (window.sync(app)) redraw = true;
-    if (app.takeRedraw()) redraw = true;
+    if (app.takeRedraw() || redraw) {
+      uint64_t scene = sceneHash(app);
+      if (scene != drawn) redraw = true;
+      drawn = scene;
+    }
     if (redraw) {
       window.present(app);
       redraw = false;

@@ -1,0 +1,108 @@
+#include "platform/SceneHash.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace skarrow::platform {
+namespace {
+
+// FNV-1a over the bytes of each value in turn.
+class Hasher {
+ public:
+  template <class T>
+  void add(const T& value) {
+    bytes(&value, sizeof value);
+  }
+  void add(std::string_view text) {
+    add(text.size());
+    bytes(text.data(), text.size());
+  }
+  void add(ui::Color c) { add(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b); }
+  uint64_t value() const { return h_; }
+
+ private:
+  void bytes(const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h_ = (h_ ^ p[i]) * 1099511628211ull;
+  }
+  uint64_t h_ = 14695981039346656037ull;
+};
+
+void addItem(Hasher& h, const ui::Item& item) {
+  h.add(item.kind());
+  h.add(item.left);
+  h.add(item.top);
+  h.add(item.width);
+  h.add(item.height);
+  switch (item.kind()) {
+    case ui::ItemKind::Label: {
+      const auto& l = static_cast<const ui::Label&>(item);
+      h.add(std::string_view(l.text()));
+      h.add(l.font().face);
+      h.add(l.font().points);
+      h.add(l.font().bold);
+      h.add(l.font().italic);
+      h.add(l.color());
+      h.add(l.align());
+      break;
+    }
+    case ui::ItemKind::Image:
+      h.add(std::string_view(static_cast<const ui::Image&>(item).picture().name));
+      break;
+    case ui::ItemKind::Shape: {
+      const auto& s = static_cast<const ui::Shape&>(item);
+      h.add(s.shape);
+      h.add(s.borderColor);
+      h.add(s.borderWidth);
+      h.add(s.borderVisible);
+      h.add(s.filled);
+      h.add(s.fillColor);
+      break;
+    }
+    case ui::ItemKind::Line: {
+      const auto& l = static_cast<const ui::Line&>(item);
+      h.add(l.x1);
+      h.add(l.y1);
+      h.add(l.x2);
+      h.add(l.y2);
+      h.add(l.color);
+      h.add(l.lineWidth);
+      break;
+    }
+    case ui::ItemKind::PictureBox: {
+      const auto& p = static_cast<const ui::PictureBox&>(item);
+      h.add(p.backColor);
+      h.add(std::string_view(p.picture.name));
+      for (const ui::PictureBox::Stroke& s : p.strokes()) {
+        h.add(s.x1);
+        h.add(s.y1);
+        h.add(s.x2);
+        h.add(s.y2);
+        h.add(s.color);
+        h.add(s.width);
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+uint64_t sceneHash(const ui::App& app) {
+  Hasher h;
+  for (const ui::Screen* screen : app.zOrder()) {
+    h.add(screen);
+    h.add(screen->position().x);
+    h.add(screen->position().y);
+    h.add(screen->backColor);
+    h.add(std::string_view(screen->backPicture.name));
+    for (const auto& item : screen->items()) {
+      if (!item->visible) continue;
+      h.add(item.get());
+      addItem(h, *item);
+    }
+  }
+  return h.value();
+}
+
+}  // namespace skarrow::platform
