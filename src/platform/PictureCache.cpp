@@ -55,10 +55,12 @@ const PictureTexture& PictureCache::getScaled(const std::string& name, int width
 }
 
 PictureTexture PictureCache::makeTexture(SDL_Surface* surface) {
-  TexturePtr texture(SDL_CreateTextureFromSurface(target_, surface));
+  // Opaque pictures (backgrounds, sprites on black) are kept without an alpha channel and copied
+  // without blending: in software that is a plain copy of rows rather than a conversion per pixel.
+  const bool opaque = fullyOpaque(surface);
+  SurfacePtr solid(opaque ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0) : nullptr);
+  TexturePtr texture(SDL_CreateTextureFromSurface(target_, solid ? solid.get() : surface));
   if (!texture) return {};
-  // Opaque pictures (backgrounds) are copied without blending, which is much faster in software.
-  bool opaque = fullyOpaque(surface);
   SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return {std::move(texture), surface->w, surface->h, opaque};
 }
