@@ -24,7 +24,12 @@ DataFolders foldersIn(const std::filesystem::path& root) {
 
 }  // namespace
 
-TestGame::TestGame() : root(makeTempRoot()), script(app, audio, foldersIn(root)) {
+TestGame::TestGame() : TestGame(metrics) {}
+
+TestGame::TestGame(ui::TextMetrics& textMetrics)
+    : root(makeTempRoot()),
+      app(clock, textMetrics, dialogs),
+      script(app, audio, foldersIn(root)) {
   script.random.seed(1);
 }
 

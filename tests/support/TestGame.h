@@ -14,6 +14,8 @@ namespace skarrow::testing {
 class TestGame {
  public:
   TestGame();
+  // With the platform's own text metrics, so that labels size themselves as the game draws them.
+  explicit TestGame(ui::TextMetrics& textMetrics);
   ~TestGame();
 
   // Runs the program's start as the real one does.
@@ -42,7 +44,7 @@ class TestGame {
   ui::testing::FixedMetrics metrics;
   ui::testing::NoDialogs dialogs;
   RecordingAudio audio;
-  ui::App app{clock, metrics, dialogs};
+  ui::App app;
   Script script;
 };
 

@@ -1,0 +1,86 @@
+// Walks the game's screens headless on a virtual clock, in each language, and saves what a player
+// would see as PNG files for review: `skarrow_screenshots [folder]` (default: screenshots).
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/Screenshot.h"
+#include "platform/SdlFonts.h"
+#include "support/TestGame.h"
+#include "ui/KeyCodes.h"
+
+namespace {
+
+using skarrow::testing::TestGame;
+namespace keys = skarrow::ui::keys;
+namespace fs = std::filesystem;
+
+const fs::path kBuild = SKARROW_BUILD_DIR;
+
+class Shooter {
+ public:
+  Shooter(fs::path folder, std::string prefix) : folder_(std::move(folder)), prefix_(prefix) {}
+  void shoot(TestGame& game, const std::string& name) {
+    // The part of the desktop the window would show: the whole desktop, or the small dialog alone.
+    SDL_Rect area{0, 0, 1024, 768};
+    if (game.app.zOrder().size() == 1) {
+      const skarrow::ui::Screen& only = *game.app.zOrder().front();
+      area = {static_cast<int>(only.position().x), static_cast<int>(only.position().y),
+              only.width(), only.height()};
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", ++count_);
+    fs::path file = folder_ / (prefix_ + "-" + number + "-" + name + ".png");
+    if (!skarrow::platform::saveScreenshot(game.app, fonts_, kBuild / "pictures", area, file))
+      std::fprintf(stderr, "could not write %s\n", file.c_str());
+  }
+  skarrow::platform::SdlFonts& fonts() { return fonts_; }
+
+ private:
+  fs::path folder_;
+  std::string prefix_;
+  int count_ = 0;
+  skarrow::platform::SdlFonts fonts_{kBuild / "fonts"};
+};
+
+void walk(const fs::path& folder, int language) {
+  static const char* kNames[] = {"en", "de", "it"};
+  static const char kLetters[] = {'E', 'D', 'I'};
+  Shooter shot(folder, kNames[language]);
+  TestGame game(shot.fonts());
+  game.start();
+  shot.shoot(game, "language");
+  game.press(keys::letter(kLetters[language]));
+  shot.shoot(game, "start-up");
+  game.advance(5000 + 3000);
+  shot.shoot(game, "logo-building");
+  game.advance(9700);
+  shot.shoot(game, "menu");
+  for (int f : {6, 5, 4}) {
+    game.press(keys::functionKey(f));
+    game.advance(800);
+    shot.shoot(game, f == 6 ? "settings" : f == 5 ? "jukebox" : "manual");
+    game.press(keys::kEscape);
+  }
+  game.press(keys::functionKey(7));
+  game.advance(12000);
+  shot.shoot(game, "credits");
+  game.press(keys::kEscape);
+  game.advance(2000);
+  game.press(keys::kEscape);
+  shot.shoot(game, "quit");
+  game.press(keys::kEnter);
+  shot.shoot(game, "farewell");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path folder = argc > 1 ? argv[1] : "screenshots";
+  fs::create_directories(folder);
+  for (int language = 0; language < 3; ++language) walk(folder, language);
+  std::printf("screenshots written to %s\n", folder.c_str());
+  return 0;
+}
