@@ -42,7 +42,7 @@ def pictures():
     pics["FieldKey"] = (16, 16, False)
     for item in ("Surprise", "Treasure", "ZapFlash", "RedCross", "Clock", "Lebkuchenherz"):
         pics[item] = (16, 16, False)
-    pics["WebLogo"] = (122, 37, False)
+    pics["WebLogo"] = (122, 37, True)
     pics["HandPointer"] = (32, 32, True)
     pics["HiddenPicture"] = (1024, 768, False)
     pics["Icon"] = (64, 64, True)

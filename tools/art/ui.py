@@ -17,7 +17,17 @@ def web_logo():
     d.text((35, 0), "skarrow", font=big, fill=common.GREEN)
     d.line([(36, 24), (119, 24)], fill=common.DARK_GREEN, width=1)
     d.text((40, 23), ".example.org", font=small, fill=common.CYAN)
-    return common.glow(img, 2, 0.35)
+    return light_on_clear(common.glow(img, 2, 0.35))
+
+
+def light_on_clear(img):
+    """Turns black into transparency, so the logo's light lies on whatever is behind it (the
+    title's reflection on the menu) instead of in a black box."""
+    rgb = common.rgb_array(img) / 255.0
+    alpha = np.clip(rgb.max(axis=2) * 2.5, 0.0, 1.0)
+    colour = rgb / np.maximum(alpha, 1e-6)[..., None]
+    rgba = np.dstack([np.clip(colour, 0, 1) * 255.0, alpha * 255.0])
+    return Image.fromarray(np.clip(rgba + 0.5, 0, 255).astype(np.uint8), "RGBA")
 
 
 def hand_masks(ss=8):
