@@ -31,8 +31,7 @@ void FrmExt::load() {
   auto addCommand = [this](const char* name, float top, int textBase, void (FrmExt::*action)()) {
     ui::Label& label = addLabelWithTwin(name, {0, top, 0, 0}, style::commandStyle(), 2,
                                         ui::colors::kBlack, script.loadText(textBase));
-    label.left = 128 - label.width / 2;  // centred on the dialog in every language
-    label.placeTwin(2);
+    label.centreOn(128);  // centred on the dialog in every language
     label.onClick = [this, action] { (this->*action)(); };
     commands_.add(label);
     return &label;

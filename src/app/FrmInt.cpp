@@ -22,12 +22,7 @@ void FrmInt::load() {
   namespace c = ui::colors;
   const std::string version = script.loadText(2020) + " " + std::to_string(kVersionMajor) + "." +
                               std::to_string(kVersionMinor) + " (" + kReleaseDate + ")";
-  addLabelWithTwin("lblTtlPre", {16, 24, 225, 17}, style::text(style::heavy(), c::kGold, Align::Center),
-                   1, c::kBlack, script.loadText(2010));
-  addLabelWithTwin("lblTtl", {16, 48, 225, 33}, style::text(style::title(), c::kGreen, Align::Center),
-                   2, c::kBlack, "VIZUDUD! IZI");
-  addLabelWithTwin("lblTtlSub", {16, 80, 225, 25},
-                   style::text(style::body(14.25f), c::kCyan, Align::Center), 2, c::kBlack, "SKARROW");
+  addTitleBlock(script.loadText(2010), 24, 48, 80);
   addLabelWithTwin("lblVrs", {16, 112, 225, 17},
                    style::text(style::body(9.75f), c::kGreen, Align::Center), 2, c::kBlack, version);
   addLabelWithTwin("lblCpy", {16, 136, 225, 17},

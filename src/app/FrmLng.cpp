@@ -9,15 +9,7 @@ FrmLng::FrmLng(Script& script) : GameScreen(script, "frmLng") {}
 
 void FrmLng::load() {
   useDialogLook();
-  addLabelWithTwin("lblTtlPre", {16, 16, 225, 17},
-                   style::text(style::heavy(), ui::colors::kGold, ui::Align::Center), 1,
-                   ui::colors::kBlack, "Zarnik’s");
-  addLabelWithTwin("lblTtl", {16, 32, 225, 33},
-                   style::text(style::title(), ui::colors::kGreen, ui::Align::Center), 2,
-                   ui::colors::kBlack, "VIZUDUD! IZI");
-  addLabelWithTwin("lblTtlSub", {16, 64, 225, 25},
-                   style::text(style::body(14.25f), ui::colors::kCyan, ui::Align::Center), 2,
-                   ui::colors::kBlack, "SKARROW");
+  addTitleBlock("Zarnik’s", 16, 32, 64);
   struct Choice {
     int language;
     float top;
@@ -28,8 +20,7 @@ void FrmLng::load() {
     ui::Label& label = addLabelWithTwin("lblLng(" + std::to_string(c.language) + ")",
                                         {0, c.top, 0, 0}, style::commandStyle(), 2,
                                         ui::colors::kBlack, c.text);
-    label.left = 128 - label.width / 2;  // each choice is centred on the screen's middle
-    label.placeTwin(2);
+    label.centreOn(128);  // each choice is centred on the screen's middle
     label.onClick = [this, language = c.language] { choose(language); };
     choices_.add(label);
     lblLng[static_cast<size_t>(c.language)] = &label;

@@ -21,8 +21,7 @@ void FrmMan::load() {
   ui::Label& title =
       addLabelWithTwin("lblTtl", {167, 16, 0, 0}, {style::title(), c::kGreen, Align::Center, true},
                        2, c::kBlack, script.loadText(13010));
-  title.left = (width() - title.width) / 2;  // stays centred in every language
-  title.placeTwin(2);
+  title.centreOn(width() / 2.0f);  // stays centred in every language
 
   // Key names stand out; what they do is in the body green.
   struct Line {

@@ -130,8 +130,7 @@ void FrmMnu::activate() {
   for (size_t i = 0; i < kPlaces.size(); ++i) {
     ui::Label& label = *commands[i];
     label.setText(commandText(script, kPlaces[i].textBase));
-    label.left = columnCentre(kPlaces[i]) - label.width / 2;
-    label.placeTwin(2);
+    label.centreOn(columnCentre(kPlaces[i]));
   }
 }
 

@@ -26,8 +26,7 @@ void FrmMus::load() {
   ui::Label& title =
       addLabelWithTwin("lblTtl", {150, 16, 0, 0}, {style::title(), c::kGreen, Align::Center, true},
                        2, c::kBlack, script.loadText(18010));
-  title.left = (width() - title.width) / 2;  // stays centred in every language
-  title.placeTwin(2);
+  title.centreOn(width() / 2.0f);  // stays centred in every language
 
   lblCls = &addLabelWithTwin("lblCls", {491, 8, 0, 0}, style::commandStyle(), 2, c::kBlack, "X");
   lblCls->onClick = [this] { closeJukebox(); };
@@ -37,8 +36,7 @@ void FrmMus::load() {
     ui::Label& song = addLabelWithTwin("lblSng(" + std::to_string(tune.index) + ")",
                                        {0, kFirstRowTop + kRowPitch * (tune.row - 1), 0, 0},
                                        style::commandStyle(), 2, c::kBlack, quotedTitle(tune));
-    song.left = kColumnCentre[tune.column] - song.width / 2;
-    song.placeTwin(2);
+    song.centreOn(kColumnCentre[tune.column]);
     song.onClick = [this, &tune] { choose(tune); };
     titles_.add(song);
     lblSng[tune.index] = &song;

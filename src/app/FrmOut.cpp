@@ -26,9 +26,7 @@ void FrmOut::load() {
                      twinOffset, c::kBlack, std::move(text));
   };
   line("lblThk", 24, 17, style::body(8.25f), c::kGreen, 1, script.loadText(3010));
-  line("lblTtlPre", 48, 17, style::heavy(), c::kGold, 1, "Zarnik’s");
-  line("lblTtl", 64, 33, style::title(), c::kGreen, 2, "VIZUDUD! IZI");
-  line("lblTtlSub", 96, 25, style::body(14.25f), c::kCyan, 2, "SKARROW");
+  addTitleBlock("Zarnik’s", 48, 64, 96);
   line("lblIntTtl", 128, 17, style::body(8.25f), c::kGreen, 1, script.loadText(3020));
   line("lblInt", 144, 17, style::body(9.75f), c::kHighlight, 2, kWebAddress);
   line("lblIntSub", 160, 17, style::body(8.25f), c::kGreen, 1, script.loadText(3030));

@@ -26,6 +26,10 @@ class GameScreen : public ui::Screen {
     backPicture = ui::Gallery::get(width() <= 256 ? "BackgroundSmall" : "BackgroundBig");
   }
 
+  // The game's title as the small dialogs show it, centred 225 pixels wide at x = 16: the gold
+  // line (`zarnikLine`) at `preTop`, "VIZUDUD! IZI" at `titleTop`, "SKARROW" at `subTop`.
+  void addTitleBlock(std::string zarnikLine, float preTop, float titleTop, float subTop);
+
   Script& script;
 
  private:

@@ -28,6 +28,15 @@ class Hasher {
   uint64_t h_ = 14695981039346656037ull;
 };
 
+void addSegment(Hasher& h, float x1, float y1, float x2, float y2, ui::Color color, int width) {
+  h.add(x1);
+  h.add(y1);
+  h.add(x2);
+  h.add(y2);
+  h.add(color);
+  h.add(width);
+}
+
 void addItem(Hasher& h, const ui::Item& item) {
   h.add(item.kind());
   h.add(item.left);
@@ -61,26 +70,15 @@ void addItem(Hasher& h, const ui::Item& item) {
     }
     case ui::ItemKind::Line: {
       const auto& l = static_cast<const ui::Line&>(item);
-      h.add(l.x1);
-      h.add(l.y1);
-      h.add(l.x2);
-      h.add(l.y2);
-      h.add(l.color);
-      h.add(l.lineWidth);
+      addSegment(h, l.x1, l.y1, l.x2, l.y2, l.color, l.lineWidth);
       break;
     }
     case ui::ItemKind::PictureBox: {
       const auto& p = static_cast<const ui::PictureBox&>(item);
       h.add(p.backColor);
       h.add(std::string_view(p.picture.name));
-      for (const ui::PictureBox::Stroke& s : p.strokes()) {
-        h.add(s.x1);
-        h.add(s.y1);
-        h.add(s.x2);
-        h.add(s.y2);
-        h.add(s.color);
-        h.add(s.width);
-      }
+      for (const ui::PictureBox::Stroke& s : p.strokes())
+        addSegment(h, s.x1, s.y1, s.x2, s.y2, s.color, s.width);
       break;
     }
   }

@@ -47,6 +47,11 @@ void Label::placeTwin(int offset) {
   twin_->top = top + offset;
 }
 
+void Label::centreOn(float x) {
+  left = x - width / 2;
+  placeTwin(twinOffset_);
+}
+
 void Label::setVisibleWithTwin(bool on) {
   visible = on;
   if (twin_) twin_->visible = on;

@@ -74,6 +74,8 @@ class Label : public Item {
   int twinOffset() const { return twinOffset_; }
   // Places the twin `offset` pixels right of and below this label.
   void placeTwin(int offset);
+  // Moves the label so its middle is at `x`, its twin following at its offset.
+  void centreOn(float x);
   // Shows or hides the label together with its twin.
   void setVisibleWithTwin(bool on);
 

@@ -1,0 +1,22 @@
+#include "app/GameScreen.h"
+
+#include "app/Styles.h"
+
+namespace skarrow {
+
+void GameScreen::addTitleBlock(std::string zarnikLine, float preTop, float titleTop,
+                               float subTop) {
+  namespace c = ui::colors;
+  using ui::Align;
+  addLabelWithTwin("lblTtlPre", {16, preTop, 225, 17},
+                   style::text(style::heavy(), c::kGold, Align::Center), 1, c::kBlack,
+                   std::move(zarnikLine));
+  addLabelWithTwin("lblTtl", {16, titleTop, 225, 33},
+                   style::text(style::title(), c::kGreen, Align::Center), 2, c::kBlack,
+                   "VIZUDUD! IZI");
+  addLabelWithTwin("lblTtlSub", {16, subTop, 225, 25},
+                   style::text(style::body(14.25f), c::kCyan, Align::Center), 2, c::kBlack,
+                   "SKARROW");
+}
+
+}  // namespace skarrow
