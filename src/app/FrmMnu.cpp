@@ -9,6 +9,7 @@
 #include "app/MenuSequence.h"
 #include "app/MessageLine.h"
 #include "app/Styles.h"
+#include "game/GameStart.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {
@@ -141,7 +142,9 @@ void FrmMnu::runCommand(MenuCommand c) {
   if (c == MenuCommand::Mus && !command(c).visible) return;
   script.playEffect("Click");
   switch (c) {
-    case MenuCommand::Play:  // a new game
+    case MenuCommand::Play:
+      startNewGame(script);
+      break;
     case MenuCommand::Code:  // the code entry
     case MenuCommand::Top:   // the best players
       break;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/GameState.h"
 #include "game/LevelTables.h"
 #include "records/BestPlayers.h"
 #include "records/DataFolder.h"
@@ -30,6 +31,9 @@ class Script {
   // Filled by the end of the menu's opening sequence, before any game can start.
   LevelTables levelTables;
   BestPlayers bestPlayers;
+  std::int16_t newEntryRank = 1;  // where a finished game enters the best players
+  GameState game;                 // the game in progress (or the last one)
+  PlayState play;                 // the section in play
   std::array<std::string, 4> currencySymbols{};  // by `settings.currency`
 
   // The screen of type T; created and loaded by this call if it does not exist yet.

@@ -1,0 +1,9 @@
+#include "game/PlayRules.h"
+
+#include "game/FrmGam.h"
+
+namespace skarrow {
+
+void gameTick(FrmGam&) {}
+
+}  // namespace skarrow

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace skarrow {
+
+// The status panel's number formats: at least `digits` digits, zero-padded ("00012345" for a
+// score, "0042" for money); a longer number shows in full.
+std::string formatDigits(std::int32_t value, int digits);
+// A reloading time in milliseconds as seconds with two decimals and the system's decimal
+// separator: 2500 -> "2.50".
+std::string formatReloadTime(std::int32_t ms);
+// Seconds as minutes, a colon and two-digit seconds: 245 -> "4:05".
+std::string formatTimeLeft(std::int32_t seconds);
+// The decimal separator of the player's locale ("." where it says nothing else).
+const std::string& systemDecimalSeparator();
+
+}  // namespace skarrow

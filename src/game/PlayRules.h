@@ -1,0 +1,60 @@
+#pragma once
+#include <string_view>
+
+// The rules of play, as plain functions of the game's state (reached through the playfield's
+// `state()`) and the playfield's items. One file per concern; a tick allocates nothing.
+namespace skarrow {
+
+class FrmGam;
+namespace ui {
+class Image;
+}
+
+// game/SectionSetup.cpp: lays out the next section (ordinary, final or bonus).
+void setupSection(FrmGam& gam);
+void placeVorlak(FrmGam& gam, int i);
+void placeInsect(FrmGam& gam, int i);
+void placeExit(FrmGam& gam);
+
+// game/StatusPanel.cpp: the three gauges and the blinking energy bar.
+void drawEnergyBar(FrmGam& gam);
+void drawSpeedGauge(FrmGam& gam);
+void drawFirePowerBar(FrmGam& gam);
+void blinkEnergyBar(FrmGam& gam);
+
+// game/GameClock.cpp: one 40-ms tick of play.
+void gameTick(FrmGam& gam);
+
+// game/SectionEnd.cpp: the exit, the second after it, and the empty playfield.
+void checkExit(FrmGam& gam);
+void exitTimerFired(FrmGam& gam);
+void clearPlayfield(FrmGam& gam);
+
+// actors/Movement.cpp: the figure, its walking pictures and the view.
+void movePlayer(FrmGam& gam);
+void animateWalk(FrmGam& gam);
+void recentreView(FrmGam& gam);
+
+// actors/PlayKeys.cpp: the keys of play.
+void arrowPressed(FrmGam& gam, int key);
+void playKeyReleased(FrmGam& gam, int key);
+
+// actors/Vorlaks.cpp: the Vorlaks' pursuit and bites, the insects' swarm and stings.
+void moveVorlaks(FrmGam& gam);
+void moveInsects(FrmGam& gam);
+
+// actors/Weapon.cpp: the shot at the nearest Vorlak, the zap, and clearing ray and flash.
+void shoot(FrmGam& gam);
+void zap(FrmGam& gam);
+void clearShot(FrmGam& gam);
+
+// actors/Collecting.cpp: what the figure touches, and the floating points.
+void collectItems(FrmGam& gam);
+void showPopupAboveFigure(FrmGam& gam, std::string_view text);
+void showPopupOn(FrmGam& gam, const ui::Image& image, std::string_view text);
+void animatePopup(FrmGam& gam);
+
+// Wires the playfield's timers to their rules.
+void wirePlayTimers(FrmGam& gam);
+
+}  // namespace skarrow
