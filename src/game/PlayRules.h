@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 // The rules of play, as plain functions of the game's state (reached through the playfield's
@@ -15,6 +16,8 @@ void setupSection(FrmGam& gam);
 void placeVorlak(FrmGam& gam, int i);
 void placeInsect(FrmGam& gam, int i);
 void placeExit(FrmGam& gam);
+// The full time of an ordinary section of this size, in seconds (4:00 at 1000 pixels).
+std::int32_t fullSectionTime(std::int16_t sectionSize);
 
 // game/StatusPanel.cpp: the three gauges and the blinking energy bar.
 void drawEnergyBar(FrmGam& gam);
