@@ -76,19 +76,25 @@ std::optional<Record> parseRecordLine(std::string_view line) {
 }
 
 std::optional<Record> parseRecordFile(std::string_view text) {
-  if (text.empty()) return std::nullopt;
+  // Whitespace that carries no field is what a text editor adds or takes away without being
+  // asked: a last line end missing or added twice, blank lines at the end, spaces after a line.
+  // It is let pass; anything inside the lines is read as strictly as ever.
+  constexpr std::string_view kBlank = " \t\r\n";
+  const std::size_t last = text.find_last_not_of(kBlank);
+  if (last == std::string_view::npos) return std::nullopt;  // nothing but whitespace
+  text = text.substr(0, last + 1);
   Record fields;
-  while (!text.empty()) {
+  while (true) {
     const std::size_t end = text.find('\n');
-    if (end == std::string_view::npos) return std::nullopt;  // last line cut off
     std::string_view line = text.substr(0, end);
     if (line.ends_with('\r')) line.remove_suffix(1);
+    line = line.substr(0, line.find_last_not_of(" \t") + 1);
     auto lineFields = parseRecordLine(line);
     if (!lineFields) return std::nullopt;
     for (auto& field : *lineFields) fields.push_back(std::move(field));
+    if (end == std::string_view::npos) return fields;
     text.remove_prefix(end + 1);
   }
-  return fields;
 }
 
 std::string formatRecordLine(const Record& fields) {

@@ -30,8 +30,9 @@ inline RecordField textField(std::string utf8) {
 std::optional<Record> parseRecordLine(std::string_view line);
 
 // A whole file: the fields of all its lines in order, since a line end
-// separates fields like a comma. Every line must be ended (CR LF, or a bare
-// LF from a hand edit), so a cut-off file is refused.
+// separates fields like a comma. Lines end with CR LF or a bare LF; the last
+// line's end may be missing, and blank lines at the end and spaces or tabs at
+// the end of a line are passed over. A blank line between lines is refused.
 std::optional<Record> parseRecordFile(std::string_view text);
 
 // The line with its CR LF.

@@ -97,6 +97,18 @@ TEST(StartupTest, UnusableSettingsFilesCountAsMissing) {
   }
 }
 
+TEST(StartupTest, SettingsEditedByHandWithBlankEndsAreKeptAsTheyStand) {
+  for (const std::string bytes : {"3,0,1,2,3,#TRUE#,35,25,75", "3,0,1,2,3,#TRUE#,35,25,75\r\n\r\n",
+                                  "3,0,1,2,3,#TRUE#,35,25,75\n\n"}) {
+    TestGame game;
+    game.writeDataFile("Settings", bytes);
+    game.start();
+    EXPECT_EQ(game.find<FrmLng>(), nullptr) << bytes;
+    EXPECT_EQ(game.script.settings.volumeMusic, 35) << bytes;
+    EXPECT_EQ(game.readDataFile("Settings"), bytes);
+  }
+}
+
 TEST(StartupTest, ChooserLightsTheChoiceUnderThePointerAndAClickChooses) {
   TestGame game;
   game.start();

@@ -184,6 +184,54 @@ TEST_F(BestPlayersFile, RefusesFilesThatDoNotHoldTheList) {
   EXPECT_EQ(readBestPlayersFile(file).state, BestPlayersFileState::Damaged) << "a folder in its place";
 }
 
+// What a text editor adds or takes away without being asked carries no field: such a file is
+// read as it stands and left alone. A change to what the lines say is still refused.
+TEST_F(BestPlayersFile, PassesOverBlankEndsButNotChangedLines) {
+  const BestPlayers list = played();
+  const std::string written = formatBestPlayersFile(list);
+  const std::vector<std::string> lines = linesOf(written);
+  std::string bareLineFeeds;
+  for (const auto& line : lines) bareLineFeeds += line + "\n";
+  auto edited = [&](int line, std::string text) {
+    auto changed = lines;
+    changed[line] = std::move(text);
+    return joined(changed);
+  };
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = written;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const struct {
+    const char* what;
+    std::string text;
+    bool accepted;
+  } cases[] = {
+      {"as written", written, true},
+      {"a blank line appended", written + "\r\n", true},
+      {"no line end after the check", written.substr(0, written.size() - 2), true},
+      {"bare line feeds", bareLineFeeds, true},
+      {"bare line feeds, blank lines and spaces at the end", bareLineFeeds + "\n \n\t\n", true},
+      {"spaces after a row", edited(3, lines[3] + "  "), true},
+      {"a blank line between rows", edited(3, "\r\n" + lines[3]), false},
+      {"a row cut off", edited(1, lines[1].substr(0, lines[1].rfind(','))), false},
+      {"the check cut off", written.substr(0, written.size() - 3), false},
+      {"a changed field", replaced("45000,80,", "45000,81,"), false},
+      {"a wrong check value", edited(10, std::to_string(list.listCheck + 1)), false},
+  };
+  for (const auto& c : cases) {
+    writeText(c.text);
+    const BestPlayersRead read = loadBestPlayers(file);
+    if (c.accepted) {
+      EXPECT_EQ(read.state, BestPlayersFileState::Ok) << c.what;
+      EXPECT_EQ(read.list, list) << c.what;
+      EXPECT_EQ(readWholeFile(file), c.text) << c.what << ": the file is left as it stands";
+    } else {
+      EXPECT_EQ(read.state, BestPlayersFileState::Damaged) << c.what;
+      EXPECT_EQ(readWholeFile(file), formatBestPlayersFile(emptyBestPlayers())) << c.what;
+    }
+  }
+}
+
 TEST_F(BestPlayersFile, RefusesNamesTheGameCannotHaveWritten) {
   for (const std::string& name : {std::string(), std::string(26, 'a')}) {
     BestPlayers list = emptyBestPlayers();

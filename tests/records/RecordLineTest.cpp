@@ -48,14 +48,17 @@ TEST(RecordLine, RefusesLinesOutsideTheFormat) {
   }
 }
 
-TEST(RecordFile, TakesTheFieldsOfEveryEndedLine) {
-  const Record expected{numberField(1), textField("a"), numberField(2), numberField(3)};
-  EXPECT_EQ(parseRecordFile("1,\"a\"\r\n2,3\r\n"), expected);
-  EXPECT_EQ(parseRecordFile("1,\"a\"\n2,3\n"), expected) << "a hand edit with bare line feeds";
+TEST(RecordFile, TakesTheFieldsOfEveryLineAndPassesOverBlankEnds) {
+  const Record expected{numberField(1), textField("a "), numberField(2), numberField(3)};
+  for (const std::string text : {"1,\"a \"\r\n2,3\r\n", "1,\"a \"\n2,3\n", "1,\"a \"\r\n2,3", "1,\"a \"\r\n2,3\r",
+                                 "1,\"a \"\r\n2,3\r\n\r\n", "1,\"a \"\n2,3\n \t\n\n", "1,\"a \" \r\n2,3\t\r\n"}) {
+    EXPECT_EQ(parseRecordFile(text), expected) << "file: " << text;
+  }
 }
 
-TEST(RecordFile, RefusesCutOffAndMalformedFiles) {
-  for (const std::string text : {"", "1,2", "1,2\r\n3", "1,2\r", "1,2\r\n\r\n", "1,2\r\n\r\n3\r\n", "1\r2\r\n"}) {
+TEST(RecordFile, RefusesMalformedFiles) {
+  for (const std::string text : {"", "\r\n", " \n\n", "1,2\r\n\r\n3\r\n", "\r\n1,2\r\n", " 1,2\r\n", "1\r2\r\n",
+                                 "1,2,\r\n", "1,\"a\r\n\"\r\n"}) {
     EXPECT_EQ(parseRecordFile(text), std::nullopt) << "file: " << text;
   }
 }
