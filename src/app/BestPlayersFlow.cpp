@@ -6,18 +6,17 @@
 #include "script/Script.h"
 
 namespace skarrow {
-namespace {
-
-std::filesystem::path bestPlayersFile(const Script& script) {
-  return script.folders().records / "BestPlayers";
-}
-
-}  // namespace
 
 void readBestPlayers(Script& script) {
-  BestPlayersRead read = loadBestPlayers(bestPlayersFile(script));
+  BestPlayersRead read = loadBestPlayers(script.recordToRead(kBestPlayersFile),
+                                         script.recordToWrite(kBestPlayersFile));
   script.bestPlayers = read.list;
-  if (read.state == BestPlayersFileState::Damaged) showMessage(script, script.loadText(10), true);
+  // Where nothing could be written, "created newly" would be untrue: say that the list stays
+  // in memory only.
+  if (!read.stored)
+    showMessage(script, script.loadText(180), true);
+  else if (read.state == BestPlayersFileState::Damaged)
+    showMessage(script, script.loadText(10), true);
 }
 
 EntryDate today() {
@@ -30,7 +29,8 @@ EntryDate today() {
 
 void insertBestPlayer(Script& script, std::int16_t rank, const NewBestPlayer& entry) {
   skarrow::insertBestPlayer(script.bestPlayers, rank, entry);
-  writeBestPlayersFile(bestPlayersFile(script), script.bestPlayers);
+  if (!writeBestPlayersFile(script.recordToWrite(kBestPlayersFile), script.bestPlayers))
+    showMessage(script, script.loadText(170), true);
 }
 
 }  // namespace skarrow

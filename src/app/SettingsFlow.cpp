@@ -11,9 +11,9 @@ namespace {
 void createDefaultSettings(Script& script, std::function<void()> then) {
   openScreen<FrmLng>(script, [&script, then = std::move(then)] {
     Settings defaults = defaultSettings(script.settings.language);
-    writeSettingsFile(script.settingsFile(), defaults);
+    writeSettingsFile(script.recordToWrite(kSettingsFile), defaults);
     // Read back what was written; where the folder cannot be written, play on with the defaults.
-    SettingsRead reread = readSettingsFile(script.settingsFile());
+    SettingsRead reread = readSettingsFile(script.recordToWrite(kSettingsFile));
     script.settings = reread.state == SettingsFileState::Ok ? reread.settings : defaults;
     then();
   });
@@ -22,7 +22,7 @@ void createDefaultSettings(Script& script, std::function<void()> then) {
 }  // namespace
 
 void readSettings(Script& script, std::function<void()> then) {
-  SettingsRead read = readSettingsFile(script.settingsFile());
+  SettingsRead read = readSettingsFile(script.recordToRead(kSettingsFile));
   if (read.state != SettingsFileState::Ok) {
     createDefaultSettings(script, std::move(then));
     return;
@@ -33,7 +33,7 @@ void readSettings(Script& script, std::function<void()> then) {
 
 // A file that could not be written is said so, in red, rather than reported as saved.
 void saveSettings(Script& script) {
-  if (writeSettingsFile(script.settingsFile(), script.settings))
+  if (writeSettingsFile(script.recordToWrite(kSettingsFile), script.settings))
     showMessage(script, script.loadText(50), false);
   else
     showMessage(script, script.loadText(150), true);

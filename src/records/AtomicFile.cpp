@@ -3,11 +3,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace skarrow {
 namespace {
+
+constexpr std::string_view kSuffixLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kSuffixLength = 6;
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -27,17 +33,38 @@ void syncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// A new temporary beside the file. It is made as any new file of the player's (the umask and the
+// folder's default permissions apply) and never through a link left in its place (O_EXCL).
+int createTemporary(const std::filesystem::path& folder, const std::string& fileName,
+                    std::string& path) {
+  static std::mt19937 random{std::random_device{}()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = "." + fileName + ".";
+    for (std::size_t i = 0; i < kSuffixLength; ++i)
+      name += kSuffixLetters[random() % kSuffixLetters.size()];
+    path = (folder / name).string();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// A replaced file keeps its permissions; the owner can always read it back.
+bool keepPermissionsOf(const std::filesystem::path& file, int fd) {
+  struct stat old {};
+  if (::stat(file.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return true;  // a new file
+  return ::fchmod(fd, (old.st_mode & 0777) | S_IRUSR) == 0;
+}
+
 }  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
   if (!file.has_filename()) return false;
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-
-  const int fd = ::mkstemp(temporary.data());
+  std::string temporary;
+  const int fd = createTemporary(folder, file.filename().string(), temporary);
   if (fd < 0) return false;
-  // mkstemp makes the file private; records are ordinary user files.
-  bool ok = writeAll(fd, bytes) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+  bool ok = writeAll(fd, bytes) && keepPermissionsOf(file, fd) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && std::rename(temporary.c_str(), file.c_str()) == 0;
   if (!ok) {
@@ -46,6 +73,31 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
   }
   syncFolder(folder);
   return true;
+}
+
+bool isTemporaryOf(std::string_view entryName, std::string_view fileName) {
+  if (entryName.size() != fileName.size() + 2 + kSuffixLength) return false;
+  if (!entryName.starts_with('.') || entryName.substr(1, fileName.size()) != fileName ||
+      entryName[fileName.size() + 1] != '.')
+    return false;
+  return entryName.substr(fileName.size() + 2).find_first_not_of(kSuffixLetters) ==
+         std::string_view::npos;
+}
+
+int removeLeftoverTemporaries(const std::filesystem::path& folder,
+                              std::span<const std::string_view> fileNames) {
+  std::error_code error;
+  int removed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    bool ours = false;
+    for (std::string_view fileName : fileNames) ours = ours || isTemporaryOf(name, fileName);
+    // Only plain files: a link or a folder of that name is not something a write left.
+    if (ours && entry.is_regular_file(error) && !entry.is_symlink(error) &&
+        std::filesystem::remove(entry.path(), error))
+      ++removed;
+  }
+  return removed;
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::size_t largest) {

@@ -169,9 +169,10 @@ bool writeEmptyBestPlayersFile(const std::filesystem::path& file) {
   return writeBestPlayersFile(file, emptyBestPlayers());
 }
 
-BestPlayersRead loadBestPlayers(const std::filesystem::path& file) {
-  BestPlayersRead read = readBestPlayersFile(file);
-  if (read.state != BestPlayersFileState::Ok) writeEmptyBestPlayersFile(file);
+BestPlayersRead loadBestPlayers(const std::filesystem::path& readFrom,
+                                const std::filesystem::path& writeTo) {
+  BestPlayersRead read = readBestPlayersFile(readFrom);
+  if (read.state != BestPlayersFileState::Ok) read.stored = writeEmptyBestPlayersFile(writeTo);
   return read;
 }
 

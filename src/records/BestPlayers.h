@@ -82,6 +82,9 @@ enum class BestPlayersFileState {
 struct BestPlayersRead {
   BestPlayersFileState state;
   BestPlayers list;  // the file's list when Ok, else the empty list
+  // Set by loadBestPlayers: false when the empty list that replaces a missing or damaged file
+  // could not be written (a folder in the file's place, a read-only folder).
+  bool stored = true;
 };
 
 // Reads the list; the stored row checks enter the list's check as they stand.
@@ -92,7 +95,12 @@ bool writeBestPlayersFile(const std::filesystem::path& file, const BestPlayers& 
 bool writeEmptyBestPlayersFile(const std::filesystem::path& file);
 
 // Reading as the menu does it: a missing or damaged file is replaced by the
-// empty list (the state tells the caller whether to report the damage).
-BestPlayersRead loadBestPlayers(const std::filesystem::path& file);
+// empty list, written to `writeTo` (the state tells the caller whether to
+// report the damage, `stored` whether the list can be kept at all).
+BestPlayersRead loadBestPlayers(const std::filesystem::path& readFrom,
+                                const std::filesystem::path& writeTo);
+inline BestPlayersRead loadBestPlayers(const std::filesystem::path& file) {
+  return loadBestPlayers(file, file);
+}
 
 }  // namespace skarrow

@@ -1,5 +1,6 @@
 #include "records/DataFolder.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "records/AtomicFile.h"
@@ -7,16 +8,31 @@
 namespace skarrow {
 namespace {
 
+constexpr std::string_view kWriteProbe = ".write-probe";
+
 // Permissions alone do not tell (read-only mounts, root, network shares), so
 // the folder is tried the way the records will use it: an atomic write.
 bool canWriteRecordsIn(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error || !std::filesystem::is_directory(folder, error)) return false;
-  const std::filesystem::path probe = folder / ".write-probe";
+  const std::filesystem::path probe = folder / kWriteProbe;
   if (!writeFileAtomically(probe, "")) return false;
   std::filesystem::remove(probe, error);
   return true;
+}
+
+// A kill during a save leaves its temporary, and one between the probe's write and its removal
+// leaves the probe. Both are the game's own names; nothing else in the folder is touched.
+void removeLeftovers(const std::filesystem::path& folder) {
+  std::array<std::string_view, kRecordFiles.size() + 1> written{};
+  std::copy(kRecordFiles.begin(), kRecordFiles.end(), written.begin());
+  written.back() = kWriteProbe;
+  removeLeftoverTemporaries(folder, written);
+  std::error_code error;
+  const std::filesystem::path probe = folder / kWriteProbe;
+  if (std::filesystem::symlink_status(probe, error).type() == std::filesystem::file_type::regular)
+    std::filesystem::remove(probe, error);
 }
 
 }  // namespace
@@ -24,14 +40,32 @@ bool canWriteRecordsIn(const std::filesystem::path& folder) {
 DataFolders chooseDataFolders(const std::filesystem::path& programFolder,
                               const std::filesystem::path& userFolder) {
   const std::filesystem::path installed = programFolder / "Data";
-  DataFolders folders{installed, installed / "Sound", true};
-  if (canWriteRecordsIn(installed)) return folders;
+  DataFolders folders{installed, installed / "Sound", true, {}};
+  if (canWriteRecordsIn(installed)) {
+    removeLeftovers(installed);
+    return folders;
+  }
   if (!userFolder.empty() && canWriteRecordsIn(userFolder / "Data")) {
     folders.records = userFolder / "Data";
+    folders.installedRecords = installed;
+    removeLeftovers(folders.records);
     return folders;
   }
   folders.recordsWritable = false;  // the records stay beside the program; writes will report failure
   return folders;
+}
+
+std::filesystem::path recordToWrite(const DataFolders& folders, std::string_view name) {
+  return folders.records / name;
+}
+
+std::filesystem::path recordToRead(const DataFolders& folders, std::string_view name) {
+  const std::filesystem::path written = recordToWrite(folders, name);
+  if (folders.installedRecords.empty()) return written;
+  std::error_code error;
+  if (std::filesystem::symlink_status(written, error).type() != std::filesystem::file_type::not_found)
+    return written;
+  return folders.installedRecords / name;
 }
 
 }  // namespace skarrow

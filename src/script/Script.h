@@ -51,7 +51,13 @@ class Script {
   SoundChannels& sound() { return sound_; }
 
   const DataFolders& folders() const { return folders_; }
-  std::filesystem::path settingsFile() const { return folders_.records / "Settings"; }
+  // A record file of the Data folder, by name: where it is written, and where it is read from.
+  std::filesystem::path recordToWrite(std::string_view name) const {
+    return skarrow::recordToWrite(folders_, name);
+  }
+  std::filesystem::path recordToRead(std::string_view name) const {
+    return skarrow::recordToRead(folders_, name);
+  }
 
  private:
   void soundOutputMissing();

@@ -46,6 +46,15 @@ constexpr TextEntry kEntries[] = {
      {"The settings could not be saved.",
       "Die Einstellungen konnten nicht gesichert werden.",
       "Non è stato possibile memorizzare le impostazioni."}},
+    // Added as well: a best-players file that could not be written, or cannot be at all.
+    {170,
+     {"The list of the best players could not be saved.",
+      "Die Liste der besten Spieler konnte nicht gesichert werden.",
+      "Non è stato possibile memorizzare la lista dei migliori giocatori."}},
+    {180,
+     {"The list of the best players cannot be stored. It is kept until the program ends.",
+      "Die Liste der besten Spieler kann nicht gespeichert werden. Sie bleibt bis zum Programmende erhalten.",
+      "La lista dei migliori giocatori non può essere memorizzata. Resta fino alla fine del programma."}},
 
     // Main menu commands
     {1010, {"Start Game", "Spiel Starten", "Iniziare Gioco"}},
@@ -248,7 +257,7 @@ constexpr bool sortedAndUnique() {
 }
 // Lookup is a binary search, so the table must stay in ascending order without repeats.
 static_assert(sortedAndUnique(), "text table bases must ascend without repeats");
-static_assert(std::size(kEntries) == 122, "the text table holds 122 entries");
+static_assert(std::size(kEntries) == 124, "the text table holds 124 entries");
 
 }  // namespace
 

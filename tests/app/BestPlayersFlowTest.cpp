@@ -73,5 +73,27 @@ TEST(BestPlayersFlowTest, InsertedEntryIsKeptAndWrittenForTheNextStart) {
   EXPECT_TRUE(date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31);
 }
 
+// A folder in the file's place: nothing can be created or kept there, and the player is told so
+// rather than that the list "has been created newly". The list lives on in memory.
+TEST(BestPlayersFlowTest, AListThatCannotBeStoredIsSaidSoAndKeptInMemory) {
+  TestGame game;
+  std::filesystem::create_directories(game.root / "Data" / "BestPlayers" / "inside");
+  FrmMnu& menu = reachMenu(game);
+  game.advance(testing::kSequenceMs);
+  EXPECT_EQ(menu.lblMsg->text(),
+            "The list of the best players cannot be stored. It is kept until the program ends.");
+  EXPECT_EQ(menu.lblMsg->color(), ui::colors::kRed);
+  EXPECT_EQ(game.script.bestPlayers, emptyBestPlayers());
+
+  game.advance(5000);
+  insertBestPlayer(game.script, 1, NewBestPlayer{"Mira, Anna", 4200, 17, 4, {2024, 5, 6}});
+  EXPECT_EQ(game.script.bestPlayers, listWithOneEntry());
+  EXPECT_TRUE(menu.lblMsg->visible);
+  EXPECT_EQ(menu.lblMsg->text(), "The list of the best players could not be saved.");
+  EXPECT_EQ(menu.lblMsg->color(), ui::colors::kRed);
+  EXPECT_EQ(game.audio.played(Channel::Effect).back(), "Error");
+  EXPECT_TRUE(std::filesystem::is_directory(game.root / "Data" / "BestPlayers" / "inside"));
+}
+
 }  // namespace
 }  // namespace skarrow

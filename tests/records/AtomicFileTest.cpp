@@ -61,6 +61,51 @@ TEST_F(AtomicWrite, KeepsTheOldFileInAReadOnlyFolder) {
   EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Settings"});
 }
 
+// The player's own permissions on a record survive its replacement; a new record gets what the
+// umask gives, as any file the player makes.
+TEST_F(AtomicWrite, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
+  auto modeOf = [](const fs::path& p) {
+    struct stat info {};
+    ::stat(p.c_str(), &info);
+    return info.st_mode & 07777;
+  };
+  const struct {
+    mode_t before, after;
+  } replaced[] = {{0600, 0600}, {0640, 0640}, {0664, 0664}, {0444, 0444}, {0000, 0400}};
+  for (const auto& c : replaced) {
+    ASSERT_TRUE(writeFileAtomically(file, "old"));
+    ASSERT_EQ(::chmod(file.c_str(), c.before), 0);
+    ASSERT_TRUE(writeFileAtomically(file, "new"));
+    EXPECT_EQ(modeOf(file), c.after) << std::oct << c.before;
+    fs::remove(file);
+  }
+  for (const mode_t mask : {022, 027, 077}) {
+    const mode_t saved = ::umask(mask);
+    ASSERT_TRUE(writeFileAtomically(file, "new"));
+    ::umask(saved);
+    EXPECT_EQ(modeOf(file), 0666 & ~mask) << std::oct << mask;
+    fs::remove(file);
+  }
+}
+
+TEST(AtomicTemporaries, OnlyTheGamesOwnLeftoversAreRemoved) {
+  testing::TemporaryFolder folder;
+  for (const char* name : {".Settings.Ab3dE9", ".BestPlayers.zzzzzz", "Settings", ".Settings",
+                           ".Settings.Ab3dE", ".Settings.Ab3dE9x", ".Settings.Ab3d-9", ".Other.Ab3dE9",
+                           "..Settings.Ab3dE9", "Settings.Ab3dE9"})
+    std::ofstream(folder / name) << "x";
+  fs::create_directory(folder / ".BestPlayers.abcdef");
+  fs::create_symlink(folder / "Settings", folder / ".BestPlayers.abcdeg");
+
+  const std::string_view names[] = {"Settings", "BestPlayers"};
+  EXPECT_EQ(removeLeftoverTemporaries(folder.path(), names), 2);
+  EXPECT_EQ(namesIn(folder.path()),
+            (std::vector<std::string>{"..Settings.Ab3dE9", ".BestPlayers.abcdef", ".BestPlayers.abcdeg",
+                                      ".Other.Ab3dE9", ".Settings", ".Settings.Ab3d-9", ".Settings.Ab3dE",
+                                      ".Settings.Ab3dE9x", "Settings", "Settings.Ab3dE9"}));
+  EXPECT_EQ(removeLeftoverTemporaries(folder / "missing", names), 0);
+}
+
 TEST_F(AtomicWrite, ReadsBackAnyBytes) {
   const std::string bytes("a\0\xFF\r\n", 5);
   ASSERT_TRUE(writeFileAtomically(file, bytes));

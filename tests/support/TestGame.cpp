@@ -19,7 +19,7 @@ std::filesystem::path makeTempRoot() {
 }
 
 DataFolders foldersIn(const std::filesystem::path& root) {
-  return DataFolders{root / "Data", root / "Data" / "Sound", true};
+  return DataFolders{root / "Data", root / "Data" / "Sound", true, {}};
 }
 
 }  // namespace
