@@ -13,7 +13,9 @@ FrmInt::FrmInt(Script& script) : GameScreen(script, "frmInt") {}
 
 void FrmInt::load() {
   useDialogLook();
-  // The first sound opens the sound output; without one the player is told before this screen shows.
+  // Every start tries the sound output; when one that worked is gone the player is told before
+  // this screen shows.
+  script.checkSoundOutput();
   script.playVoice("ZarnikPresents");
   tmrCls = &addTimer("tmrCls", 5000, true);
   tmrCls->onTick = [this] { openMenu(); };

@@ -1,6 +1,7 @@
 #include "script/Script.h"
 
 #include "app/SettingsFlow.h"
+#include "records/Settings.h"
 #include "text/TextTable.h"
 
 namespace skarrow {
@@ -12,8 +13,20 @@ Script::Script(ui::App& app_, AudioOutput& audio, DataFolders folders)
 
 std::string Script::loadText(int base) const { return skarrow::loadText(base, settings.language); }
 
-// No usable sound output: sound goes off for good (saved, so later starts stay silent) and the
-// player is told once, in the system's message box.
+void Script::checkSoundOutput() {
+  const bool works = sound_.openOutput();
+  if (works == settings.soundAvailable) return;
+  if (!works) {
+    soundOutputMissing();
+    return;
+  }
+  // Sound is back (the sound server is up now, the device free again): saved without a word.
+  settings.soundAvailable = true;
+  writeSettingsFile(recordToWrite(kSettingsFile), settings);
+}
+
+// A sound output that worked is gone: sound goes off (saved, so that later starts without one stay
+// quiet) and the player is told, in the system's message box.
 void Script::soundOutputMissing() {
   settings.soundAvailable = false;
   saveSettings(*this);

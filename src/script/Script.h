@@ -49,6 +49,10 @@ class Script {
   void playVoice(std::string_view name) { sound_.play(Channel::Voice, name); }
   void playVoice(int number) { playVoice(std::to_string(number)); }
   SoundChannels& sound() { return sound_; }
+  // Tries the sound output, as every start does. `settings.soundAvailable` records what was found
+  // there, not a wish of the player's (the volumes are that): it follows the output both ways and
+  // is saved when it changes; the player is told only when an output that worked is gone.
+  void checkSoundOutput();
 
   const DataFolders& folders() const { return folders_; }
   // A record file of the Data folder, by name: where it is written, and where it is read from.

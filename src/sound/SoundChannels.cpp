@@ -23,16 +23,19 @@ int SoundChannels::volumeSetting(Channel channel) const {
   return 0;
 }
 
-bool SoundChannels::ensureOpen() {
+bool SoundChannels::openOutput() {
   if (open_) return true;
-  if (!output_.open()) {
-    if (onOutputMissing) onOutputMissing();
-    return false;
-  }
+  if (!output_.open()) return false;
   open_ = true;
   for (Channel c : {Channel::Music, Channel::Effect, Channel::Voice})
     output_.setVolume(c, volumeSetting(c));
   return true;
+}
+
+bool SoundChannels::ensureOpen() {
+  if (openOutput()) return true;
+  if (onOutputMissing) onOutputMissing();
+  return false;
 }
 
 void SoundChannels::play(Channel channel, std::string_view name) {

@@ -10,8 +10,9 @@
 namespace skarrow {
 
 // The three channels as the game uses them: a sound is named, the name becomes a file in the
-// channel's folder, and the player's settings decide whether it plays. The output is opened by the
-// first sound that plays (or the first volume set); when that fails the game calls `onOutputMissing`.
+// channel's folder, and the player's settings decide whether it plays. The game opens the output
+// at start-up; otherwise the first sound that plays (or the first volume set) opens it, and when
+// that fails the game calls `onOutputMissing`.
 class SoundChannels {
  public:
   SoundChannels(AudioOutput& output, std::filesystem::path soundFolder, const Settings& settings);
@@ -23,6 +24,9 @@ class SoundChannels {
   void setVolume(Channel channel, int volume);
   // Stops all sound and releases the output; the next sound opens it again.
   void close();
+  // Opens the output now, whatever the settings say, with the settings' volumes; false when there
+  // is no usable output. Says nothing itself: the caller decides what that means.
+  bool openOutput();
 
   bool isOpen() const { return open_; }
   std::function<void()> onOutputMissing;

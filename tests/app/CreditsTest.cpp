@@ -21,8 +21,7 @@ constexpr int kTick = 32;
 // A game at its menu that then opens the credits.
 struct CreditsGame : testing::TestGame {
   explicit CreditsGame(const std::string& soundAndVolumes = "#TRUE#,50,25,75", int language = 0) {
-    writeDataFile("Settings",
-                  "3,0," + std::to_string(language) + ",4,0," + soundAndVolumes + "\r\n");
+    writeSettings("3,0," + std::to_string(language) + ",4,0," + soundAndVolumes + "\r\n");
     start();
     advance(5000 + 13000);  // the start-up screen, then the menu's opening sequence
     audio.log.clear();

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <stdexcept>
 
 #include "MenuTestSupport.h"
 #include "app/BestPlayersFlow.h"
@@ -19,10 +20,14 @@ namespace fs = std::filesystem;
 
 // An installed game whose Data folder beside the program cannot be written: the records are
 // written to the user's folder, and read beside the program until the user's folder has its own.
+fs::path makeRoot() {
+  std::string pattern = (fs::temp_directory_path() / "skarrow-installed-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+  return pattern;
+}
+
 struct InstalledGame {
   InstalledGame() {
-    std::string pattern = (fs::temp_directory_path() / "skarrow-installed-XXXXXX").string();
-    root = mkdtemp(pattern.data());
     fs::create_directories(installed / "Sound");
     fs::create_directories(user);
   }
@@ -32,7 +37,7 @@ struct InstalledGame {
   }
   void put(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
-  fs::path root;
+  fs::path root = makeRoot();
   fs::path installed = root / "game" / "Data";
   fs::path user = root / "user" / "Data";
   ui::testing::Harness ui;

@@ -17,7 +17,7 @@ inline std::string settingsLine(int language, bool sound = true, int musicVolume
 
 // Starts the program with these settings and stops the moment the menu appears.
 inline FrmMnu& reachMenu(TestGame& game, const std::string& settings = settingsLine(0)) {
-  game.writeDataFile("Settings", settings);
+  game.writeSettings(settings);
   game.start();
   game.advance(5000);
   return *game.find<FrmMnu>();

@@ -18,7 +18,7 @@ constexpr ui::Color kNotChosen = ui::rgb(128, 128, 128);
 // A game at its menu, started with the given settings line, that opens the settings screen.
 struct SettingsGame : testing::TestGame {
   explicit SettingsGame(const std::string& settingsLine) {
-    writeDataFile("Settings", settingsLine);
+    writeSettings(settingsLine);
     start();
     advance(5000 + 13000);  // the start-up screen, then the menu's opening sequence
   }

@@ -125,27 +125,52 @@ TEST(StartupTest, ChooserLightsTheChoiceUnderThePointerAndAClickChooses) {
   EXPECT_TRUE(game.visible(game.find<FrmInt>()));
 }
 
-TEST(StartupTest, WithoutSoundOutputSoundGoesOffForGoodAndThePlayerIsToldOnce) {
+// The sound flag records what the last start found. Every start tries the output again: sound comes
+// back by itself, and the player is told only when an output that worked is gone.
+TEST(StartupTest, EveryStartTriesTheSoundOutputAndTellsOnlyWhenOneThatWorkedIsGone) {
+  const std::string withSound = kEnglishDefaults;
+  const std::string withoutSound = "3,0,0,4,0,#FALSE#,50,25,75\r\n";
+  const std::string told = "No sound output has been found. The game will only work without sound.";
+  struct Start {
+    const char* what;
+    bool output;
+    std::string settingsAfter;
+    std::vector<std::string> boxes;
+    std::vector<std::string> voices;
+  };
+  const Start starts[] = {
+      {"the output is gone", false, withoutSound, {told}, {}},
+      {"still none: not told again", false, withoutSound, {}, {}},
+      {"back again", true, withSound, {}, {"ZarnikPresents"}},
+      {"still there", true, withSound, {}, {"ZarnikPresents"}},
+      {"gone again: told again", false, withoutSound, {told}, {}},
+  };
+  std::string settings = withSound;
+  for (const Start& s : starts) {
+    TestGame game;
+    game.writeDataFile("Settings", settings);
+    game.audio.available = s.output;
+    game.start();
+    EXPECT_EQ(game.dialogs.shown, s.boxes) << s.what;
+    EXPECT_EQ(game.readDataFile("Settings"), s.settingsAfter) << s.what;
+    EXPECT_EQ(game.script.settings.soundAvailable, s.output) << s.what;
+    EXPECT_EQ(game.audio.played(Channel::Voice), s.voices) << s.what;
+    EXPECT_TRUE(game.visible(game.find<FrmInt>())) << s.what << ": the box comes before the screen";
+    game.advance(5000);
+    EXPECT_TRUE(game.visible(game.find<FrmMnu>())) << s.what;
+    settings = game.readDataFile("Settings");
+  }
+}
+
+TEST(StartupTest, AFirstRunWithoutSoundOutputIsToldAfterTheLanguageChoice) {
   TestGame game;
   game.audio.available = false;
-  game.writeDataFile("Settings", kEnglishDefaults);
   game.start();
+  game.press(keys::letter('D'));
   ASSERT_EQ(game.dialogs.shown.size(), 1u);
   EXPECT_EQ(game.dialogs.shown[0],
-            "No sound output has been found. The game will only work without sound.");
-  EXPECT_EQ(game.readDataFile("Settings"), "3,0,0,4,0,#FALSE#,50,25,75\r\n");
-  EXPECT_FALSE(game.script.settings.soundAvailable);
-  game.press(keys::kSpace);
-  game.advance(5000);
-  EXPECT_TRUE(game.visible(game.find<FrmMnu>()));
-  EXPECT_EQ(game.audio.log, std::vector<std::string>{"open failed"});
-
-  TestGame again;  // the next start reads the saved file: no attempt, no box
-  again.audio.available = false;
-  again.writeDataFile("Settings", game.readDataFile("Settings"));
-  again.start();
-  EXPECT_TRUE(again.dialogs.shown.empty());
-  EXPECT_TRUE(again.audio.log.empty());
+            "Es wurde keine Tonausgabe gefunden. Das Spiel funktioniert nur ohne Sound.");
+  EXPECT_EQ(game.readDataFile("Settings"), "3,0,1,4,0,#FALSE#,50,25,75\r\n");
 }
 
 }  // namespace

@@ -80,6 +80,11 @@ void TestGame::writeDataFile(const std::string& name, const std::string& bytes) 
   std::ofstream(root / "Data" / name, std::ios::binary) << bytes;
 }
 
+void TestGame::writeSettings(const std::string& line) {
+  writeDataFile("Settings", line);
+  audio.available = line.find("#FALSE#") == std::string::npos;
+}
+
 std::string TestGame::readDataFile(const std::string& name) const {
   std::ifstream in(root / "Data" / name, std::ios::binary);
   std::stringstream all;

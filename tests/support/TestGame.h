@@ -36,6 +36,9 @@ class TestGame {
   ui::Label& label(const ui::Screen& s, const std::string& name);
 
   void writeDataFile(const std::string& name, const std::string& bytes);
+  // Writes the settings file. Every start tries the sound output again, so a file that records no
+  // sound stands for a machine without a sound output: the recording output is made unusable too.
+  void writeSettings(const std::string& line);
   std::string readDataFile(const std::string& name) const;
   bool dataFileExists(const std::string& name) const;
 
