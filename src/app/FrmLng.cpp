@@ -1,5 +1,6 @@
 #include "app/FrmLng.h"
 
+#include "app/SettingsFlow.h"
 #include "app/Styles.h"
 #include "ui/KeyCodes.h"
 
@@ -32,6 +33,10 @@ void FrmLng::choose(int language) {
   script.settings.language = language;
   script.app.hide(*this);
 }
+
+// Closing the window while the chooser waits counts as choosing the language of the moment
+// (English at the start): the defaults are written with it before the program ends.
+void FrmLng::windowClosing() { writeDefaultSettings(script); }
 
 void FrmLng::keyUp(int key) {
   if (key == ui::keys::letter('E')) choose(0);

@@ -13,6 +13,7 @@ class FrmLng : public GameScreen {
   void load() override;
   void keyUp(int key) override;
   void mouseMoveBackground() override { choices_.restAll(); }
+  void windowClosing() override;
 
   std::array<ui::Label*, 3> lblLng{};
 

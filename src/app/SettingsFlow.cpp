@@ -10,16 +10,20 @@ namespace {
 
 void createDefaultSettings(Script& script, std::function<void()> then) {
   openScreen<FrmLng>(script, [&script, then = std::move(then)] {
-    Settings defaults = defaultSettings(script.settings.language);
-    writeSettingsFile(script.recordToWrite(kSettingsFile), defaults);
-    // Read back what was written; where the folder cannot be written, play on with the defaults.
-    SettingsRead reread = readSettingsFile(script.recordToWrite(kSettingsFile));
-    script.settings = reread.state == SettingsFileState::Ok ? reread.settings : defaults;
+    writeDefaultSettings(script);
     then();
   });
 }
 
 }  // namespace
+
+void writeDefaultSettings(Script& script) {
+  Settings defaults = defaultSettings(script.settings.language);
+  writeSettingsFile(script.recordToWrite(kSettingsFile), defaults);
+  // Read back what was written; where the folder cannot be written, play on with the defaults.
+  SettingsRead reread = readSettingsFile(script.recordToWrite(kSettingsFile));
+  script.settings = reread.state == SettingsFileState::Ok ? reread.settings : defaults;
+}
 
 void readSettings(Script& script, std::function<void()> then) {
   SettingsRead read = readSettingsFile(script.recordToRead(kSettingsFile));

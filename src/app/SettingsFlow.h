@@ -10,5 +10,7 @@ class Script;
 void readSettings(Script& script, std::function<void()> then);
 // Writes the settings (atomically) and says so on the main menu's message line.
 void saveSettings(Script& script);
+// Writes the default settings with the language now chosen and makes them the game's.
+void writeDefaultSettings(Script& script);
 
 }  // namespace skarrow

@@ -40,6 +40,7 @@ int waitTimeoutMs(std::optional<int64_t> nextDue, int64_t now) {
 EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap& toDesktop) {
   switch (event.type) {
     case SDL_QUIT:
+      app.windowClosing();
       return EventResult::Quit;
     case SDL_KEYDOWN:
       // A held key repeats its key-down, as the game expects.

@@ -136,6 +136,11 @@ void App::advanceTo(int64_t t) {
 
 void App::dispatch(const std::function<void()>& fn) { SKARROW_EVENT(fn()); }
 
+void App::windowClosing() {
+  const std::vector<Screen*> visible = zOrder_;  // a screen may hide itself when told
+  SKARROW_EVENT(for (Screen* s : visible) s->windowClosing());
+}
+
 std::optional<int64_t> App::nextDue() const {
   std::optional<int64_t> due;
   for (const Timer* timer : timers_)

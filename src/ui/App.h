@@ -73,6 +73,9 @@ class App {
   void mouseMove(float x, float y);
   void mouseDown(float x, float y);
   void mouseUp(float x, float y);
+  // The game's window is closed through the window system: every visible screen is told, as one
+  // event, before the program ends.
+  void windowClosing();
   bool handPointerWanted() const { return handPointer_; }
 
   // Runs `fn` now as an event of its own (the program's start, a test's setup).

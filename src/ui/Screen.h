@@ -32,6 +32,9 @@ class Screen {
   virtual void keyUp(int /*key*/) {}
   virtual void mouseMoveBackground() {}
   virtual void clickBackground() {}
+  // The player closes the game's window through the window system (a close button, the session
+  // ending): the program ends right after this event.
+  virtual void windowClosing() {}
   // Where the screen stands on the desktop when shown; centred unless a screen says otherwise.
   virtual Point placement() const;
 

@@ -109,6 +109,22 @@ TEST(StartupTest, SettingsEditedByHandWithBlankEndsAreKeptAsTheyStand) {
   }
 }
 
+TEST(StartupTest, ClosingTheWindowCountsAsAChoiceOnlyOnTheChooser) {
+  TestGame first;
+  first.start();
+  first.app.windowClosing();
+  EXPECT_EQ(first.readDataFile("Settings"), kEnglishDefaults);
+  EXPECT_EQ(first.find<FrmInt>(), nullptr) << "nothing more starts: the program ends";
+  EXPECT_TRUE(first.audio.log.empty());
+
+  TestGame later;
+  const std::string italian = "3,0,2,1,3,#TRUE#,50,25,75\r\n";
+  later.writeDataFile("Settings", italian);
+  later.start();
+  later.app.windowClosing();
+  EXPECT_EQ(later.readDataFile("Settings"), italian);
+}
+
 TEST(StartupTest, ChooserLightsTheChoiceUnderThePointerAndAClickChooses) {
   TestGame game;
   game.start();

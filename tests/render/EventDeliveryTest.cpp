@@ -16,6 +16,7 @@ class Recorder : public TestScreen {
   void keyPress(std::string_view text) override { log.push_back("press " + std::string(text)); }
   void mouseMoveBackground() override { log.push_back("move"); }
   void clickBackground() override { log.push_back("click"); }
+  void windowClosing() override { log.push_back("closing"); }
   std::vector<std::string> log;
 };
 
@@ -68,6 +69,7 @@ TEST_F(EventDelivery, KeysTextAndTheLeftButtonReachTheScreenOnTheDesktop) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_EQ(deliverEvent(quit, app, map), EventResult::Quit);
+  EXPECT_EQ(screen.log.back(), "closing") << "the screens hear of it before the program ends";
   SDL_Event exposed{};
   exposed.type = SDL_WINDOWEVENT;
   exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
