@@ -50,8 +50,13 @@ TTF_Font* SdlFonts::open(const ui::FontSpec& font) {
 int SdlFonts::lineWidth(TTF_Font* font, std::string_view utf8) {
   if (!font || utf8.empty()) return 0;
   int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h) != 0) return 0;
+  if (TTF_SizeUTF8(font, lettersApart(utf8).c_str(), &w, &h) != 0) return 0;
   return w;
+}
+
+SurfacePtr SdlFonts::drawLine(TTF_Font* font, std::string_view utf8, SDL_Color color) {
+  if (!font || utf8.empty()) return nullptr;
+  return SurfacePtr(TTF_RenderUTF8_Blended(font, lettersApart(utf8).c_str(), color));
 }
 
 ui::TextSize SdlFonts::measure(std::string_view utf8, const ui::FontSpec& font) {

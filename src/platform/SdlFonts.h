@@ -24,8 +24,11 @@ class SdlFonts : public ui::TextMetrics {
 
   // The opened font, or null when no file of its face could be opened.
   TTF_Font* open(const ui::FontSpec& font);
-  // Width of one line of text in `font` (0 for an empty line).
+  // Width of one line of text in `font` (0 for an empty line). Texts are measured and drawn letter
+  // for letter as written, without the font's ligatures.
   static int lineWidth(TTF_Font* font, std::string_view utf8);
+  // One line of text drawn in `font` and `color`; null for an empty line or a failure.
+  static SurfacePtr drawLine(TTF_Font* font, std::string_view utf8, SDL_Color color);
 
  private:
   std::filesystem::path folder_;

@@ -96,8 +96,7 @@ TextBlock TextCache::render(const TextLook& look) {
     int x = alignedX(look.align, width, line.width);
     int y = static_cast<int>(i) * skip;
     if (line.length > 0) {
-      std::string part(text.substr(line.start, line.length));
-      SurfacePtr drawn(TTF_RenderUTF8_Blended(font, part.c_str(), color));
+      SurfacePtr drawn = SdlFonts::drawLine(font, text.substr(line.start, line.length), color);
       if (drawn) copyLine(drawn.get(), block.get(), x, y);
     }
     size_t ul = static_cast<size_t>(look.underlineStart);

@@ -51,7 +51,45 @@ void wrapParagraph(std::string_view text, size_t begin, size_t end, int maxWidth
   }
 }
 
+// The code point that starts at `i`, as far as its bytes tell (0 for a stray byte).
+char32_t codePointAt(std::string_view s, size_t i) {
+  const auto byte = [&](size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
+  const unsigned lead = byte(i);
+  if (lead < 0x80) return lead;
+  if ((lead & 0xE0) == 0xC0) return ((lead & 0x1F) << 6) | (byte(i + 1) & 0x3F);
+  if ((lead & 0xF0) == 0xE0)
+    return ((lead & 0x0F) << 12) | ((byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F);
+  if ((lead & 0xF8) == 0xF0)
+    return ((lead & 0x07) << 18) | ((byte(i + 1) & 0x3F) << 12) | ((byte(i + 2) & 0x3F) << 6) |
+           (byte(i + 3) & 0x3F);
+  return 0;
+}
+
+// Characters that belong to the one before them: combining marks, joiners, variation selectors.
+bool attachesToThePrevious(char32_t c) {
+  return (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+         (c >= 0x200B && c <= 0x200D) || (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) ||
+         (c >= 0xFE20 && c <= 0xFE2F);
+}
+
 }  // namespace
+
+std::string lettersApart(std::string_view utf8) {
+  static constexpr std::string_view kNonJoiner = "\u200C";
+  std::string out;
+  out.reserve(utf8.size() * 2);
+  bool afterLetter = false;
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t end = nextCharEnd(utf8, i);
+    const char32_t c = codePointAt(utf8, i);
+    const bool space = c == ' ' || c == '\t' || c == 0xA0;
+    if (afterLetter && !space && !attachesToThePrevious(c)) out += kNonJoiner;
+    out += utf8.substr(i, end - i);
+    afterLetter = !space;
+    i = end;
+  }
+  return out;
+}
 
 std::vector<TextLine> layoutLines(std::string_view text, int maxWidth, const MeasureLine& width) {
   std::vector<TextLine> lines;

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/SdlFonts.h"
 #include "platform/TextLayout.h"
+#include "RenderFixture.h"
 
 namespace skarrow::platform {
 namespace {
@@ -40,6 +42,37 @@ TEST(TextLayout, AWordWiderThanTheLineIsBrokenBetweenCharactersNeverInsideOne) {
   EXPECT_EQ(lines("abcdefghij", 35), (Lines{"abc", "def", "ghi", "j"}));
   EXPECT_EQ(lines("Grüße", 25), (Lines{"Gr", "üß", "e"}));
   EXPECT_EQ(lines("xyz", 5), (Lines{"x", "y", "z"}));  // at least one character a line
+}
+
+TEST(TextLayout, LettersAreKeptApartExceptAcrossSpacesAndCombiningMarks) {
+  const std::string nj = "\u200C";
+  EXPECT_EQ(lettersApart("oe"), "o" + nj + "e");
+  EXPECT_EQ(lettersApart("fi ff"), "f" + nj + "i f" + nj + "f");
+  EXPECT_EQ(lettersApart("Grüß"), "G" + nj + "r" + nj + "ü" + nj + "ß");
+  EXPECT_EQ(lettersApart("e\u0301t"), "e\u0301" + nj + "t") << "a mark stays on its letter";
+  EXPECT_EQ(lettersApart("a"), "a");
+  EXPECT_EQ(lettersApart(""), "");
+  EXPECT_EQ(lettersApart(" a  b "), " a  b ");
+  EXPECT_EQ(lettersApart("a\xFF\x80" "b"), "a" + nj + "\xFF\x80" + nj + "b") << "stray bytes pass through";
+}
+
+// The commands' face joins "oe" into one letter, which turned "Echoes" into "Echœs".
+TEST(TextLayout, TextIsMeasuredAndDrawnWithoutTheFontsLigatures) {
+  ASSERT_EQ(TTF_Init(), 0);
+  {
+    SdlFonts fonts(testing::gameFontsFolder());
+    TTF_Font* command = fonts.open({ui::FontFace::Command, 24, false, false});
+    ASSERT_NE(command, nullptr);
+    int joined = 0, h = 0;
+    TTF_SizeUTF8(command, "Echoes", &joined, &h);
+    const int apart = SdlFonts::lineWidth(command, "Echo") + SdlFonts::lineWidth(command, "es");
+    ASSERT_NE(joined, apart) << "the face has the ligature";
+    EXPECT_EQ(SdlFonts::lineWidth(command, "Echoes"), apart);
+    SurfacePtr drawn = SdlFonts::drawLine(command, "Echoes", {255, 255, 255, 255});
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->w, apart);
+  }
+  TTF_Quit();
 }
 
 }  // namespace
