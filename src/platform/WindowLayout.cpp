@@ -22,6 +22,11 @@ std::vector<ScreenArea> visibleAreas(const ui::App& app) {
   return areas;
 }
 
+float desktopScale(SDL_Rect display) {
+  return std::min(static_cast<float>(display.w) / ui::kDesktopWidth,
+                  static_cast<float>(display.h) / ui::kDesktopHeight);
+}
+
 std::optional<WindowLayout> chooseLayout(std::span<const ScreenArea> visible, SDL_Rect display) {
   if (visible.empty()) return std::nullopt;
   WindowLayout layout;
@@ -34,18 +39,22 @@ std::optional<WindowLayout> chooseLayout(std::span<const ScreenArea> visible, SD
   }
   SDL_Rect box = visible.front().box;
   for (const ScreenArea& a : visible.subspan(1)) SDL_UnionRect(&box, &a.box, &box);
+  const float scale = desktopScale(display);
+  const int w = static_cast<int>(std::lround(box.w * scale));
+  const int h = static_cast<int>(std::lround(box.h * scale));
   layout.mode = WindowMode::Fitted;
   layout.view = box;
-  layout.window = {display.x + std::max(0, (display.w - box.w) / 2),
-                   display.y + std::max(0, (display.h - box.h) / 2), box.w, box.h};
+  layout.window = {display.x + std::max(0, (display.w - w) / 2),
+                   display.y + std::max(0, (display.h - h) / 2), w, h};
   return layout;
 }
 
 ViewTransform transformFor(const WindowLayout& layout, int outputW, int outputH) {
-  if (layout.mode == WindowMode::Fitted || outputW <= 0 || outputH <= 0)
-    return {1.0f, {layout.view.x, layout.view.y}};
+  if (outputW <= 0 || outputH <= 0) return {1.0f, {layout.view.x, layout.view.y}};
   float scale = std::min(static_cast<float>(outputW) / layout.view.w,
                          static_cast<float>(outputH) / layout.view.h);
+  // A fitted window is the screens at the desktop's scale: nothing around them.
+  if (layout.mode == WindowMode::Fitted) return {scale, {layout.view.x, layout.view.y}};
   // Centre the desktop; the margins are whole desktop pixels, as the renderer draws at whole
   // coordinates.
   int marginX = static_cast<int>(std::floor((outputW / scale - layout.view.w) / 2));

@@ -10,9 +10,10 @@
 
 namespace skarrow::platform {
 
-// Fitted: the window is just the visible screens, 1:1, centred on the display (the start-up
-// screen, the language chooser, the farewell). Full: the black backdrop shows, so the window fills
-// the display and shows the whole desktop scaled to fit, aspect kept, black around.
+// Fitted: the window is just the visible screens, centred on the display (the start-up screen, the
+// language chooser, the farewell). Full: the black backdrop shows, so the window fills the display
+// and shows the whole desktop scaled to fit, aspect kept, black around. Both draw at the one scale
+// the display gives the 1024 x 768 desktop, so a dialog keeps its size with or without the backdrop.
 enum class WindowMode { Fitted, Full };
 
 struct WindowLayout {
@@ -28,6 +29,8 @@ struct ScreenArea {
 };
 
 std::vector<ScreenArea> visibleAreas(const ui::App& app);
+// How much larger (or smaller) than the desktop's pixels the display shows it.
+float desktopScale(SDL_Rect display);
 // Nothing when no screen is visible (the window then stays as it is).
 std::optional<WindowLayout> chooseLayout(std::span<const ScreenArea> visible, SDL_Rect display);
 
