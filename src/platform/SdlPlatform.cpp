@@ -31,7 +31,10 @@ SdlPlatform::~SdlPlatform() {
 
 void SdlPlatform::run(ui::App& app) {
   if (!ok()) return;
+  // A box at the start (no sound output) comes while a screen the player has left is still drawn.
+  dialogs_.setBeforeShowing([this, &app] { window_->showNow(app); });
   runEventLoop(app, clock_, *window_);
+  dialogs_.setBeforeShowing({});
 }
 
 }  // namespace skarrow::platform

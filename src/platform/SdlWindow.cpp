@@ -144,6 +144,18 @@ void SdlWindow::present(const ui::App& app) {
   SDL_RenderPresent(renderer_.get());
 }
 
+void SdlWindow::showNow(const ui::App& app) {
+  if (!ok()) return;
+  if (visibleAreas(app).empty()) {
+    if (visible_) SDL_HideWindow(window_.get());
+    visible_ = false;
+    layout_.reset();  // the next screen shown places the window afresh
+    return;
+  }
+  sync(app);
+  present(app);
+}
+
 ui::Point SdlWindow::toDesktop(int windowX, int windowY) const {
   return platform::toDesktop(transform_, windowX * pixelsPerPoint_, windowY * pixelsPerPoint_);
 }

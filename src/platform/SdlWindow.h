@@ -40,6 +40,9 @@ class SdlWindow {
   bool sync(const ui::App& app);
   // Clears to black, draws the App scaled as the layout says, and shows the frame.
   void present(const ui::App& app);
+  // Brings the window up to date at once, in the middle of an event (before a message box blocks
+  // the game): the visible screens are drawn, and with none visible the window is hidden.
+  void showNow(const ui::App& app);
   // A mouse position in window coordinates on the logical desktop.
   ui::Point toDesktop(int windowX, int windowY) const;
   void setHandPointer(bool on);
