@@ -16,12 +16,17 @@ int mixerVolume(int volume) {
 
 }  // namespace
 
-SdlAudio::~SdlAudio() { close(); }
+SdlAudio::~SdlAudio() { release(); }
 
 int SdlAudio::mixerChannel(Channel channel) { return channel == Channel::Effect ? 0 : 1; }
 
 bool SdlAudio::open() {
   if (open_) return true;
+  if (deviceOpen_) {
+    applyVolumes();
+    open_ = true;
+    return true;
+  }
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     audioSubsystem_ = true;
@@ -35,11 +40,15 @@ bool SdlAudio::open() {
     return false;
   }
   Mix_AllocateChannels(2);
+  applyVolumes();
+  deviceOpen_ = open_ = true;
+  return true;
+}
+
+void SdlAudio::applyVolumes() {
   Mix_VolumeMusic(volumes_[static_cast<int>(Channel::Music)]);
   Mix_Volume(mixerChannel(Channel::Effect), volumes_[static_cast<int>(Channel::Effect)]);
   Mix_Volume(mixerChannel(Channel::Voice), volumes_[static_cast<int>(Channel::Voice)]);
-  open_ = true;
-  return true;
 }
 
 void SdlAudio::play(Channel channel, const std::string& path) {
@@ -97,11 +106,17 @@ void SdlAudio::close() {
   Mix_HaltMusic();
   for (ChunkPtr& chunk : chunks_) chunk.reset();
   music_.reset();
+  open_ = false;
+}
+
+void SdlAudio::release() {
+  close();
+  if (!deviceOpen_) return;
   Mix_CloseAudio();
   Mix_Quit();
   if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   audioSubsystem_ = false;
-  open_ = false;
+  deviceOpen_ = false;
 }
 
 }  // namespace skarrow::platform

@@ -20,7 +20,12 @@ class SdlAudio : public AudioOutput {
   bool open() override;
   void play(Channel channel, const std::string& path) override;
   void setVolume(Channel channel, int volume) override;
+  // Silences and frees every sound at once but keeps the device: releasing it makes SDL wait for
+  // its audio thread to drain (two buffers and more, about 70 ms), which the game's farewell should
+  // not wait for. Opening again reuses the device.
   void close() override;
+  // Releases the device; the program does so at its very end, after its window is gone.
+  void release();
 
   bool isOpen() const { return open_; }
   // Whether the channel is sounding now.
@@ -31,8 +36,10 @@ class SdlAudio : public AudioOutput {
   void playMusic(const std::string& path);
   void playChunk(Channel channel, const std::string& path);
   void freeFinishedChunks();
+  void applyVolumes();
 
   bool open_ = false;
+  bool deviceOpen_ = false;
   bool audioSubsystem_ = false;
   MusicPtr music_;
   std::array<ChunkPtr, 2> chunks_;  // effect, voice

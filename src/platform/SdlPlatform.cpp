@@ -22,7 +22,8 @@ SdlPlatform::SdlPlatform(std::filesystem::path programFolder) : folder_(std::mov
 }
 
 SdlPlatform::~SdlPlatform() {
-  audio_.close();
+  if (window_) window_->hide();
+  audio_.release();
   dialogs_.setParent(nullptr);
   window_.reset();
   fonts_.reset();
@@ -35,6 +36,8 @@ void SdlPlatform::run(ui::App& app) {
   dialogs_.setBeforeShowing([this, &app] { window_->showNow(app); });
   runEventLoop(app, clock_, *window_);
   dialogs_.setBeforeShowing({});
+  // The last screen is gone: so is the window, before anything is released.
+  window_->hide();
 }
 
 }  // namespace skarrow::platform

@@ -147,13 +147,18 @@ void SdlWindow::present(const ui::App& app) {
 void SdlWindow::showNow(const ui::App& app) {
   if (!ok()) return;
   if (visibleAreas(app).empty()) {
-    if (visible_) SDL_HideWindow(window_.get());
-    visible_ = false;
-    layout_.reset();  // the next screen shown places the window afresh
+    hide();
     return;
   }
   sync(app);
   present(app);
+}
+
+void SdlWindow::hide() {
+  if (!ok()) return;
+  if (visible_) SDL_HideWindow(window_.get());
+  visible_ = false;
+  layout_.reset();  // the next screen shown places the window afresh
 }
 
 ui::Point SdlWindow::toDesktop(int windowX, int windowY) const {

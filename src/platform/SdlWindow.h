@@ -43,6 +43,8 @@ class SdlWindow {
   // Brings the window up to date at once, in the middle of an event (before a message box blocks
   // the game): the visible screens are drawn, and with none visible the window is hidden.
   void showNow(const ui::App& app);
+  // Takes the window off the display at once (it stays made; the next screen shown brings it back).
+  void hide();
   // A mouse position in window coordinates on the logical desktop.
   ui::Point toDesktop(int windowX, int windowY) const;
   void setHandPointer(bool on);

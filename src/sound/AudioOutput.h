@@ -16,7 +16,8 @@ class AudioOutput {
   virtual void play(Channel channel, const std::string& path) = 0;
   // 0..100, applied to what is playing now and to what plays later.
   virtual void setVolume(Channel channel, int volume) = 0;
-  // Stops everything and releases the output.
+  // Stops everything at once; nothing plays until the output is opened again. (The device itself
+  // may be released later, when the program ends, so that closing never keeps the game waiting.)
   virtual void close() = 0;
 };
 

@@ -75,5 +75,21 @@ TEST_F(SdlAudioTest, CloseStopsEverythingAndIsSafeTwiceAndPlaysNothingAfter) {
   EXPECT_FALSE(audio.playing(Channel::Effect));
 }
 
+// The farewell's close must not wait for the device to drain: the device stays until the program
+// releases it at its very end.
+TEST_F(SdlAudioTest, CloseKeepsTheDeviceForReopeningAndReleaseFreesIt) {
+  audio.play(Channel::Voice, file("Long.wav"));
+  audio.close();
+  EXPECT_FALSE(audio.playing(Channel::Voice));
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  ASSERT_TRUE(audio.open());
+  audio.play(Channel::Voice, file("Long.wav"));
+  EXPECT_TRUE(audio.playing(Channel::Voice));
+  audio.release();
+  EXPECT_FALSE(audio.isOpen());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  audio.release();  // twice is harmless
+}
+
 }  // namespace
 }  // namespace skarrow::platform::testing
