@@ -3,21 +3,10 @@
 #include "app/FrmMnu.h"
 #include "app/FrmOut.h"
 #include "app/Styles.h"
+#include "app/YesKey.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {
-namespace {
-
-// The letter that says "yes" in each language: Y, J(a), S(ì).
-int yesLetter(int language) {
-  switch (language) {
-    case 1: return ui::keys::letter('J');
-    case 2: return ui::keys::letter('S');
-    default: return ui::keys::letter('Y');
-  }
-}
-
-}  // namespace
 
 FrmExt::FrmExt(Script& script) : GameScreen(script, "frmExt") {}
 
