@@ -1,15 +1,31 @@
 #pragma once
+#include <optional>
+
+#include "app/MenuTestSupport.h"
 #include "game/FrmGam.h"
 #include "support/TestGame.h"
 
 namespace skarrow::testing {
 
-// A playfield shown on its own, as during a section: the figure at home, everything else hidden
-// until a test places it. Tests call the rules directly or send keys.
+// A playfield shown as during a section: the figure at home, everything else hidden until a test
+// places it. Tests call the rules directly or send keys.
 struct OpenPlayfield {
-  OpenPlayfield() : gam(script.screen<FrmGam>()) {
-    script.app.show(gam);
-    script.game.section = 1;
+  // The playfield alone.
+  OpenPlayfield() : gam(open(game, std::nullopt)) {}
+  // After the program's start and its menu in `language`, which a game hides, with the game
+  // clock running.
+  explicit OpenPlayfield(int language) : gam(open(game, language)) { gam.tmrTim->start(); }
+
+  static FrmGam& open(TestGame& game, std::optional<int> menuLanguage) {
+    if (menuLanguage) {
+      FrmMnu& menu = menuReady(game, settingsLine(*menuLanguage));
+      game.app.hide(menu);
+      menu.tmrBlkOn->stop();
+    }
+    FrmGam& gam = game.script.screen<FrmGam>();
+    game.app.show(gam);
+    game.script.game.section = 1;
+    return gam;
   }
 
   // Vorlak i, visible at (left, top), with its values as the section setup gives them.
