@@ -50,6 +50,8 @@ void moveInsects(FrmGam& gam);
 void shoot(FrmGam& gam);
 void zap(FrmGam& gam);
 void clearShot(FrmGam& gam);
+// The exit of the final section at a random spot inside the fence (two draws), shown.
+void placeExitInsideFence(FrmGam& gam);
 
 // actors/Collecting.cpp: what the figure touches, and the floating points.
 void collectItems(FrmGam& gam);
