@@ -38,18 +38,24 @@ constexpr std::array<float, 7> kSurpriseBounds = {8.0f / 36, 15.0f / 36, 21.0f /
                                                   30.0f / 36, 33.0f / 36, 35.0f / 36};
 enum SurpriseOutcome { kPoints, kEnergy, kZap, kMoney, kTime, kExit, kOutOfTime, kLevelCode };
 
-// An item touches the figure when its centre lies strictly inside the figure's square.
-bool touches(const ui::Image& item, const ui::Image& player) {
-  return item.visible && player.left - 8 < item.left && item.left < player.left + 24 &&
-         player.top - 8 < item.top && item.top < player.top + 24;
-}
-
-// Takes the item off the field if the figure touches it.
-bool collect(ui::Image& item, const ui::Image& player) {
-  if (!touches(item, player)) return false;
-  item.visible = false;
-  return true;
-}
+// Where the top-left corner of a 16 x 16 item must lie for the item to touch the figure: its
+// centre strictly inside the figure's 32 x 32 square.
+struct Reach {
+  float left, top, right, bottom;
+  explicit Reach(const ui::Image& player)
+      : left(player.left - 8), top(player.top - 8), right(player.left + 24),
+        bottom(player.top + 24) {}
+  bool touches(const ui::Image& item) const {
+    return item.visible && left < item.left && item.left < right && top < item.top &&
+           item.top < bottom;
+  }
+  // Takes the item off the field if the figure touches it.
+  bool collect(ui::Image& item) const {
+    if (!touches(item)) return false;
+    item.visible = false;
+    return true;
+  }
+};
 
 std::string money(const Script& script, const char* amount) {
   std::size_t currency = static_cast<std::size_t>(std::clamp<int>(script.settings.currency, 0, 3));
@@ -88,11 +94,11 @@ void openExit(FrmGam& gam) {
   gam.state().play.keyFound = true;
 }
 
-void collectObjects(FrmGam& gam) {
+void collectObjects(FrmGam& gam, const Reach& reach) {
   Script& script = gam.state();
   const int count = std::clamp<int>(script.play.objectCount, 0, kObjectSlots);
   for (int i = 0; i < count; ++i) {
-    if (!collect(*gam.Object[i], *gam.Player)) continue;
+    if (!reach.collect(*gam.Object[i])) continue;
     std::int16_t kind = script.play.objectKind[i];
     if (kind < 0 || kind >= static_cast<int>(kObjectGains.size())) continue;
     const ObjectGain& gain = kObjectGains[kind];
@@ -194,28 +200,29 @@ void startPopup(FrmGam& gam) {
 
 void collectItems(FrmGam& gam) {
   Script& script = gam.state();
-  const ui::Image& player = *gam.Player;
-  collectObjects(gam);
-  if (collect(*gam.Surprise, player)) openSurprise(gam);
-  if (collect(*gam.ZapFlash, player)) zap(gam);
-  if (collect(*gam.Treasure, player)) {
+  // The figure stands still while it collects.
+  const Reach reach(*gam.Player);
+  collectObjects(gam, reach);
+  if (reach.collect(*gam.Surprise)) openSurprise(gam);
+  if (reach.collect(*gam.ZapFlash)) zap(gam);
+  if (reach.collect(*gam.Treasure)) {
     script.playEffect("CollectSurprise");
     addMoney(gam, 50);
     showPopupAboveFigure(gam, money(script, " 50"));
   }
-  if (collect(*gam.RedCross, player)) {
+  if (reach.collect(*gam.RedCross)) {
     script.playEffect("CollectSurprise");
     fillEnergy(gam);
   }
-  if (collect(*gam.Clock, player)) {
+  if (reach.collect(*gam.Clock)) {
     script.playEffect("CollectSurprise");
     refillTime(gam);
   }
-  if (collect(*gam.Lebkuchenherz, player)) {
+  if (reach.collect(*gam.Lebkuchenherz)) {
     script.playEffect("CollectSurprise");
     eatHeart(gam);
   }
-  if (collect(*gam.Key, player)) {
+  if (reach.collect(*gam.Key)) {
     script.playEffect("CollectSurprise");
     openExit(gam);
     showPopupAboveFigure(gam, script.loadText(140));
