@@ -62,18 +62,6 @@ std::string money(const Script& script, const char* amount) {
   return script.currencySymbols[currency] + amount;
 }
 
-void addScore(FrmGam& gam, std::int32_t points) {
-  GameState& game = gam.state().game;
-  game.score = saturatingAdd(game.score, points);
-  gam.lblScr->setText(formatDigits(game.score, 8));
-}
-
-void addMoney(FrmGam& gam, std::int16_t amount) {
-  GameState& game = gam.state().game;
-  game.money = saturate16(game.money + amount);
-  gam.lblMny->setText(formatDigits(game.money, 4));
-}
-
 void fillEnergy(FrmGam& gam) {
   Script& script = gam.state();
   script.playVoice("Energy");
@@ -197,6 +185,18 @@ void startPopup(FrmGam& gam) {
 }
 
 }  // namespace
+
+void addScore(FrmGam& gam, std::int32_t points) {
+  GameState& game = gam.state().game;
+  game.score = saturatingAdd(game.score, points);
+  gam.lblScr->setText(formatDigits(game.score, 8));
+}
+
+void addMoney(FrmGam& gam, std::int16_t amount) {
+  GameState& game = gam.state().game;
+  game.money = saturate16(game.money + amount);
+  gam.lblMny->setText(formatDigits(game.money, 4));
+}
 
 void collectItems(FrmGam& gam) {
   Script& script = gam.state();

@@ -59,8 +59,7 @@ void destroyVorlak(FrmGam& gam, int i) {
   GameState& game = script.game;
   gam.Vorlak[i]->visible = false;
   std::int32_t points = pointsForKill(game);
-  game.score = saturatingAdd(game.score, points);
-  gam.lblScr->setText(formatDigits(game.score, 8));
+  addScore(gam, points);
   const bool finalSection = game.section == 10;
   if (!finalSection) {
     game.kills = saturate16(game.kills + 1);

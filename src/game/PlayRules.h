@@ -58,6 +58,9 @@ void collectItems(FrmGam& gam);
 void showPopupAboveFigure(FrmGam& gam, std::string_view text);
 void showPopupOn(FrmGam& gam, const ui::Image& image, std::string_view text);
 void animatePopup(FrmGam& gam);
+// Score and money gained, shown on the panel at once (saturating at their limits).
+void addScore(FrmGam& gam, std::int32_t points);
+void addMoney(FrmGam& gam, std::int16_t amount);
 
 // Wires the playfield's timers to their rules.
 void wirePlayTimers(FrmGam& gam);

@@ -157,7 +157,9 @@ TEST(CollectingTest, SurpriseSoundsAndPopups) {
     EXPECT_EQ(f.effects(), c.effects);
     EXPECT_EQ(f.voices(), c.voices);
     EXPECT_EQ(f.gam.Points->visible, c.popup);
-    if (c.popup) EXPECT_EQ(f.gam.Points->text(), c.text);
+    if (c.popup) {
+      EXPECT_EQ(f.gam.Points->text(), c.text);
+    }
   }
 }
 
