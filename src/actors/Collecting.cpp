@@ -1,11 +1,10 @@
-#include "game/PlayRules.h"
-
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "game/FrmGam.h"
 #include "game/PanelFormat.h"
+#include "game/PlayRules.h"
 #include "script/Script.h"
 #include "ui/Gallery.h"
 
@@ -34,7 +33,7 @@ constexpr std::array<ObjectGain, 7> kObjectGains = {{
 
 // The surprise's eight outcomes have the odds 8 : 7 : 6 : 5 : 4 : 3 : 2 : 1; a draw up to a bound
 // (in single precision) takes the outcome below it.
-constexpr std::array<float, 7> kSurpriseBounds = {8.0f / 36, 15.0f / 36, 21.0f / 36, 26.0f / 36,
+constexpr std::array<float, 7> kSurpriseBounds = {8.0f / 36,  15.0f / 36, 21.0f / 36, 26.0f / 36,
                                                   30.0f / 36, 33.0f / 36, 35.0f / 36};
 enum SurpriseOutcome { kPoints, kEnergy, kZap, kMoney, kTime, kExit, kOutOfTime, kLevelCode };
 
@@ -43,7 +42,9 @@ enum SurpriseOutcome { kPoints, kEnergy, kZap, kMoney, kTime, kExit, kOutOfTime,
 struct Reach {
   float left, top, right, bottom;
   explicit Reach(const ui::Image& player)
-      : left(player.left - 8), top(player.top - 8), right(player.left + 24),
+      : left(player.left - 8),
+        top(player.top - 8),
+        right(player.left + 24),
         bottom(player.top + 24) {}
   bool touches(const ui::Image& item) const {
     return item.visible && left < item.left && item.left < right && top < item.top &&

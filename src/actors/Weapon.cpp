@@ -1,5 +1,3 @@
-#include "game/PlayRules.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -8,6 +6,7 @@
 #include "actors/WeaponMath.h"
 #include "game/FrmGam.h"
 #include "game/PanelFormat.h"
+#include "game/PlayRules.h"
 #include "script/Rounding.h"
 #include "script/Script.h"
 #include "ui/Gallery.h"
@@ -45,8 +44,8 @@ Target nearestVorlak(const FrmGam& gam, const PlayState& play) {
 
 // Yellow for a weak weapon, red for a strong one.
 ui::Color rayColour(std::int16_t power) {
-  return ui::rgb(255, static_cast<std::uint8_t>(std::clamp(roundHalfEven(2.55 * (100 - power)), 0, 255)),
-                 0);
+  return ui::rgb(
+      255, static_cast<std::uint8_t>(std::clamp(roundHalfEven(2.55 * (100 - power)), 0, 255)), 0);
 }
 
 std::int32_t pointsForKill(const GameState& game) {

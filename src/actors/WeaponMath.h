@@ -21,8 +21,10 @@ inline double shotFalloff(double gap, double range, int efficiency) {
 // target (x to the right, y downwards).
 inline float shotAngleOf(float ex, float ey) {
   constexpr double kDegreesPerRadian = 57.29578;
-  if (ex > 0) return static_cast<float>(90 + std::atan(static_cast<double>(ey) / ex) * kDegreesPerRadian);
-  if (ex < 0) return static_cast<float>(270 + std::atan(static_cast<double>(ey) / ex) * kDegreesPerRadian);
+  if (ex > 0)
+    return static_cast<float>(90 + std::atan(static_cast<double>(ey) / ex) * kDegreesPerRadian);
+  if (ex < 0)
+    return static_cast<float>(270 + std::atan(static_cast<double>(ey) / ex) * kDegreesPerRadian);
   return ey <= 0 ? 0.0f : 180.0f;
 }
 

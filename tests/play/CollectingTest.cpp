@@ -12,8 +12,8 @@ namespace {
 using testing::Playfield;
 
 TEST(CollectingTest, OnlyAnItemWhoseCentreIsStrictlyInsideTheFigureIsTaken) {
-  const std::pair<float, float> taken[] = {{-7.99f, 0}, {23.99f, 0}, {0, -7.99f}, {0, 23.99f},
-                                           {8, 8}};
+  const std::pair<float, float> taken[] = {
+      {-7.99f, 0}, {23.99f, 0}, {0, -7.99f}, {0, 23.99f}, {8, 8}};
   const std::pair<float, float> missed[] = {{-8, 0}, {24, 0}, {0, -8}, {0, 24}, {-8, -8}};
   for (auto [dx, dy] : taken) {
     Playfield f;
@@ -67,7 +67,7 @@ TEST(CollectingTest, EachKindItsSoundGainAndPopup) {
 TEST(CollectingTest, TwoCoinsInOneTickBothCountAndTheSecondShows) {
   Playfield f;
   f.object(0, kGoldCoin, 0, 0);
-  f.object(1, kCube, 300, 0);  // far away
+  f.object(1, kCube, 300, 0);                // far away
   f.object(2, kCube, 2, 2).visible = false;  // already taken
   f.object(3, kSilverCoin, 10, 10);
   f.object(4, kStar, 1, 1);
@@ -116,10 +116,10 @@ Outcome surpriseOutcome(float draw) {
 }
 
 TEST(CollectingTest, SurpriseOutcomesChangeExactlyAtTheirBounds) {
-  const float bounds[] = {8.0f / 36, 15.0f / 36, 21.0f / 36, 26.0f / 36,
+  const float bounds[] = {8.0f / 36,  15.0f / 36, 21.0f / 36, 26.0f / 36,
                           30.0f / 36, 33.0f / 36, 35.0f / 36};
-  const Outcome order[] = {Outcome::Points, Outcome::Energy,    Outcome::Zap,
-                           Outcome::Money,  Outcome::Time,      Outcome::Exit,
+  const Outcome order[] = {Outcome::Points,    Outcome::Energy,   Outcome::Zap,
+                           Outcome::Money,     Outcome::Time,     Outcome::Exit,
                            Outcome::OutOfTime, Outcome::LevelCode};
   EXPECT_EQ(surpriseOutcome(0.0f), Outcome::Points);
   for (int k = 0; k < 7; ++k) {

@@ -37,11 +37,11 @@ TEST(WeaponMathTest, FalloffOverTheRangeByEfficiency) {
 }
 
 TEST(WeaponMathTest, AngleAndFacing) {
-  EXPECT_EQ(shotAngleOf(0, -50), 0.0f);   // straight above
+  EXPECT_EQ(shotAngleOf(0, -50), 0.0f);  // straight above
   EXPECT_EQ(shotAngleOf(0, 0), 0.0f);
-  EXPECT_EQ(shotAngleOf(50, 0), 90.0f);   // right
-  EXPECT_EQ(shotAngleOf(0, 50), 180.0f);  // below
-  EXPECT_EQ(shotAngleOf(-50, 0), 270.0f); // left
+  EXPECT_EQ(shotAngleOf(50, 0), 90.0f);    // right
+  EXPECT_EQ(shotAngleOf(0, 50), 180.0f);   // below
+  EXPECT_EQ(shotAngleOf(-50, 0), 270.0f);  // left
   EXPECT_NEAR(shotAngleOf(40, -40), 45.0f, 1e-4);
   EXPECT_NEAR(shotAngleOf(-40, 40), 225.0f, 1e-4);
   EXPECT_NEAR(shotAngleOf(-40, -40), 315.0f, 1e-4);
@@ -240,8 +240,8 @@ TEST(WeaponTest, FinalVorlakRevealsTheExitInsideTheFence) {
     EXPECT_EQ(f.gam.Exit->left, 100 + 0.25f * 768);
     EXPECT_EQ(f.gam.Exit->top, -200 + 0.5f * 768);
     EXPECT_TRUE(f.gam.Exit->visible);
-    EXPECT_EQ(f.tunes(), c.insectsOut ? std::vector<std::string>{}
-                                      : std::vector<std::string>{"Interlude"});
+    EXPECT_EQ(f.tunes(),
+              c.insectsOut ? std::vector<std::string>{} : std::vector<std::string>{"Interlude"});
   }
 }
 
