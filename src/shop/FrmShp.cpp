@@ -1,0 +1,7 @@
+#include "shop/FrmShp.h"
+
+namespace skarrow {
+
+FrmShp::FrmShp(Script& script) : GameScreen(script, "frmShp") {}
+
+}  // namespace skarrow

@@ -1,0 +1,11 @@
+#pragma once
+#include "app/GameScreen.h"
+
+namespace skarrow {
+
+class FrmShp : public GameScreen {
+ public:
+  explicit FrmShp(Script& script);
+};
+
+}  // namespace skarrow
