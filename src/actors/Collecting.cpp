@@ -6,7 +6,6 @@
 #include "game/PanelFormat.h"
 #include "game/PlayRules.h"
 #include "script/Script.h"
-#include "ui/Gallery.h"
 
 namespace skarrow {
 namespace {
@@ -75,12 +74,6 @@ void refillTime(FrmGam& gam) {
   script.playVoice("Time");
   script.play.timeLeft = fullSectionTime(script.play.sectionSize);
   showPopupAboveFigure(gam, script.loadText(130));
-}
-
-void openExit(FrmGam& gam) {
-  gam.Exit->setPicture(ui::Gallery::get("Exit1"));
-  gam.picKey->picture = ui::Gallery::get("Key");
-  gam.state().play.keyFound = true;
 }
 
 void collectObjects(FrmGam& gam, const Reach& reach) {

@@ -17,6 +17,8 @@ void setupSection(FrmGam& gam);
 void placeVorlak(FrmGam& gam, int i);
 void placeInsect(FrmGam& gam, int i);
 void placeExit(FrmGam& gam);
+// The key is found: the exit opens and the panel shows the key.
+void openExit(FrmGam& gam);
 // The full time of an ordinary section of this size, in seconds (4:00 at 1000 pixels).
 std::int32_t fullSectionTime(std::int16_t sectionSize);
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "PlayTestSupport.h"
 #include "game/FrmGam.h"
-#include "game/LevelTables.h"
 #include "support/TestGame.h"
 
 namespace skarrow::testing {
@@ -16,13 +16,9 @@ struct Playfield {
   Script& script = game.script;
   GameState& state = script.game;
   PlayState& play = script.play;
-  FrmGam& gam = script.screen<FrmGam>();
+  FrmGam& gam = openPlayfield(game);
 
   Playfield() {
-    script.app.show(gam);
-    // What the menu prepares before any game can start.
-    fillLevelTables(script.levelTables);
-    script.currencySymbols = {"$", "€", "£", "¥"};
     state.section = 1;
     play.sectionSize = 1000;
     gam.Player->visible = true;
