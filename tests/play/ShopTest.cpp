@@ -107,6 +107,7 @@ TEST(ShopTest, EnergyForTheLastNineteenLeavesNothingToBuy) {
   game.press(keys::functionKey(1));
   EXPECT_EQ(game.script.game.energy, 70);
   EXPECT_EQ(game.script.game.money, 0);
+  EXPECT_EQ(playfield(game).picEng->width, 210);  // the energy bar follows
   EXPECT_EQ(shownOffers(*game.find<FrmShp>()), Shown{});
   EXPECT_EQ(playfield(game).lblMny->text(), "0000");
   EXPECT_EQ(playfield(game).lblMny->twin()->text(), "0000");
@@ -153,6 +154,7 @@ TEST(ShopTest, MoneyEqualToAPriceBuysTheOfferAndLeavesNothing) {
       const std::string what = "offer " + std::to_string(c.offer) + " short by " +
                                std::to_string(shortBy);
       EXPECT_EQ(s.picBuy[c.offer]->visible, shortBy == 0) << what;
+      playfield(game).picFir->clear();  // so that a redrawn fire power bar shows
       switch (c.how) {
         case 0: game.press(keys::functionKey(c.offer + 1)); break;
         case 1: game.click(*s.picBuy[c.offer]); break;
@@ -163,6 +165,8 @@ TEST(ShopTest, MoneyEqualToAPriceBuysTheOfferAndLeavesNothing) {
       if (shortBy == 0) {
         const std::string expected = c.panelText ? c.panelText : formatReloadTime(2450);
         EXPECT_EQ(game.label(playfield(game), c.panelLabel).text(), expected) << what;
+        const bool weapon = c.offer >= kBuyRange && c.offer <= kBuyEfficiency;
+        EXPECT_EQ(playfield(game).picFir->strokes().empty(), !weapon) << what;
       }
     }
   }
