@@ -185,7 +185,7 @@ void FrmShp::saveAndQuit() {
     lblErr->setVisibleWithTwin(true);
     return;
   }
-  Script& s = script;
+  Script& s = script;  // the shop is closed from here on
   s.app.close(*this);
   s.screen<FrmMnu>().returnFromGame();
   s.app.close<FrmGam>();
