@@ -12,22 +12,21 @@ namespace {
 using testing::Playfield;
 
 TEST(CollectingTest, OnlyAnItemWhoseCentreIsStrictlyInsideTheFigureIsTaken) {
-  const std::pair<float, float> taken[] = {
-      {-7.99f, 0}, {23.99f, 0}, {0, -7.99f}, {0, 23.99f}, {8, 8}};
-  const std::pair<float, float> missed[] = {{-8, 0}, {24, 0}, {0, -8}, {0, 24}, {-8, -8}};
-  for (auto [dx, dy] : taken) {
+  struct Case {
+    float dx, dy;
+    bool taken;
+  };
+  const Case cases[] = {
+      {-7.99f, 0, true}, {23.99f, 0, true}, {0, -7.99f, true}, {0, 23.99f, true}, {8, 8, true},
+      {-8, 0, false},    {24, 0, false},    {0, -8, false},    {0, 24, false},    {-8, -8, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
     Playfield f;
-    f.object(0, kCube, dx, dy);
+    f.object(0, kCube, c.dx, c.dy);
     collectItems(f.gam);
-    EXPECT_FALSE(f.gam.Object[0]->visible) << dx << "," << dy;
-    EXPECT_EQ(f.state.score, 100) << dx << "," << dy;
-  }
-  for (auto [dx, dy] : missed) {
-    Playfield f;
-    f.object(0, kCube, dx, dy);
-    collectItems(f.gam);
-    EXPECT_TRUE(f.gam.Object[0]->visible) << dx << "," << dy;
-    EXPECT_EQ(f.state.score, 0) << dx << "," << dy;
+    EXPECT_EQ(f.gam.Object[0]->visible, !c.taken);
+    EXPECT_EQ(f.state.score, c.taken ? 100 : 0);
   }
 }
 
