@@ -1,7 +1,7 @@
 #include <array>
 #include <cmath>
 
-#include "actors/PlayerPictures.h"
+#include "actors/FigurePictures.h"
 #include "actors/SquareRoots.h"
 #include "game/FrmGam.h"
 #include "game/PlayRules.h"
@@ -22,10 +22,12 @@ constexpr std::array<Heading, 8> kHeadings = {
 // arrow and neither arrow across it.
 bool ruleHolds(const PlayState& play, int facing) {
   const Heading h = kHeadings[facing];
-  const bool alongX = h.x > 0 ? play.arrowRight : h.x < 0 ? play.arrowLeft
-                                                          : !play.arrowLeft && !play.arrowRight;
-  const bool alongY = h.y > 0 ? play.arrowDown : h.y < 0 ? play.arrowUp
-                                                         : !play.arrowUp && !play.arrowDown;
+  const bool alongX = h.x > 0   ? play.arrowRight
+                      : h.x < 0 ? play.arrowLeft
+                                : !play.arrowLeft && !play.arrowRight;
+  const bool alongY = h.y > 0   ? play.arrowDown
+                      : h.y < 0 ? play.arrowUp
+                                : !play.arrowUp && !play.arrowDown;
   return alongX && alongY;
 }
 
@@ -90,13 +92,13 @@ void movePlayer(FrmGam& gam) {
 void animateWalk(FrmGam& gam) {
   // Its own order of the rules; the last that holds shows.
   static constexpr std::array<int, 8> kOrder = {0, 1, 2, 7, 4, 3, 5, 6};
-  static constexpr std::array<PlayerPose, 4> kPoses = {PlayerPose::Step1, PlayerPose::Standing,
-                                                       PlayerPose::Step2, PlayerPose::Standing};
+  static constexpr std::array<FigurePose, 4> kPoses = {FigurePose::Walking1, FigurePose::Standing,
+                                                       FigurePose::Walking2, FigurePose::Standing};
   PlayState& play = gam.state().play;
   int shown = -1;
   for (int facing : kOrder)
     if (ruleHolds(play, facing)) shown = facing;
-  if (shown >= 0) gam.Player->setPicture(playerPicture(shown, kPoses[play.walkFrame & 3]));
+  if (shown >= 0) gam.Player->setPicture(figurePicture(shown, kPoses[play.walkFrame & 3]));
   play.walkFrame = static_cast<std::int16_t>(play.walkFrame >= 3 ? 0 : play.walkFrame + 1);
 }
 

@@ -1,6 +1,6 @@
+#include "actors/FigurePictures.h"
 #include "actors/FrmCcl.h"
 #include "actors/FrmPau.h"
-#include "actors/PlayerPictures.h"
 #include "game/FrmGam.h"
 #include "game/PanelFormat.h"
 #include "game/PlayRules.h"
@@ -14,16 +14,21 @@ namespace keys = ui::keys;
 // The flag of an arrow key, or none for any other key.
 bool* arrowFlag(PlayState& play, int key) {
   switch (key) {
-    case keys::kUp: return &play.arrowUp;
-    case keys::kRight: return &play.arrowRight;
-    case keys::kDown: return &play.arrowDown;
-    case keys::kLeft: return &play.arrowLeft;
-    default: return nullptr;
+    case keys::kUp:
+      return &play.arrowUp;
+    case keys::kRight:
+      return &play.arrowRight;
+    case keys::kDown:
+      return &play.arrowDown;
+    case keys::kLeft:
+      return &play.arrowLeft;
+    default:
+      return nullptr;
   }
 }
 
 void showStanding(FrmGam& gam) {
-  gam.Player->setPicture(playerPicture(gam.state().play.facing, PlayerPose::Standing));
+  gam.Player->setPicture(figurePicture(gam.state().play.facing, FigurePose::Standing));
 }
 
 // Pause and cancel wait while the figure goes through the exit, and the final section has

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "OpenPlayfield.h"
+#include "PlayfieldFixture.h"
 #include "game/PlayRules.h"
 
 namespace skarrow {
 namespace {
 
-using testing::OpenPlayfield;
+using testing::Playfield;
 
 struct Arrows {
   bool up, right, down, left;
@@ -33,17 +33,29 @@ TEST(MovementTest, SpeedEnergyStepsAndFacingOfOneTick) {
   };
   const Case cases[] = {
       {"full energy walking north", 100, kUp, 0, -full, 0, 99.9, 100},
-      {"half energy north-east", 50, {true, true, false, false}, half * std::sqrt(2.0) / 2,
-       -half * std::sqrt(2.0) / 2, 1, 50 - half * half / 1000, 115},
+      {"half energy north-east",
+       50,
+       {true, true, false, false},
+       half * std::sqrt(2.0) / 2,
+       -half * std::sqrt(2.0) / 2,
+       1,
+       50 - half * half / 1000,
+       115},
       {"up and down cancel out", 100, {true, false, true, false}, 0, 0, 4, 99.9, 100},
       {"left and right cancel out", 100, {false, true, false, true}, 0, 0, 6, 99.9, 100},
-      {"up, right and down: two diagonals", 100, {true, true, true, false}, 2 * d10, 0, 3, 99.9,
+      {"up, right and down: two diagonals",
+       100,
+       {true, true, true, false},
+       2 * d10,
+       0,
+       3,
+       99.9,
        100},
       {"standing recovers", 50, kNone, 0, 0, 5, 50 + std::sqrt(0.75) / 10, 0},
       {"standing near full becomes full", 99.95f, kNone, 0, 0, 5, 100, 0},
   };
   for (const Case& c : cases) {
-    OpenPlayfield field;
+    Playfield field;
     field.script.game.energy = c.energy;
     field.script.play.facing = 5;
     field.hold(c.arrows.up, c.arrows.right, c.arrows.down, c.arrows.left);
@@ -59,7 +71,7 @@ TEST(MovementTest, SpeedEnergyStepsAndFacingOfOneTick) {
 }
 
 TEST(MovementTest, StandingAtFullEnergyIsExactlyFullAndWalkingNeverEmptiesIt) {
-  OpenPlayfield field;
+  Playfield field;
   field.script.game.energy = 99.95f;
   movePlayer(field.gam);
   EXPECT_EQ(field.script.game.energy, 100.0f);
@@ -73,7 +85,7 @@ TEST(MovementTest, StandingAtFullEnergyIsExactlyFullAndWalkingNeverEmptiesIt) {
 // The walking pictures step once per 100 ms at full speed although every 40-ms tick sets the
 // period again.
 TEST(MovementTest, WalkingPicturesStepWhileTheTicksGoOn) {
-  OpenPlayfield field;
+  Playfield field;
   field.hold(true, false, false, false);
   std::vector<std::string> shown;
   for (int tick = 0; tick < 11; ++tick) {
@@ -101,7 +113,7 @@ TEST(MovementTest, WalkingPictureFollowsItsOwnOrderOfTheRules) {
       {{true, true, false, false}, 1, "PlayerNorthEast1"},
   };
   for (const Case& c : cases) {
-    OpenPlayfield field;
+    Playfield field;
     field.hold(c.arrows.up, c.arrows.right, c.arrows.down, c.arrows.left);
     movePlayer(field.gam);
     EXPECT_EQ(field.script.play.facing, c.movedFacing) << c.picture;
@@ -112,7 +124,7 @@ TEST(MovementTest, WalkingPictureFollowsItsOwnOrderOfTheRules) {
 }
 
 TEST(MovementTest, WalkFramesRunOneZeroTwoZeroAndAdvanceWithoutArrows) {
-  OpenPlayfield field;
+  Playfield field;
   field.hold(false, false, false, true);
   std::vector<std::string> shown;
   for (int step = 0; step < 5; ++step) {
@@ -147,12 +159,18 @@ TEST(MovementTest, FinalSectionRefusesWholeStepsAcrossTheFence) {
       {"north-east refused by the top alone", 10, 400, 105, {true, true, false, false}, 0, 0, 1},
       {"south-west refused by the left alone", 10, 105, 400, {false, false, true, true}, 0, 0, 5},
       {"north-east refused, south-east taken", 10, 400, 104, {true, true, true, false}, d, d, 3},
-      {"both diagonals refused by the right side", 10, 862, 400, {true, true, true, false}, 0, 0,
+      {"both diagonals refused by the right side",
+       10,
+       862,
+       400,
+       {true, true, true, false},
+       0,
+       0,
        3},
       {"north-west at the corner", 10, 100, 100, {true, false, false, true}, 0, 0, 7},
   };
   for (const Case& c : cases) {
-    OpenPlayfield field;
+    Playfield field;
     field.script.game.section = static_cast<std::int16_t>(c.section);
     ui::Shape& fence = *field.gam.Background[0];
     fence.left = 100;
@@ -175,16 +193,16 @@ TEST(MovementTest, ViewFollowsOnlyWhenTheFigureLeavesTheScrollBox) {
     bool recentred;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, 0, false},          {0, 992, 608, 0, 0, false},
-      {0, 992.5f, 300, 496, -4, true}, {0, 500, -0.5f, 4, -304, true},
-      {1, 124, 532, 0, 0, false},      {1, 123.9f, 300, -372, -4, true},
-      {2, 744, 152, 0, 0, false},      {2, 745, 457, 249, 153, true},
-      {3, 372, 380, 0, 0, false},      {3, 620.5f, 300, 124, -4, true},
-      {4, 496, 304, 0, 0, false},      {4, 496.4f, 304, 0, 0, true},
+      {0, 0, 0, 0, 0, false},           {0, 992, 608, 0, 0, false},
+      {0, 992.5f, 300, 496, -4, true},  {0, 500, -0.5f, 4, -304, true},
+      {1, 124, 532, 0, 0, false},       {1, 123.9f, 300, -372, -4, true},
+      {2, 744, 152, 0, 0, false},       {2, 745, 457, 249, 153, true},
+      {3, 372, 380, 0, 0, false},       {3, 620.5f, 300, 124, -4, true},
+      {4, 496, 304, 0, 0, false},       {4, 496.4f, 304, 0, 0, true},
       {4, 498.5f, 301.5f, 2, -2, true}, {4, 499.5f, 306.5f, 4, 2, true},
   };
   for (const Case& c : cases) {
-    OpenPlayfield field;
+    Playfield field;
     field.script.settings.scrolling = static_cast<std::int16_t>(c.scrolling);
     field.gam.Player->left = c.left;
     field.gam.Player->top = c.top;
@@ -201,7 +219,7 @@ TEST(MovementTest, ViewFollowsOnlyWhenTheFigureLeavesTheScrollBox) {
 }
 
 TEST(MovementTest, RecentringMovesTheSceneButNotTheHiddenVorlaksAndObjects) {
-  OpenPlayfield field;
+  Playfield field;
   FrmGam& gam = field.gam;
   field.script.settings.scrolling = 4;
   gam.Player->left = kHomeLeft + 10;

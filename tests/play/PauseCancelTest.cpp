@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "OpenPlayfield.h"
+#include "PlayfieldFixture.h"
 #include "actors/FrmCcl.h"
 #include "actors/FrmPau.h"
 #include "app/FrmMnu.h"
@@ -12,15 +12,15 @@
 namespace skarrow {
 namespace {
 
-using testing::OpenPlayfield;
+using testing::Playfield;
 using Sounds = std::vector<std::string>;
 namespace keys = ui::keys;
 
-Sounds effects(const OpenPlayfield& field) { return field.game.audio.played(Channel::Effect); }
-Sounds music(const OpenPlayfield& field) { return field.game.audio.played(Channel::Music); }
+Sounds effects(const Playfield& field) { return field.game.audio.played(Channel::Effect); }
+Sounds music(const Playfield& field) { return field.game.audio.played(Channel::Music); }
 
 TEST(PauseCancelTest, PauseShowsTheTickingTimeOfDayUntilSpace) {
-  OpenPlayfield field(0);
+  Playfield field(0);
   TimeOfDay now{7, 5, 9};
   field.script.timeOfDay = [&now] { return now; };
   field.script.play.currentMusic = 3;
@@ -63,7 +63,7 @@ TEST(PauseCancelTest, PauseShowsTheTickingTimeOfDayUntilSpace) {
 TEST(PauseCancelTest, NeitherPauseNorCancelInTheFinalSectionOrAfterTheExit) {
   for (int key : {keys::letter('P'), keys::kEscape}) {
     for (bool finalSection : {true, false}) {
-      OpenPlayfield field;
+      Playfield field;
       field.gam.tmrTim->start();
       if (finalSection)
         field.script.game.section = 10;
@@ -81,9 +81,9 @@ TEST(PauseCancelTest, NeitherPauseNorCancelInTheFinalSectionOrAfterTheExit) {
 enum class Outcome { Cancels, Resumes, Nothing };
 
 // Esc during play, then `answer` on the question in `language`.
-void expectAnswer(int language, const std::function<void(OpenPlayfield&, FrmCcl&)>& answer,
+void expectAnswer(int language, const std::function<void(Playfield&, FrmCcl&)>& answer,
                   Outcome outcome, const std::string& what) {
-  OpenPlayfield field(language);
+  Playfield field(language);
   field.script.play.currentMusic = 10;  // the time has run out
   field.script.play.speed = 7;
   field.game.press(keys::kEscape);
@@ -132,20 +132,29 @@ TEST(PauseCancelTest, CancelQuestionAnswersTheKeysOfEachLanguage) {
     Outcome outcome;
   };
   const Case cases[] = {
-      {0, Y, Outcome::Cancels},         {0, J, Outcome::Nothing},
-      {0, S, Outcome::Nothing},         {1, Y, Outcome::Nothing},
-      {1, J, Outcome::Cancels},         {1, S, Outcome::Nothing},
-      {2, Y, Outcome::Nothing},         {2, J, Outcome::Nothing},
-      {2, S, Outcome::Cancels},         {0, keys::kEnter, Outcome::Cancels},
-      {1, keys::kEnter, Outcome::Cancels}, {2, keys::kEnter, Outcome::Cancels},
-      {0, N, Outcome::Resumes},         {1, N, Outcome::Resumes},
-      {2, N, Outcome::Resumes},         {1, keys::kEscape, Outcome::Resumes},
-      {0, keys::kSpace, Outcome::Nothing}, {2, keys::letter('P'), Outcome::Nothing},
+      {0, Y, Outcome::Cancels},
+      {0, J, Outcome::Nothing},
+      {0, S, Outcome::Nothing},
+      {1, Y, Outcome::Nothing},
+      {1, J, Outcome::Cancels},
+      {1, S, Outcome::Nothing},
+      {2, Y, Outcome::Nothing},
+      {2, J, Outcome::Nothing},
+      {2, S, Outcome::Cancels},
+      {0, keys::kEnter, Outcome::Cancels},
+      {1, keys::kEnter, Outcome::Cancels},
+      {2, keys::kEnter, Outcome::Cancels},
+      {0, N, Outcome::Resumes},
+      {1, N, Outcome::Resumes},
+      {2, N, Outcome::Resumes},
+      {1, keys::kEscape, Outcome::Resumes},
+      {0, keys::kSpace, Outcome::Nothing},
+      {2, keys::letter('P'), Outcome::Nothing},
   };
   for (const Case& c : cases) {
     const int key = c.key;
     expectAnswer(
-        c.language, [key](OpenPlayfield& field, FrmCcl&) { field.game.press(key); }, c.outcome,
+        c.language, [key](Playfield& field, FrmCcl&) { field.game.press(key); }, c.outcome,
         "language " + std::to_string(c.language) + " key " + std::to_string(c.key));
   }
 }
@@ -153,7 +162,7 @@ TEST(PauseCancelTest, CancelQuestionAnswersTheKeysOfEachLanguage) {
 TEST(PauseCancelTest, CancelCommandsLightUpAndAnswerClicks) {
   expectAnswer(
       1,
-      [](OpenPlayfield& field, FrmCcl& question) {
+      [](Playfield& field, FrmCcl& question) {
         EXPECT_EQ(question.lblOK->text(), "&Ja, Spiel Abbrechen");
         field.game.hover(*question.lblOK);
         EXPECT_EQ(question.lblOK->color(), ui::colors::kGold);
@@ -163,12 +172,12 @@ TEST(PauseCancelTest, CancelCommandsLightUpAndAnswerClicks) {
       },
       Outcome::Cancels, "clicking yes");
   expectAnswer(
-      0, [](OpenPlayfield& field, FrmCcl& question) { field.game.click(*question.lblCcl); },
+      0, [](Playfield& field, FrmCcl& question) { field.game.click(*question.lblCcl); },
       Outcome::Resumes, "clicking no");
 }
 
 TEST(PauseCancelTest, CancellingAResumedGameDeletesItsSavedGameOnly) {
-  OpenPlayfield field(0);
+  Playfield field(0);
   field.game.writeDataFile("SavedGame4", "a saved game\r\n");
   field.game.writeDataFile("SavedGame5", "another\r\n");
   field.script.play.savingPlace = 4;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "OpenPlayfield.h"
+#include "PlayfieldFixture.h"
 #include "actors/FrmPau.h"
 #include "game/FrmSec.h"
 #include "ui/KeyCodes.h"
@@ -10,11 +10,11 @@
 namespace skarrow {
 namespace {
 
-using testing::OpenPlayfield;
+using testing::Playfield;
 namespace keys = ui::keys;
 
 TEST(PlayKeysTest, ArrowsHoldTheirFlagsAndAReleaseShowsTheStandingFigure) {
-  OpenPlayfield field;
+  Playfield field;
   PlayState& play = field.script.play;
   for (int key : {keys::kUp, keys::kRight, keys::kDown, keys::kLeft, keys::letter('A')})
     field.game.app.keyDown(key);
@@ -34,10 +34,10 @@ TEST(PlayKeysTest, EnterSpendsAZapWhileThereIsOneAndNotAfterTheExit) {
     std::int16_t zapsAfter;
     const char* shown;
   };
-  const Case cases[] = {{3, false, 2, "02"}, {1, false, 0, "00"}, {0, false, 0, "00"},
-                        {12, true, 12, "12"}};
+  const Case cases[] = {
+      {3, false, 2, "02"}, {1, false, 0, "00"}, {0, false, 0, "00"}, {12, true, 12, "12"}};
   for (const Case& c : cases) {
-    OpenPlayfield field;
+    Playfield field;
     field.script.game.zaps = c.zaps;
     field.gam.lblZap->setText(c.exitRunning ? "12" : "00");
     if (c.exitRunning) field.gam.tmrExt->start();
@@ -64,7 +64,7 @@ TEST(PlayKeysTest, LosingTheKeyboardStopsTheFigureAndPausesWherePWould) {
       {"under the section intro", 4, true, false, true, false},
   };
   for (const Case& c : cases) {
-    OpenPlayfield field;
+    Playfield field;
     field.script.game.section = static_cast<std::int16_t>(c.section);
     if (c.clockRunning) field.gam.tmrTim->start();
     if (c.exitRunning) field.gam.tmrExt->start();

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "OpenPlayfield.h"
+#include "PlayfieldFixture.h"
 #include "game/PlayRules.h"
 
 namespace skarrow {
 namespace {
 
-using testing::OpenPlayfield;
+using testing::Playfield;
 
 // Lined up after a rule's own draws: finding it next shows how many draws the rule took.
 constexpr float kSentinel = 0.123f;
@@ -20,6 +20,16 @@ int drawsTaken(Random& random, int lined) {
   return -1;
 }
 
+// Vorlak i at (dx, dy) from the figure, with a maximum strength of 10.
+ui::Image& seeing(Playfield& field, int i, float dx, float dy, float maxStep, float sight,
+                  float strength = 10) {
+  ui::Image& vorlak = field.vorlak(i, dx, dy, 10);
+  field.play.vorlakMaxStep[i] = maxStep;
+  field.play.vorlakSight[i] = sight;
+  field.play.vorlakStrength[i] = strength;
+  return vorlak;
+}
+
 // One Vorlak near the figure at home (496, 304); strength out of a maximum of 10.
 TEST(VorlakTest, SightStepWalkAndBite) {
   const double root75 = std::sqrt(0.75);
@@ -28,15 +38,15 @@ TEST(VorlakTest, SightStepWalkAndBite) {
     float offsetX, offsetY;  // from the figure
     float maxStep, sight, strength;
     float stepDraw, biteDraw;
-    double step;      // the step drawn, when it sees the figure
-    bool walks;       // else it bites, when it sees the figure
+    double step;  // the step drawn, when it sees the figure
+    bool walks;   // else it bites, when it sees the figure
     int draws;
   };
   const Case cases[] = {
       {"at the figure it bites, dividing by nothing", 0, 0, 8, 1000, 10, 0.5f, 0.8f, 4, false, 2},
       {"exactly at its sight it sees nothing", 30, 40, 8, 50, 10, 0.5f, 0.8f, 0, false, 0},
-      {"far, fit: up to 8 x root 0.75", -300, 400, 8, 1000, 10, 0.999f, 0.8f,
-       0.999 * 8 * root75, true, 1},
+      {"far, fit: up to 8 x root 0.75", -300, 400, 8, 1000, 10, 0.999f, 0.8f, 0.999 * 8 * root75,
+       true, 1},
       {"zapped once: slower", 500, 0, 8, 1000, 7.5f, 0.5f, 0.8f,
        0.5 * 8 * std::sqrt(1 - 0.0625) * root75, true, 1},
       {"zapped once: a weaker bite", 0, 10, 8, 1000, 7.5f, 0.3f, 0.9f,
@@ -48,9 +58,9 @@ TEST(VorlakTest, SightStepWalkAndBite) {
        1.02 * std::sqrt(1 - std::pow(25.0 / 32767, 2)), false, 2},
   };
   for (const Case& c : cases) {
-    OpenPlayfield field;
+    Playfield field;
     const float left = kHomeLeft + c.offsetX, top = kHomeTop + c.offsetY;
-    ui::Image& vorlak = field.placeVorlak(0, left, top, c.maxStep, c.sight, 10, c.strength);
+    ui::Image& vorlak = seeing(field, 0, c.offsetX, c.offsetY, c.maxStep, c.sight, c.strength);
     field.script.random.script({c.stepDraw, c.biteDraw, kSentinel});
     moveVorlaks(field.gam);
 
@@ -70,10 +80,10 @@ TEST(VorlakTest, SightStepWalkAndBite) {
 }
 
 TEST(VorlakTest, DrawsGoInSlotOrderAndHiddenSlotsTakeNone) {
-  OpenPlayfield field;
-  field.placeVorlak(0, kHomeLeft + 5, kHomeTop, 4, 1000);  // in contact
-  field.placeVorlak(1, kHomeLeft + 200, kHomeTop, 4, 1000).visible = false;
-  ui::Image& walker = field.placeVorlak(2, kHomeLeft, kHomeTop + 600, 4, 1000);
+  Playfield field;
+  seeing(field, 0, 5, 0, 4, 1000);  // in contact
+  seeing(field, 1, 200, 0, 4, 1000).visible = false;
+  ui::Image& walker = seeing(field, 2, 0, 600, 4, 1000);
   field.script.random.script({0.1f, 0.2f, 0.5f, kSentinel});
   moveVorlaks(field.gam);
   EXPECT_FLOAT_EQ(field.script.game.energy, 100 - 0.2f * 0.01f * 10);
@@ -94,20 +104,50 @@ TEST(VorlakTest, InsectsFlickerJitterFlyAndSting) {
   };
   const Case cases[] = {
       // dist 0: flung by up to 2000 pixels per axis, then stings.
-      {"on the centre", 512, 320, {0.5f, 0.75f, 0.25f, 0.5f, 0, 0.6f}, 192, 1512, -680, 1512,
-       -683, 99.4f},
-      {"15 away stings", 521, 332, {0, 0.5f, 0.5f, 0.5f, 0.5f, 0.25f}, 128, 521, 332, 521, 332,
+      {"on the centre",
+       512,
+       320,
+       {0.5f, 0.75f, 0.25f, 0.5f, 0, 0.6f},
+       192,
+       1512,
+       -680,
+       1512,
+       -683,
+       99.4f},
+      {"15 away stings",
+       521,
+       332,
+       {0, 0.5f, 0.5f, 0.5f, 0.5f, 0.25f},
+       128,
+       521,
+       332,
+       521,
+       332,
        99.75f},
       // dist 20, measured before the jitter: the flight keeps the first direction (-12, -16).
-      {"20 away flies", 524, 336, {0, 0.6f, 0.3f, 0.5f, 0.5f, 0.5f, 0.25f, 0.5f, 1 / 6.0f}, 128,
-       524 + 0.6f * 4000 / 21 - 2000.0f / 21 - 3, 336 + 0.3f * 4000 / 21 - 2000.0f / 21 - 2,
-       524 + 0.6f * 4000 / 21 - 2000.0f / 21 - 3, 336 + 0.3f * 4000 / 21 - 2000.0f / 21 - 4,
+      {"20 away flies",
+       524,
+       336,
+       {0, 0.6f, 0.3f, 0.5f, 0.5f, 0.5f, 0.25f, 0.5f, 1 / 6.0f},
+       128,
+       524 + 0.6f * 4000 / 21 - 2000.0f / 21 - 3,
+       336 + 0.3f * 4000 / 21 - 2000.0f / 21 - 2,
+       524 + 0.6f * 4000 / 21 - 2000.0f / 21 - 3,
+       336 + 0.3f * 4000 / 21 - 2000.0f / 21 - 4,
        100},
-      {"exactly 16 away flies", 512, 336, {0.999f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
-       255, 512, 331, 512, 331, 100},
+      {"exactly 16 away flies",
+       512,
+       336,
+       {0.999f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+       255,
+       512,
+       331,
+       512,
+       331,
+       100},
   };
   for (const Case& c : cases) {
-    OpenPlayfield field;
+    Playfield field;
     ui::Line& insect = *field.gam.Insect[7];
     insect.visible = true;
     insect.x1 = c.x1;
@@ -126,7 +166,7 @@ TEST(VorlakTest, InsectsFlickerJitterFlyAndSting) {
 }
 
 TEST(VorlakTest, NothingVisibleNothingHappens) {
-  OpenPlayfield field;
+  Playfield field;
   field.script.play.vorlakCount = 50;
   field.script.random.script({kSentinel});
   moveVorlaks(field.gam);
