@@ -89,8 +89,8 @@ TEST(SavedGameTest, NewGameTakesTheLowestFreePlaceAndAResumedOneItsOwn) {
               SavedGameFileState::Ok)
         << what;
     for (const int place : c.taken) {
-      if (place != c.written)
-        EXPECT_EQ(game.readDataFile("SavedGame" + std::to_string(place)), "older") << what;
+      if (place == c.written) continue;
+      EXPECT_EQ(game.readDataFile("SavedGame" + std::to_string(place)), "older") << what;
     }
   }
 }
