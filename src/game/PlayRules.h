@@ -7,6 +7,7 @@
 namespace skarrow {
 
 class FrmGam;
+struct GameState;
 namespace ui {
 class Image;
 }
@@ -27,6 +28,9 @@ void blinkEnergyBar(FrmGam& gam);
 
 // game/GameClock.cpp: one 40-ms tick of play.
 void gameTick(FrmGam& gam);
+// The score at the end of a game: grown by the square of the thousands of Vorlaks destroyed and
+// rounded to a multiple of 50.
+void applyFinalScore(GameState& game);
 
 // game/SectionEnd.cpp: the exit, the second after it, and the empty playfield.
 void checkExit(FrmGam& gam);

@@ -45,6 +45,37 @@ class Shooter {
   skarrow::platform::SdlFonts fonts_{kBuild / "fonts"};
 };
 
+// Into a game and through its screens: the level message, the shop over the playfield, the
+// section intro, play, pause and the cancel question; the menu again at the end.
+void playWalk(TestGame& game, Shooter& shot) {
+  game.press(keys::functionKey(1));
+  game.advance(97 * 45);
+  shot.shoot(game, "level-message");
+  game.advance(97 * 60);
+  shot.shoot(game, "shop");
+  game.press(keys::kEnter);
+  game.advance(500);
+  shot.shoot(game, "section-intro");
+  game.press(keys::kSpace);
+  game.app.keyDown(keys::kRight);
+  game.advance(1500);
+  game.app.keyUp(keys::kRight);
+  game.app.keyDown(keys::kUp);
+  game.advance(1000);
+  game.app.keyUp(keys::kUp);
+  game.advance(200);
+  shot.shoot(game, "play");
+  game.press(keys::letter('P'));
+  game.advance(100);
+  shot.shoot(game, "pause");
+  game.press(keys::kSpace);
+  game.press(keys::kEscape);
+  game.advance(100);
+  shot.shoot(game, "cancel");
+  game.press(keys::kEnter);
+  game.advance(5000);
+}
+
 void walk(const fs::path& folder, int language) {
   static const char* kNames[] = {"en", "de", "it"};
   static const char kLetters[] = {'E', 'D', 'I'};
@@ -58,6 +89,7 @@ void walk(const fs::path& folder, int language) {
   shot.shoot(game, "logo-building");
   game.advance(9700);
   shot.shoot(game, "menu");
+  playWalk(game, shot);
   for (int f : {6, 5, 4}) {
     game.press(keys::functionKey(f));
     game.advance(800);
