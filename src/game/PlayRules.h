@@ -17,6 +17,8 @@ void setupSection(FrmGam& gam);
 void placeVorlak(FrmGam& gam, int i);
 void placeInsect(FrmGam& gam, int i);
 void placeExit(FrmGam& gam);
+// The key is found: the exit opens and the panel shows the key.
+void openExit(FrmGam& gam);
 // The full time of an ordinary section of this size, in seconds (4:00 at 1000 pixels).
 std::int32_t fullSectionTime(std::int16_t sectionSize);
 
@@ -54,12 +56,17 @@ void moveInsects(FrmGam& gam);
 void shoot(FrmGam& gam);
 void zap(FrmGam& gam);
 void clearShot(FrmGam& gam);
+// The exit of the final section at a random spot inside the fence (two draws), shown.
+void placeExitInsideFence(FrmGam& gam);
 
 // actors/Collecting.cpp: what the figure touches, and the floating points.
 void collectItems(FrmGam& gam);
 void showPopupAboveFigure(FrmGam& gam, std::string_view text);
 void showPopupOn(FrmGam& gam, const ui::Image& image, std::string_view text);
 void animatePopup(FrmGam& gam);
+// Score and money gained, shown on the panel at once (saturating at their limits).
+void addScore(FrmGam& gam, std::int32_t points);
+void addMoney(FrmGam& gam, std::int16_t amount);
 
 // Wires the playfield's timers to their rules.
 void wirePlayTimers(FrmGam& gam);

@@ -2,7 +2,6 @@
 #include "game/FrmMad.h"
 #include "game/FrmMsg.h"
 #include "game/FrmSec.h"
-#include "game/PanelFormat.h"
 #include "game/PlayRules.h"
 #include "shop/FrmShp.h"
 
@@ -32,8 +31,7 @@ void scoreExitBonus(FrmGam& gam) {
   if (!anyVisible(gam.Object)) bonus += clearingBonus(s.game.level);
   s.play.exitBonus = bonus;
   if (bonus > 0) showPopupAboveFigure(gam, std::to_string(bonus));
-  s.game.score = saturatingAdd(s.game.score, bonus);
-  gam.lblScr->setText(formatDigits(s.game.score, 8));
+  addScore(gam, bonus);
 }
 
 }  // namespace

@@ -104,12 +104,6 @@ void showScene(FrmGam& gam, int vorlaks, int objects) {
   for (int i = 0; i < objects; ++i) gam.Object[static_cast<size_t>(i)]->visible = true;
 }
 
-void openExit(FrmGam& gam) {
-  gam.state().play.keyFound = true;
-  gam.Exit->setPicture(ui::Gallery::get("Exit1"));
-  gam.picKey->picture = ui::Gallery::get("Key");
-}
-
 void setupOrdinaryOrFinal(FrmGam& gam) {
   Script& s = gam.state();
   GameState& g = s.game;
@@ -201,9 +195,7 @@ void setupBonus(FrmGam& gam) {
   p.vorlakCount = 0;
   for (int i = 0; i < kInsectSlots; ++i) placeInsect(gam, i);
   placeFrames(gam);
-  gam.Exit->left = gam.Background[0]->left + s.random.next() * 768;
-  gam.Exit->top = gam.Background[0]->top + s.random.next() * 768;
-  gam.Exit->visible = true;
+  placeExitInsideFence(gam);
   showScene(gam, 0, p.objectCount);
   openExit(gam);
 }
@@ -235,6 +227,12 @@ void placeInsect(FrmGam& gam, int i) {
   ui::Line& insect = *gam.Insect[static_cast<size_t>(i)];
   insect.x1 = sectionPlace(s.random.next(), size, 0, 512);
   insect.y1 = sectionPlace(s.random.next(), size, 0, 320);
+}
+
+void openExit(FrmGam& gam) {
+  gam.state().play.keyFound = true;
+  gam.Exit->setPicture(ui::Gallery::get("Exit1"));
+  gam.picKey->picture = ui::Gallery::get("Key");
 }
 
 void placeExit(FrmGam& gam) { placeAwayFromFigure(gam, *gam.Exit, gam.state().play.sectionSize / 4.0f); }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "actors/WeaponMath.h"
 #include "game/FrmGam.h"
 #include "game/PlayRules.h"
 #include "script/Rounding.h"
@@ -73,13 +74,11 @@ void drawFirePowerBar(FrmGam& gam) {
   const GameState& g = gam.state().game;
   ui::PictureBox& bar = *gam.picFir;
   bar.clear();
-  double k = std::sqrt(1 - std::pow(g.efficiency / 100.0, 2));
-  double e = 1 / k - 1;
   for (int i = 0; i < 100; ++i) {
     double distance = 3.2 * i;
     ui::Color colour = ui::colors::kBlack;
     if (g.range >= distance) {
-      double q = g.power * std::sqrt(1 - std::pow(distance / g.range, e));
+      double q = g.power * shotFalloff(distance, g.range, g.efficiency);
       colour = q > 50 ? ui::rgb(255, channel(5.1 * (100 - q)), 0)
                       : ui::rgb(channel(5.1 * q), channel(5.1 * q), 0);
     }

@@ -74,8 +74,10 @@ TEST(SectionEndTest, ExitBonusIsTheTimeLeftAndAClearingBonusForEachEmptyKind) {
     checkExit(gam);
     EXPECT_EQ(game.script.game.score, 1000 + c.bonus) << c.level << "-" << c.section;
     EXPECT_EQ(gam.Points->visible, c.bonus > 0);
-    if (c.bonus > 0) EXPECT_EQ(gam.Points->text(), std::to_string(c.bonus));
-    if (c.bonus > 0) EXPECT_EQ(gam.lblScr->text(), formatDigits(1000 + c.bonus, 8));
+    if (c.bonus > 0) {
+      EXPECT_EQ(gam.Points->text(), std::to_string(c.bonus));
+      EXPECT_EQ(gam.lblScr->text(), formatDigits(1000 + c.bonus, 8));
+    }
   }
 }
 
