@@ -53,6 +53,7 @@ void FrmNam::load() {
   lblNam->onMouseMove = [this] { commands_.restAll(); };
   lblOK = &addLabelWithTwin("lblOK", {102, 160, 0, 0}, style::commandStyle(), 2, c::kBlack,
                             script.loadText(16060));
+  lblOK->centreOn(width() / 2.0f);  // where the English text stands, in every language
   lblOK->onClick = [this] { confirm(); };
   commands_.add(*lblOK);
   lblOK->setVisibleWithTwin(false);
