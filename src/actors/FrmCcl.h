@@ -1,6 +1,6 @@
 #pragma once
 #include "actors/PlayDialog.h"
-#include "ui/LitRule.h"
+#include "app/YesNoQuestion.h"
 
 namespace skarrow {
 
@@ -11,7 +11,7 @@ class FrmCcl : public PlayDialog {
   explicit FrmCcl(Script& script);
   void load() override;
   void keyUp(int key) override;
-  void mouseMoveBackground() override { commands_.restAll(); }
+  void mouseMoveBackground() override { question_.restAll(); }
 
   ui::Label* lblTxt = nullptr;
   ui::Label* lblOK = nullptr;
@@ -19,7 +19,7 @@ class FrmCcl : public PlayDialog {
 
  private:
   void cancelGame();
-  ui::CommandGroup commands_;
+  YesNoQuestion question_;
 };
 
 }  // namespace skarrow
