@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/FrmMnu.h"
+#include "app/FrmNam.h"
+#include "app/FrmTop.h"
 #include "app/MenuTestSupport.h"
 #include "game/FrmMad.h"
 #include "game/FrmMsg.h"
@@ -10,6 +12,7 @@
 #include "game/PlayRules.h"
 #include "play/PlayTestSupport.h"
 #include "shop/FrmShp.h"
+#include "ui/KeyCodes.h"
 
 namespace skarrow {
 namespace {
@@ -191,6 +194,38 @@ TEST(SectionEndTest, GameOverStopsTheClockAndReturnsToTheMenuAfterFiveSeconds) {
   EXPECT_TRUE(menu.tmrBlkOn->enabled());
   EXPECT_EQ(menu.lblMsg->text(), "The game has been finished.");
   EXPECT_EQ(game.audio.played(Channel::Music).back(), "Menu");
+}
+
+// The name entry needs a score above the tenth best; the list opens from a score equal to it,
+// but never for a game over without points.
+TEST(SectionEndTest, GameOverOpensTheNameEntryAndTheListByTheTenthBestScore) {
+  struct Case {
+    int32_t score, tenth;
+    bool nameEntry, list;
+  };
+  for (const Case& c : {Case{500, 500, false, true}, Case{550, 500, true, true},
+                        Case{0, 0, false, false}, Case{450, 500, false, false}}) {
+    TestGame game;
+    FrmMnu& menu = testing::menuReady(game);
+    FrmGam& gam = playing(game, 1, 1);
+    game.app.hide(menu);
+    clearField(gam);  // nothing to collect in the last tick
+    game.script.bestPlayers.rows[9].score = c.tenth;
+    game.script.game.score = c.score;
+    game.script.game.energy = 0;
+    game.advance(40 + 5000);
+    EXPECT_EQ(game.visible(game.find<FrmNam>()), c.nameEntry) << c.score;
+    if (c.nameEntry) {
+      EXPECT_EQ(game.find<FrmGam>(), &gam);  // still behind the name entry
+      game.type("Ann");
+      game.press(ui::keys::kEnter);
+      EXPECT_EQ(game.script.bestPlayers.rows[0].playerName, "Ann");  // above the 500 of row 10
+    }
+    EXPECT_EQ(game.visible(game.find<FrmTop>()), c.list) << c.score;
+    EXPECT_TRUE(menu.visible());
+    EXPECT_EQ(menu.lblMsg->text(), "The game has been finished.");
+    EXPECT_EQ(game.find<FrmGam>(), nullptr);
+  }
 }
 
 }  // namespace
