@@ -35,10 +35,9 @@ bool emulatedGl(SDL_Renderer* renderer) {
   return false;
 }
 
-// What the window manager has put around the window; nothing while the window is borderless.
+// What the window manager has last said it put around the window.
 Decorations decorationsOf(SDL_Window* window) {
   Decorations d;
-  if (SDL_GetWindowFlags(window) & SDL_WINDOW_BORDERLESS) return d;
   if (SDL_GetWindowBordersSize(window, &d.top, &d.left, &d.bottom, &d.right) != 0) return {};
   return d;
 }
@@ -108,16 +107,19 @@ SDL_Rect SdlWindow::usableBounds() const {
 bool SdlWindow::sync(const ui::App& app) {
   if (!ok()) return false;
   std::vector<ScreenArea> areas = visibleAreas(app);
-  std::optional<WindowLayout> wanted = layoutFor(displayMode_, areas, displayBounds(),
-                                                 usableBounds(), decorationsOf(window_.get()));
-  if (!wanted || (layout_ && *layout_ == *wanted)) return false;
+  const Decorations decorations = decorationsOf(window_.get());
+  std::optional<WindowLayout> wanted =
+      layoutFor(displayMode_, areas, displayBounds(), usableBounds(), decorations);
+  // SDL places a window by its drawing area, going by the decorations it last heard of; once the
+  // window manager has put them on or taken them off, the window is placed again.
+  if (!wanted || (layout_ && *layout_ == *wanted && decorations == placedWith_)) return false;
   layout_ = wanted;
+  placedWith_ = decorations;
   if (wanted->mode != WindowMode::Fitted && !accelerated_ && !triedAcceleration_) {
     triedAcceleration_ = true;
     if (!makeRenderer(true)) makeRenderer(false);
   }
-  // Decorations, where a window manager adds them, only on the player's window; their size is
-  // known once the window manager has put them on, and the next sync then fits the window.
+  // Decorations, where a window manager adds them, only on the player's window.
   SDL_SetWindowBordered(window_.get(),
                         wanted->mode == WindowMode::Windowed ? SDL_TRUE : SDL_FALSE);
   // Without a window manager the full-screen flag leaves the window as it is, so the window is

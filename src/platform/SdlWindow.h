@@ -7,6 +7,7 @@
 
 #include "platform/SdlHandles.h"
 #include "platform/WindowLayout.h"
+#include "platform/WindowedLayout.h"
 #include "records/DisplayModeFile.h"
 #include "ui/App.h"
 
@@ -70,6 +71,7 @@ class SdlWindow {
   bool visible_ = false;
   DisplayMode displayMode_ = DisplayMode::FullScreen;
   std::optional<WindowLayout> layout_;
+  Decorations placedWith_;  // as SDL knew them when the window was last placed
   ViewTransform transform_;
   float pixelsPerPoint_ = 1;
   std::string error_;

@@ -5,8 +5,17 @@
 # starting from there with records of each user's own and nothing written into the install.
 # Usage: check_install.sh BUILD_FOLDER. Ends with "N passed, N failed".
 build="$1"
+source="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# cmake --install writes its list of files into the build folder; the player's own list, from a
+# real install, is put back at the end so that uninstalling still finds it.
+manifest="$build/install_manifest.txt"
+[ -f "$manifest" ] && cp -p "$manifest" "$work/manifest.kept"
+restore() {
+  if [ -f "$work/manifest.kept" ]; then cp -p "$work/manifest.kept" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$work"
+}
+trap restore EXIT
 prefix="$work/prefix"
 passed=0
 failed=0
@@ -71,6 +80,11 @@ for user in ann bob; do
 done
 find "$prefix" -exec ls -ld --time-style=+%s.%N {} + | sort >"$work/after"
 check "nothing written into the install" 'cmp -s "$work/before" "$work/after" || diff "$work/before" "$work/after"'
+
+# Uninstalling takes away every file and the game's own folders.
+cp "$manifest" "$work/manifest.test"
+check "uninstall" 'cmake -DMANIFEST="$work/manifest.test" -P "$source/cmake/Uninstall.cmake" >"$work/uninstall.log" 2>&1'
+check "no file left after uninstalling" '[ -z "$(find "$prefix" -type f)" ] && [ ! -e "$share/skarrow" ] && [ ! -e "$share/doc/skarrow" ]'
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
