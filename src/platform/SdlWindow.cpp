@@ -108,8 +108,10 @@ bool SdlWindow::sync(const ui::App& app) {
   if (!ok()) return false;
   std::vector<ScreenArea> areas = visibleAreas(app);
   const Decorations decorations = decorationsOf(window_.get());
-  std::optional<WindowLayout> wanted =
-      layoutFor(displayMode_, areas, displayBounds(), usableBounds(), decorations);
+  const SDL_Rect display = displayBounds();
+  // The usable area costs a round trip to the display server; only a window needs it.
+  const SDL_Rect usable = displayMode_ == DisplayMode::Window ? usableBounds() : display;
+  std::optional<WindowLayout> wanted = layoutFor(displayMode_, areas, display, usable, decorations);
   // SDL places a window by its drawing area, going by the decorations it last heard of; once the
   // window manager has put them on or taken them off, the window is placed again.
   if (!wanted || (layout_ && *layout_ == *wanted && decorations == placedWith_)) return false;

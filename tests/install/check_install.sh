@@ -56,6 +56,7 @@ else
 fi
 if command -v appstreamcli >/dev/null; then
   check "appstreamcli validate" 'appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log"; false; }'
+  check "appstreamcli validate-tree (the metainfo with its desktop entry and icons)" 'appstreamcli validate-tree --no-net "$prefix" >"$work/tree.log" 2>&1 || { cat "$work/tree.log"; false; }'
 else
   echo "skipped: appstreamcli is not installed (Debian's appstream)"
 fi
