@@ -46,6 +46,11 @@ constexpr TextEntry kEntries[] = {
      {"The settings could not be saved.",
       "Die Einstellungen konnten nicht gesichert werden.",
       "Non è stato possibile memorizzare le impostazioni."}},
+    // Added as well: a game that could not be saved stays in the shop, and the shop says why.
+    {160,
+     {"The game could not be saved.",
+      "Das Spiel konnte nicht gesichert werden.",
+      "Non è stato possibile memorizzare il gioco."}},
 
     // Main menu commands
     {1010, {"Start Game", "Spiel Starten", "Iniziare Gioco"}},
@@ -248,7 +253,7 @@ constexpr bool sortedAndUnique() {
 }
 // Lookup is a binary search, so the table must stay in ascending order without repeats.
 static_assert(sortedAndUnique(), "text table bases must ascend without repeats");
-static_assert(std::size(kEntries) == 122, "the text table holds 122 entries");
+static_assert(std::size(kEntries) == 123, "the text table holds 123 entries");
 
 }  // namespace
 
