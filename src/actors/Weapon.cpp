@@ -87,7 +87,7 @@ void shoot(FrmGam& gam) {
 
   play.shotAngle = shotAngleOf(vorlak.left - player.left, vorlak.top - player.top);
   play.facing = facingForAngle(play.shotAngle);
-  player.setPicture(ui::Gallery::get(figurePicture(play.facing, FigurePose::Firing)));
+  player.setPicture(figurePicture(play.facing, FigurePose::Firing));
   script.playEffect("Shot");
 
   ui::Line& ray = *gam.Ray;
@@ -130,8 +130,7 @@ void zap(FrmGam& gam) {
 void clearShot(FrmGam& gam) {
   if (gam.Ray->visible) {
     gam.Ray->visible = false;
-    gam.Player->setPicture(
-        ui::Gallery::get(figurePicture(gam.state().play.facing, FigurePose::Standing)));
+    gam.Player->setPicture(figurePicture(gam.state().play.facing, FigurePose::Standing));
   }
   gam.Flash->visible = false;
   gam.tmrClr->stop();

@@ -47,6 +47,7 @@ void recentreView(FrmGam& gam);
 // actors/PlayKeys.cpp: the keys of play.
 void arrowPressed(FrmGam& gam, int key);
 void playKeyReleased(FrmGam& gam, int key);
+void playFocusLost(FrmGam& gam);
 
 // actors/Vorlaks.cpp: the Vorlaks' pursuit and bites, the insects' swarm and stings.
 void moveVorlaks(FrmGam& gam);

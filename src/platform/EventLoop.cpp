@@ -68,6 +68,7 @@ EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap&
       break;
     }
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app.focusLost();
       return windowEvent(event.window);
     case SDL_RENDER_TARGETS_RESET:
       return EventResult::Redraw;

@@ -32,6 +32,8 @@ class Screen {
   virtual void keyUp(int /*key*/) {}
   virtual void mouseMoveBackground() {}
   virtual void clickBackground() {}
+  // The window has lost the keyboard: keys held now will not be seen released.
+  virtual void focusLost() {}
   // Where the screen stands on the desktop when shown; centred unless a screen says otherwise.
   virtual Point placement() const;
 

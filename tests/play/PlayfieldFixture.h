@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "PlayTestSupport.h"
+#include "app/MenuTestSupport.h"
 #include "game/FrmGam.h"
 #include "support/TestGame.h"
 
@@ -18,11 +19,20 @@ struct Playfield {
   PlayState& play = script.play;
   FrmGam& gam = openPlayfield(game);
 
-  Playfield() {
-    state.section = 1;
-    play.sectionSize = 1000;
-    gam.Player->visible = true;
-    game.audio.log.clear();
+  Playfield() { prepare(); }
+  // After the program's start and its ready menu in `language`, hidden as a game hides it, with
+  // the game clock running: for what leads back to the menu.
+  explicit Playfield(int language) : gam(openAfterMenu(game, language)) {
+    prepare();
+    gam.tmrTim->start();
+  }
+
+  // Holds exactly these arrow keys.
+  void hold(bool up, bool right, bool down, bool left) {
+    play.arrowUp = up;
+    play.arrowRight = right;
+    play.arrowDown = down;
+    play.arrowLeft = left;
   }
 
   // A Vorlak `dx`, `dy` pixels from the figure (left and top edges).
@@ -56,6 +66,20 @@ struct Playfield {
   std::vector<std::string> effects() const { return game.audio.played(Channel::Effect); }
   std::vector<std::string> voices() const { return game.audio.played(Channel::Voice); }
   std::vector<std::string> tunes() const { return game.audio.played(Channel::Music); }
+
+ private:
+  void prepare() {
+    state.section = 1;
+    play.sectionSize = 1000;
+    gam.Player->visible = true;
+    game.audio.log.clear();
+  }
+  static FrmGam& openAfterMenu(TestGame& game, int language) {
+    FrmMnu& menu = menuReady(game, settingsLine(language));
+    game.app.hide(menu);
+    menu.tmrBlkOn->stop();
+    return openPlayfield(game);
+  }
 };
 
 }  // namespace skarrow::testing

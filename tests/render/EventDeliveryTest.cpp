@@ -16,6 +16,7 @@ class Recorder : public TestScreen {
   void keyPress(std::string_view text) override { log.push_back("press " + std::string(text)); }
   void mouseMoveBackground() override { log.push_back("move"); }
   void clickBackground() override { log.push_back("click"); }
+  void focusLost() override { log.push_back("focus lost"); }
   std::vector<std::string> log;
 };
 
@@ -72,6 +73,16 @@ TEST_F(EventDelivery, KeysTextAndTheLeftButtonReachTheScreenOnTheDesktop) {
   exposed.type = SDL_WINDOWEVENT;
   exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
   EXPECT_EQ(deliverEvent(exposed, app, map), EventResult::Redraw);
+}
+
+TEST_F(EventDelivery, TheWindowLosingTheKeyboardReachesTheScreens) {
+  auto& screen = show<Recorder>(256, 192, [](TestScreen&) {});
+  SDL_Event lost{};
+  lost.type = SDL_WINDOWEVENT;
+  lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  PointerMap map = [](int x, int y) { return ui::Point{float(x), float(y)}; };
+  EXPECT_EQ(deliverEvent(lost, app, map), EventResult::Handled);
+  EXPECT_EQ(screen.log, std::vector<std::string>{"focus lost"});
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ Target chooseTarget(const FrmGam& gam, const PlayState& p) {
   const ui::Image& me = *gam.Player;
   Target best;
   float bestDistance = 1e30f;
-  float reach = p.keyFound ? (p.timeLeft > 60 ? 250.0f : 0.0f) : (p.timeLeft > 45 ? 300.0f : 0.0f);
+  // Objects close to the way only: the Vorlaks close in while the figure dawdles.
+  float reach = p.timeLeft > 30 ? 70.0f : 0.0f;
   for (int i = 0; i < p.objectCount; ++i) {
     const ui::Image& o = *gam.Object[static_cast<size_t>(i)];
     if (!o.visible) continue;
@@ -184,7 +185,7 @@ void AutoPlayer::shop() {
     game_.press(keys::functionKey(6));
     return;
   }
-  const int order[4] = {4, 3, 2, 1};  // efficiency, power, range, reloading time
+  const int order[4] = {4, 3, 4, 1};  // efficiency twice as often as power or reloading time
   if (g.money > 120) {
     int pick = order[shopSteps_++ % 4];
     for (int tries = 0; tries < 4 && !offered(pick); ++tries) pick = order[shopSteps_++ % 4];
