@@ -8,27 +8,9 @@
 namespace skarrow::platform::testing {
 namespace {
 
-// Writes down every key that reaches the screen.
-class KeyRecorder : public TestScreen {
- public:
-  using TestScreen::TestScreen;
-  void keyDown(int key) override { log.push_back("down " + std::to_string(key)); }
-  void keyUp(int key) override { log.push_back("up " + std::to_string(key)); }
-  std::vector<std::string> log;
-};
-
-SDL_Event key(Uint32 type, SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.sym = sym;
-  e.key.keysym.mod = mod;
-  e.key.repeat = repeat;
-  return e;
-}
-
 class DesktopKeysRouting : public RenderTest {
  protected:
-  void SetUp() override { screen = &show<KeyRecorder>(256, 192, nullptr); }
+  void SetUp() override { screen = &show<InputRecorder>(256, 192, nullptr); }
 
   void route(std::initializer_list<SDL_Event> events) {
     for (const SDL_Event& e : events)
@@ -36,29 +18,29 @@ class DesktopKeysRouting : public RenderTest {
                 EventResult::Handled);
   }
 
-  KeyRecorder* screen = nullptr;
+  InputRecorder* screen = nullptr;
   DesktopKeys keys;
   std::vector<DesktopAction> actions;
   PointerMap map = [](int x, int y) { return ui::Point{float(x), float(y)}; };
 };
 
 TEST_F(DesktopKeysRouting, AltEnterF11AndF12ActOnceAndNoPartOfThemReachesTheGame) {
-  route({key(SDL_KEYDOWN, SDLK_LALT, KMOD_LALT), key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT),
-         key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT, 1), key(SDL_KEYUP, SDLK_LALT),
-         key(SDL_KEYUP, SDLK_RETURN),  // Alt let go first: the release is still taken
-         key(SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_RALT), key(SDL_KEYUP, SDLK_KP_ENTER, KMOD_RALT),
-         key(SDL_KEYDOWN, SDLK_F11), key(SDL_KEYDOWN, SDLK_F11, KMOD_NONE, 1),
-         key(SDL_KEYUP, SDLK_F11), key(SDL_KEYDOWN, SDLK_F12), key(SDL_KEYUP, SDLK_F12)});
+  route({keyEvent(SDL_KEYDOWN, SDLK_LALT, KMOD_LALT), keyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT),
+         keyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT, 1), keyEvent(SDL_KEYUP, SDLK_LALT),
+         keyEvent(SDL_KEYUP, SDLK_RETURN),  // Alt let go first: the release is still taken
+         keyEvent(SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_RALT), keyEvent(SDL_KEYUP, SDLK_KP_ENTER, KMOD_RALT),
+         keyEvent(SDL_KEYDOWN, SDLK_F11), keyEvent(SDL_KEYDOWN, SDLK_F11, KMOD_NONE, 1),
+         keyEvent(SDL_KEYUP, SDLK_F11), keyEvent(SDL_KEYDOWN, SDLK_F12), keyEvent(SDL_KEYUP, SDLK_F12)});
   EXPECT_EQ(actions, (std::vector{DesktopAction::ToggleFullScreen, DesktopAction::ToggleFullScreen,
                                   DesktopAction::ToggleFullScreen, DesktopAction::Screenshot}));
   EXPECT_TRUE(screen->log.empty()) << screen->log.front();
 }
 
 TEST_F(DesktopKeysRouting, EnterWithoutAltAndAKeyTheGameHoldsStayTheGames) {
-  route({key(SDL_KEYDOWN, SDLK_RETURN), key(SDL_KEYUP, SDLK_RETURN),
+  route({keyEvent(SDL_KEYDOWN, SDLK_RETURN), keyEvent(SDL_KEYUP, SDLK_RETURN),
          // Enter held by the game, then Alt: its repeats and release still go to the game.
-         key(SDL_KEYDOWN, SDLK_RETURN), key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT, 1),
-         key(SDL_KEYUP, SDLK_RETURN, KMOD_LALT)});
+         keyEvent(SDL_KEYDOWN, SDLK_RETURN), keyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT, 1),
+         keyEvent(SDL_KEYUP, SDLK_RETURN, KMOD_LALT)});
   const int enter = ui::keys::kEnter;
   const std::string down = "down " + std::to_string(enter), up = "up " + std::to_string(enter);
   EXPECT_EQ(screen->log, (std::vector<std::string>{down, up, down, down, up}));
@@ -67,8 +49,8 @@ TEST_F(DesktopKeysRouting, EnterWithoutAltAndAKeyTheGameHoldsStayTheGames) {
 
 TEST_F(DesktopKeysRouting, AReleaseThatNeverCameGivesTheKeyBackToTheGame) {
   // Alt+Enter switched the window and the window lost the keyboard before Enter came up.
-  route({key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), key(SDL_KEYDOWN, SDLK_RETURN),
-         key(SDL_KEYUP, SDLK_RETURN)});
+  route({keyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), keyEvent(SDL_KEYDOWN, SDLK_RETURN),
+         keyEvent(SDL_KEYUP, SDLK_RETURN)});
   const std::string enter = std::to_string(ui::keys::kEnter);
   EXPECT_EQ(screen->log, (std::vector<std::string>{"down " + enter, "up " + enter}));
   EXPECT_EQ(actions, std::vector{DesktopAction::ToggleFullScreen});
