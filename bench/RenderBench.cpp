@@ -5,8 +5,8 @@
 namespace {
 
 using namespace skarrow;
-using skarrow::bench::Scene;
 using skarrow::bench::BusyScreen;
+using skarrow::bench::Scene;
 
 // Every text already drawn once: the usual frame of a screen at rest.
 void BM_FullFrame(benchmark::State& state) {

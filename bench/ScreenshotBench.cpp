@@ -15,12 +15,14 @@ using skarrow::bench::Scene;
 
 constexpr float kFullHd = 1080.0f / 768.0f;
 
-// The game's part of a shot, the screen's pictures and texts at 1:1 already made by an earlier shot.
+// The game's part of a shot, the screen's pictures and texts at 1:1 already made by an earlier
+// shot.
 void BM_ScreenshotCapture(benchmark::State& state) {
   Scene scene(1440, 1080, kFullHd);
   scene.frame();
   platform::captureDesktop(*scene.renderer, scene.app);
-  for (auto _ : state) benchmark::DoNotOptimize(platform::captureDesktop(*scene.renderer, scene.app));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(platform::captureDesktop(*scene.renderer, scene.app));
 }
 BENCHMARK(BM_ScreenshotCapture)
     ->Unit(benchmark::kMillisecond)
@@ -49,8 +51,9 @@ BENCHMARK(BM_ScreenshotCaptureFirst)
 
 // The writer's part: the PNG of the real main menu (the desktop's own screenshot).
 void BM_ScreenshotEncodeMenu(benchmark::State& state) {
-  platform::SurfacePtr menu = platform::loadPng(
-      std::filesystem::path(SKARROW_SOURCE_DIR) / "assets" / "desktop" / "screenshots" / "main-menu.png");
+  platform::SurfacePtr menu =
+      platform::loadPng(std::filesystem::path(SKARROW_SOURCE_DIR) / "assets" / "desktop" /
+                        "screenshots" / "main-menu.png");
   if (!menu) {
     state.SkipWithError("the menu's screenshot is missing");
     return;

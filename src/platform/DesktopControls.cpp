@@ -31,8 +31,8 @@ void DesktopControls::act(DesktopAction action, const ui::App& app) {
 }
 
 void DesktopControls::toggleFullScreen() {
-  const DisplayMode mode = window_.displayMode() == DisplayMode::Window ? DisplayMode::FullScreen
-                                                                        : DisplayMode::Window;
+  const DisplayMode mode =
+      window_.displayMode() == DisplayMode::Window ? DisplayMode::FullScreen : DisplayMode::Window;
   window_.setDisplayMode(mode);
   // The switch holds for this run even where the choice cannot be kept.
   if (!records_.empty() && !writeDisplayModeFile(records_ / kDisplayModeFileName, mode))
@@ -48,7 +48,8 @@ void DesktopControls::takeScreenshot(const ui::App& app) {
   }
   if (!shots_) shots_ = std::make_unique<ScreenshotWriter>(records_);
   if (!shots_->save(std::move(picture), now))
-    std::fprintf(stderr, "Skarrow: too many screenshots are still being saved; this one is left out\n");
+    std::fprintf(stderr,
+                 "Skarrow: too many screenshots are still being saved; this one is left out\n");
 }
 
 }  // namespace skarrow::platform

@@ -34,7 +34,8 @@ std::filesystem::path environmentFolder(const char* name) {
 
 }  // namespace
 
-std::filesystem::path picturesFolderIn(std::string_view userDirs, const std::filesystem::path& home) {
+std::filesystem::path picturesFolderIn(std::string_view userDirs,
+                                       const std::filesystem::path& home) {
   std::filesystem::path found;
   while (!userDirs.empty()) {
     const size_t end = userDirs.find('\n');
@@ -72,8 +73,9 @@ std::filesystem::path userPicturesFolder() {
   if (!text) return {};
   std::filesystem::path folder = picturesFolderIn(*text, home);
   std::error_code ignored;
-  return !folder.empty() && std::filesystem::is_directory(folder, ignored) ? folder
-                                                                           : std::filesystem::path();
+  return !folder.empty() && std::filesystem::is_directory(folder, ignored)
+             ? folder
+             : std::filesystem::path();
 }
 
 std::string screenshotName(const std::tm& local, int count) {

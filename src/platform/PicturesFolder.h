@@ -9,7 +9,8 @@ namespace skarrow::platform {
 // The pictures folder named by the text of a `user-dirs.dirs` file (`XDG_PICTURES_DIR="..."`,
 // either `$HOME/...` or an absolute path); empty when the text names none, or names the home
 // folder itself, which is how a desktop says the folder is switched off.
-std::filesystem::path picturesFolderIn(std::string_view userDirs, const std::filesystem::path& home);
+std::filesystem::path picturesFolderIn(std::string_view userDirs,
+                                       const std::filesystem::path& home);
 
 // The user's pictures folder as the desktop names it in `$XDG_CONFIG_HOME/user-dirs.dirs`
 // (`~/.config` by default); empty when none is named or it does not exist.

@@ -2,8 +2,8 @@
 #include <filesystem>
 
 #include "platform/SdlFonts.h"
-#include "platform/SdlRenderer.h"
 #include "platform/SdlHandles.h"
+#include "platform/SdlRenderer.h"
 #include "ui/App.h"
 
 namespace skarrow::platform {

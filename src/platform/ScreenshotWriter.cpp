@@ -62,9 +62,11 @@ std::optional<std::string> encodePng(SDL_Surface* picture) {
   return bytes;
 }
 
-ScreenshotWriter::ScreenshotWriter(std::filesystem::path fallbackFolder, FolderLookup picturesFolder)
+ScreenshotWriter::ScreenshotWriter(std::filesystem::path fallbackFolder,
+                                   FolderLookup picturesFolder)
     : fallback_(std::move(fallbackFolder)),
-      picturesFolder_(picturesFolder ? std::move(picturesFolder) : FolderLookup(userPicturesFolder)),
+      picturesFolder_(picturesFolder ? std::move(picturesFolder)
+                                     : FolderLookup(userPicturesFolder)),
       thread_([this] { run(); }) {}
 
 ScreenshotWriter::~ScreenshotWriter() {

@@ -122,8 +122,7 @@ bool SdlWindow::sync(const ui::App& app) {
     if (!makeRenderer(true)) makeRenderer(false);
   }
   // Decorations, where a window manager adds them, only on the player's window.
-  SDL_SetWindowBordered(window_.get(),
-                        wanted->mode == WindowMode::Windowed ? SDL_TRUE : SDL_FALSE);
+  SDL_SetWindowBordered(window_.get(), wanted->mode == WindowMode::Windowed ? SDL_TRUE : SDL_FALSE);
   // Without a window manager the full-screen flag leaves the window as it is, so the window is
   // placed and sized by hand in every mode.
   SDL_SetWindowSize(window_.get(), wanted->window.w, wanted->window.h);

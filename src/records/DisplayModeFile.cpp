@@ -23,7 +23,8 @@ DisplayMode readDisplayModeFile(const std::filesystem::path& file) {
 }
 
 bool writeDisplayModeFile(const std::filesystem::path& file, DisplayMode mode) {
-  const std::string line = std::string(mode == DisplayMode::Window ? kWindow : kFullScreen) + "\r\n";
+  const std::string line =
+      std::string(mode == DisplayMode::Window ? kWindow : kFullScreen) + "\r\n";
   return writeFileAtomically(file, line);
 }
 

@@ -72,12 +72,18 @@ fi
 find "$prefix" -exec ls -ld --time-style=+%s.%N {} + | sort >"$work/before"
 for user in ann bob; do
   home="$work/$user"
+  records="$home/.local/share/Skarrow/Skarrow/Data"
   mkdir -p "$home"
   HOME="$home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy env -u XDG_DATA_HOME \
-    timeout --preserve-status -s TERM 2 "$prefix/bin/skarrow" >"$work/$user.log" 2>&1
+    "$prefix/bin/skarrow" >"$work/$user.log" 2>&1 &
+  game=$!
+  # The records folder is made once SDL has started (and listens for the end signal).
+  for _ in $(seq 100); do [ -d "$records" ] && break; sleep 0.1; done
+  check "records of $user's own" '[ -d "$records" ]'
+  kill -TERM "$game" 2>/dev/null
+  wait "$game"
   status=$?
-  check "the installed game starts and ends for $user (status $status)" '[ "$status" -eq 0 ]'
-  check "records of $user's own" '[ -d "$home/.local/share/Skarrow/Skarrow/Data" ]'
+  check "the installed game starts and ends cleanly for $user (status $status)" '[ "$status" -eq 0 ] || { cat "$work/$user.log"; false; }'
 done
 find "$prefix" -exec ls -ld --time-style=+%s.%N {} + | sort >"$work/after"
 check "nothing written into the install" 'cmp -s "$work/before" "$work/after" || diff "$work/before" "$work/after"'

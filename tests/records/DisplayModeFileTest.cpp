@@ -1,11 +1,10 @@
-#include "records/DisplayModeFile.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "TemporaryFolder.h"
 #include "records/AtomicFile.h"
+#include "records/DisplayModeFile.h"
 
 namespace skarrow {
 namespace {
@@ -15,14 +14,15 @@ namespace fs = std::filesystem;
 TEST(DisplayModeFile, KeepsThePlayersChoiceAndReadsItBack) {
   testing::TemporaryFolder folder;
   const fs::path file = folder / kDisplayModeFileName;
-  EXPECT_EQ(readDisplayModeFile(file), DisplayMode::FullScreen) << "missing: as the game always was";
+  EXPECT_EQ(readDisplayModeFile(file), DisplayMode::FullScreen)
+      << "missing: as the game always was";
   for (DisplayMode mode : {DisplayMode::Window, DisplayMode::FullScreen, DisplayMode::Window}) {
     ASSERT_TRUE(writeDisplayModeFile(file, mode));
     EXPECT_EQ(readDisplayModeFile(file), mode);
   }
   EXPECT_EQ(readWholeFile(file), "Window\r\n");
-  EXPECT_FALSE(writeDisplayModeFile(folder / "no such folder" / kDisplayModeFileName,
-                                    DisplayMode::Window));
+  EXPECT_FALSE(
+      writeDisplayModeFile(folder / "no such folder" / kDisplayModeFileName, DisplayMode::Window));
 }
 
 TEST(DisplayModeFile, AHandEditedOrForeignFileCountsAsFullScreenUnlessItSaysWindow) {
@@ -33,9 +33,12 @@ TEST(DisplayModeFile, AHandEditedOrForeignFileCountsAsFullScreenUnlessItSaysWind
     DisplayMode mode;
   };
   const Case cases[] = {
-      {"Window", DisplayMode::Window},       {"Window\n", DisplayMode::Window},
-      {"Window \r\n\r\n", DisplayMode::Window}, {"window\r\n", DisplayMode::FullScreen},
-      {"FullScreen\r\n", DisplayMode::FullScreen}, {"", DisplayMode::FullScreen},
+      {"Window", DisplayMode::Window},
+      {"Window\n", DisplayMode::Window},
+      {"Window \r\n\r\n", DisplayMode::Window},
+      {"window\r\n", DisplayMode::FullScreen},
+      {"FullScreen\r\n", DisplayMode::FullScreen},
+      {"", DisplayMode::FullScreen},
       {"\x89PNG\r\n", DisplayMode::FullScreen},
   };
   for (const Case& c : cases) {

@@ -28,9 +28,10 @@ TEST_F(DesktopKeysRouting, AltEnterF11AndF12ActOnceAndNoPartOfThemReachesTheGame
   route({keyEvent(SDL_KEYDOWN, SDLK_LALT, KMOD_LALT), keyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT),
          keyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT, 1), keyEvent(SDL_KEYUP, SDLK_LALT),
          keyEvent(SDL_KEYUP, SDLK_RETURN),  // Alt let go first: the release is still taken
-         keyEvent(SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_RALT), keyEvent(SDL_KEYUP, SDLK_KP_ENTER, KMOD_RALT),
-         keyEvent(SDL_KEYDOWN, SDLK_F11), keyEvent(SDL_KEYDOWN, SDLK_F11, KMOD_NONE, 1),
-         keyEvent(SDL_KEYUP, SDLK_F11), keyEvent(SDL_KEYDOWN, SDLK_F12), keyEvent(SDL_KEYUP, SDLK_F12)});
+         keyEvent(SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_RALT),
+         keyEvent(SDL_KEYUP, SDLK_KP_ENTER, KMOD_RALT), keyEvent(SDL_KEYDOWN, SDLK_F11),
+         keyEvent(SDL_KEYDOWN, SDLK_F11, KMOD_NONE, 1), keyEvent(SDL_KEYUP, SDLK_F11),
+         keyEvent(SDL_KEYDOWN, SDLK_F12), keyEvent(SDL_KEYUP, SDLK_F12)});
   EXPECT_EQ(actions, (std::vector{DesktopAction::ToggleFullScreen, DesktopAction::ToggleFullScreen,
                                   DesktopAction::ToggleFullScreen, DesktopAction::Screenshot}));
   EXPECT_TRUE(screen->log.empty()) << screen->log.front();

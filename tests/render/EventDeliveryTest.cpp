@@ -36,10 +36,10 @@ TEST_F(EventDelivery, KeysTextAndTheLeftButtonReachTheScreenOnTheDesktop) {
   SDL_strlcpy(text.text.text, "ä", sizeof text.text.text);
 
   for (const SDL_Event& e :
-       {keyEvent(SDL_KEYDOWN, SDLK_p), keyEvent(SDL_KEYDOWN, SDLK_p, KMOD_NONE, 1), text, keyEvent(SDL_KEYUP, SDLK_p),
-        keyEvent(SDL_KEYUP, SDLK_TAB), mouse(SDL_MOUSEBUTTONDOWN, 250, 200, SDL_BUTTON_RIGHT),
-        mouse(SDL_MOUSEMOTION, 250, 200), mouse(SDL_MOUSEBUTTONDOWN, 250, 200),
-        mouse(SDL_MOUSEBUTTONUP, 250, 200)})
+       {keyEvent(SDL_KEYDOWN, SDLK_p), keyEvent(SDL_KEYDOWN, SDLK_p, KMOD_NONE, 1), text,
+        keyEvent(SDL_KEYUP, SDLK_p), keyEvent(SDL_KEYUP, SDLK_TAB),
+        mouse(SDL_MOUSEBUTTONDOWN, 250, 200, SDL_BUTTON_RIGHT), mouse(SDL_MOUSEMOTION, 250, 200),
+        mouse(SDL_MOUSEBUTTONDOWN, 250, 200), mouse(SDL_MOUSEBUTTONUP, 250, 200)})
     EXPECT_EQ(deliverEvent(e, app, map), EventResult::Handled);
 
   EXPECT_EQ(screen.log, (std::vector<std::string>{"down 80", "down 80", "press ä", "up 80", "spot",

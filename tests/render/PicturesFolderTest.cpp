@@ -22,9 +22,9 @@ TEST(PicturesFolder, ReadsTheFolderTheDesktopNamesAndNothingElse) {
       {"XDG_PICTURES_DIR=\"$HOME/\"\n", ""},  // switched off
       {"XDG_PICTURES_DIR=\"$HOME\"\n", ""},
       {"#XDG_PICTURES_DIR=\"$HOME/Pictures\"\n", ""},
-      {"XDG_PICTURES_DIR=$HOME/Pictures\n", ""},            // not quoted
-      {"XDG_PICTURES_DIR=\"$HOME/Pictures\n", ""},          // never closed
-      {"XDG_PICTURES_DIR=\"Pictures\"\n", ""},              // relative
+      {"XDG_PICTURES_DIR=$HOME/Pictures\n", ""},    // not quoted
+      {"XDG_PICTURES_DIR=\"$HOME/Pictures\n", ""},  // never closed
+      {"XDG_PICTURES_DIR=\"Pictures\"\n", ""},      // relative
       {"XDG_PICTURES_DIR=\"$HOMEWORK/Pictures\"\n", ""},
       {"", ""},
   };

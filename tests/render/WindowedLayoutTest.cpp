@@ -45,7 +45,8 @@ TEST(WindowedLayout, TheWindowWithItsDecorationsIsCentredOnTheUsableAreaAndStays
 TEST(WindowedLayout, TheChoiceOfAWindowTakesEffectOnlyWhileTheBackdropShows) {
   const SDL_Rect display{0, 0, 2560, 1440}, usable{0, 0, 2560, 1400};
   const std::vector<ScreenArea> dialogOnly{{{384, 288, 256, 192}, false}};
-  const std::vector<ScreenArea> withBackdrop{{{0, 0, 1024, 768}, true}, {{384, 288, 256, 192}, false}};
+  const std::vector<ScreenArea> withBackdrop{{{0, 0, 1024, 768}, true},
+                                             {{384, 288, 256, 192}, false}};
 
   auto windowed = layoutFor(DisplayMode::Window, withBackdrop, display, usable, {});
   ASSERT_TRUE(windowed);
