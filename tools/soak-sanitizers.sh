@@ -2,7 +2,8 @@
 # Plays many whole games headless under AddressSanitizer and UndefinedBehaviorSanitizer: any
 # memory fault, leak or undefined behaviour stops the run with the sanitizer's report, and any
 # broken invariant of the game with the autoplayer's.
-# Usage: tools/soak-sanitizers.sh [games, default 200] [seed, default 1]
+# Plays `games` games from "Start Game" and a quarter as many from the weapon code, which go
+# through all nine levels. Usage: tools/soak-sanitizers.sh [games, default 200] [seed, default 1]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 games=${1:-200}
@@ -14,4 +15,6 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARROW_BENCHMARKS=OF
 cmake --build "$build" -j2 --target skarrow_autoplay
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 "$build/tests/skarrow_autoplay" --games "$games" --seed "$seed" | tee "$build/soak.jsonl" | tail -n 1
-echo "soak: $games games played cleanly; the lines are in $build/soak.jsonl"
+"$build/tests/skarrow_autoplay" --games $((games / 4)) --seed "$seed" --code HXWM |
+  tee -a "$build/soak.jsonl" | tail -n 1
+echo "soak: $((games + games / 4)) games played cleanly; the lines are in $build/soak.jsonl"

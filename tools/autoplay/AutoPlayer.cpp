@@ -69,13 +69,19 @@ AutoPlayer::AutoPlayer() {
   game_.advance(5000 + 12651);  // the start-up screen and the menu's opening sequence
 }
 
-std::optional<GameResult> AutoPlayer::playGame(std::uint32_t seed) {
+std::optional<GameResult> AutoPlayer::playGame(std::uint32_t seed, const std::string& code) {
   auto started = std::chrono::steady_clock::now();
   result_ = GameResult{};
   result_.seed = seed;
   game_.script.random.seed(seed);
   const std::int64_t begin = game_.clock.nowMs();
-  game_.press(keys::functionKey(1));
+  if (code.empty()) {
+    game_.press(keys::functionKey(1));
+  } else {
+    game_.press(keys::functionKey(2));
+    game_.type(code);
+    game_.press(keys::kEnter);
+  }
   while (step()) {
     if (!check()) return std::nullopt;
     if (game_.clock.nowMs() - begin > kLongestGameMs) {

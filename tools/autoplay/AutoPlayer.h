@@ -25,8 +25,9 @@ struct GameResult {
 class AutoPlayer {
  public:
   AutoPlayer();
-  // One game from "Start Game" back to the menu. Nothing when an invariant broke (see `broken`).
-  std::optional<GameResult> playGame(std::uint32_t seed);
+  // One game from "Start Game" back to the menu; with `code`, from that code typed on the code
+  // entry instead. Nothing when an invariant broke (see `broken`).
+  std::optional<GameResult> playGame(std::uint32_t seed, const std::string& code = {});
   const std::string& broken() const { return broken_; }
 
  private:
