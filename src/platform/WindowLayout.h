@@ -12,8 +12,9 @@ namespace skarrow::platform {
 
 // Fitted: the window is just the visible screens, 1:1, centred on the display (the start-up
 // screen, the language chooser, the farewell). Full: the black backdrop shows, so the window fills
-// the display and shows the whole desktop scaled to fit, aspect kept, black around.
-enum class WindowMode { Fitted, Full };
+// the display and shows the whole desktop scaled to fit, aspect kept, black around. Windowed: the
+// backdrop shows and the player chose a window: the whole desktop at a whole scale, decorated.
+enum class WindowMode { Fitted, Full, Windowed };
 
 struct WindowLayout {
   WindowMode mode = WindowMode::Fitted;

@@ -34,4 +34,15 @@ DataFolders chooseDataFolders(const std::filesystem::path& programFolder,
   return folders;
 }
 
+DataFolders chooseInstalledDataFolders(const std::filesystem::path& soundsFolder,
+                                       const std::filesystem::path& userFolder) {
+  if (!userFolder.empty()) {
+    const std::filesystem::path records = userFolder / "Data";
+    return {records, soundsFolder, canWriteRecordsIn(records)};
+  }
+  // Without a home folder nothing can be kept. A place that can never be a folder makes every
+  // read find nothing and every write fail (and say so), instead of writing into the game.
+  return {"/dev/null/Data", soundsFolder, false};
+}
+
 }  // namespace skarrow

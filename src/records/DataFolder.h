@@ -18,4 +18,10 @@ struct DataFolders {
 DataFolders chooseDataFolders(const std::filesystem::path& programFolder,
                               const std::filesystem::path& userFolder);
 
+// An installed game never writes beside itself: the records always go to `Data` inside
+// `userFolder`, so each user of the machine has their own, and the sounds are read from
+// `soundsFolder`, the installed copy.
+DataFolders chooseInstalledDataFolders(const std::filesystem::path& soundsFolder,
+                                       const std::filesystem::path& userFolder);
+
 }  // namespace skarrow
