@@ -14,6 +14,9 @@ bool countingAllocations = false;
 long allocations = 0;
 }  // namespace
 
+// These pairs are matched (all malloc and free); the compiler only sees free after a new.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   if (countingAllocations) ++allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -24,6 +27,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace skarrow {
 namespace {
