@@ -16,7 +16,7 @@ namespace {
 using namespace skarrow;
 namespace fs = std::filesystem;
 
-const fs::path kAssets = fs::path(__FILE__).parent_path() / ".." / "assets";
+const fs::path kAssets = fs::path(SKARROW_SOURCE_DIR) / "assets";
 
 struct Playfield {
   explicit Playfield(ui::TextMetrics& metrics) : game(metrics) {
