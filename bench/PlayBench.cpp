@@ -58,9 +58,7 @@ BENCHMARK(BM_SetupBonusSection)->Unit(benchmark::kMicrosecond);
 
 // Everything moves: 50 Vorlaks that all see the figure, 284 objects, 100 loose insects, and the
 // figure walking with the view kept centred.
-void BM_BusyTick(benchmark::State& state) {
-  ui::testing::FixedMetrics metrics;
-  Playfield field(metrics);
+void makeBusy(Playfield& field) {
   field.setup(9, 8, 0.5f);
   Script& s = field.game.script;
   FrmGam& gam = *field.gam;
@@ -83,18 +81,24 @@ void BM_BusyTick(benchmark::State& state) {
   for (ui::Line* insect : gam.Insect) insect->visible = true;
   s.play.arrowRight = true;
   s.play.timeLeft = 100000;
+}
+
+void BM_BusyTick(benchmark::State& state) {
+  ui::testing::FixedMetrics metrics;
+  Playfield field(metrics);
+  makeBusy(field);
   for (auto _ : state) {
-    s.game.energy = 100;
-    gameTick(gam);
+    field.game.script.game.energy = 100;
+    gameTick(*field.gam);
   }
 }
 BENCHMARK(BM_BusyTick)->Unit(benchmark::kMicrosecond);
 
-// A bonus section's 284 objects, the frames, the figure and the status panel, drawn in software.
-void BM_PlayfieldFrame(benchmark::State& state) {
+// Draws the playfield in software, `prepare` having laid out what shows.
+void drawPlayfield(benchmark::State& state, void (*prepare)(Playfield&)) {
   platform::SdlFonts fonts(kAssets / "fonts");
   Playfield field(fonts);
-  field.setup(1, 3, 0.995f);
+  prepare(field);
   platform::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888));
   platform::RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
   platform::SdlRenderer renderer(software.get(), fonts, kAssets / "pictures");
@@ -107,6 +111,23 @@ void BM_PlayfieldFrame(benchmark::State& state) {
   frame();
   for (auto _ : state) frame();
 }
+
+// A bonus section's 284 objects, the frames, the figure and the status panel.
+void BM_PlayfieldFrame(benchmark::State& state) {
+  drawPlayfield(state, [](Playfield& field) { field.setup(1, 3, 0.995f); });
+}
 BENCHMARK(BM_PlayfieldFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The busy tick's scene after a few ticks: 50 Vorlaks, 284 objects and 100 insects on the field.
+void BM_BusyPlayfieldFrame(benchmark::State& state) {
+  drawPlayfield(state, [](Playfield& field) {
+    makeBusy(field);
+    for (int i = 0; i < 25; ++i) {
+      field.game.script.game.energy = 100;
+      gameTick(*field.gam);
+    }
+  });
+}
+BENCHMARK(BM_BusyPlayfieldFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
