@@ -2,50 +2,22 @@
 
 #include "app/FrmMnu.h"
 #include "app/FrmOut.h"
-#include "app/Styles.h"
-#include "ui/KeyCodes.h"
 
 namespace skarrow {
-namespace {
-
-// The letter that says "yes" in each language: Y, J(a), S(ì).
-int yesLetter(int language) {
-  switch (language) {
-    case 1: return ui::keys::letter('J');
-    case 2: return ui::keys::letter('S');
-    default: return ui::keys::letter('Y');
-  }
-}
-
-}  // namespace
 
 FrmExt::FrmExt(Script& script) : GameScreen(script, "frmExt") {}
 
 void FrmExt::load() {
   script.screen<FrmMnu>().restCommand(MenuCommand::Qut);
   useDialogLook();
-  lblTxt = &addLabelWithTwin("lblTxt", {16, 48, 224, 32},
-                             style::text(style::body(), ui::colors::kGreen, ui::Align::Center), 2,
-                             ui::colors::kBlack, script.loadText(4010));
-  lblTxt->onMouseMove = [this] { commands_.restAll(); };
-  auto addCommand = [this](const char* name, float top, int textBase, void (FrmExt::*action)()) {
-    ui::Label& label = addLabelWithTwin(name, {0, top, 0, 0}, style::commandStyle(), 2,
-                                        ui::colors::kBlack, script.loadText(textBase));
-    label.centreOn(128);  // centred on the dialog in every language
-    label.onClick = [this, action] { (this->*action)(); };
-    commands_.add(label);
-    return &label;
-  };
-  lblOK = addCommand("lblOK", 96, 4020, &FrmExt::quit);
-  lblCcl = addCommand("lblCcl", 128, 4030, &FrmExt::stay);
+  question_.add(
+      *this, script, {4010, 4020, 4030}, [this] { quit(); }, [this] { stay(); });
+  lblTxt = question_.lblTxt;
+  lblOK = question_.lblOK;
+  lblCcl = question_.lblCcl;
 }
 
-void FrmExt::keyUp(int key) {
-  if (key == ui::keys::kEnter || key == yesLetter(script.settings.language))
-    quit();
-  else if (key == ui::keys::kEscape || key == ui::keys::letter('N'))
-    stay();
-}
+void FrmExt::keyUp(int key) { question_.keyUp(key, script.settings.language); }
 
 void FrmExt::quit() {
   script.playEffect("Click");

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/GameScreen.h"
-#include "ui/LitRule.h"
+#include "app/YesNoQuestion.h"
 
 namespace skarrow {
 
@@ -10,7 +10,7 @@ class FrmExt : public GameScreen {
   explicit FrmExt(Script& script);
   void load() override;
   void keyUp(int key) override;
-  void mouseMoveBackground() override { commands_.restAll(); }
+  void mouseMoveBackground() override { question_.restAll(); }
 
   ui::Label* lblTxt = nullptr;
   ui::Label* lblOK = nullptr;
@@ -19,7 +19,7 @@ class FrmExt : public GameScreen {
  private:
   void quit();
   void stay();
-  ui::CommandGroup commands_;
+  YesNoQuestion question_;
 };
 
 }  // namespace skarrow

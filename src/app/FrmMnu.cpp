@@ -1,11 +1,13 @@
 #include "app/FrmMnu.h"
 
 #include "app/Constants.h"
+#include "app/FrmCod.h"
 #include "app/FrmExt.h"
 #include "app/FrmInf.h"
 #include "app/FrmMan.h"
 #include "app/FrmMus.h"
 #include "app/FrmSet.h"
+#include "app/FrmTop.h"
 #include "app/MenuSequence.h"
 #include "app/MessageLine.h"
 #include "app/Styles.h"
@@ -145,8 +147,11 @@ void FrmMnu::runCommand(MenuCommand c) {
     case MenuCommand::Play:
       startNewGame(script);
       break;
-    case MenuCommand::Code:  // the code entry
-    case MenuCommand::Top:   // the best players
+    case MenuCommand::Code:
+      openScreen<FrmCod>(script);
+      break;
+    case MenuCommand::Top:
+      openScreen<FrmTop>(script);
       break;
     case MenuCommand::Qut:
       openScreen<FrmExt>(script);

@@ -1,12 +1,87 @@
 #include "app/SavedGameFlow.h"
 
+#include <system_error>
+
+#include "app/FrmCod.h"
+#include "app/MessageLine.h"
+#include "game/GameStart.h"
+#include "records/SavedGame.h"
+#include "script/Rounding.h"
 #include "script/Script.h"
 
 namespace skarrow {
+namespace {
 
-bool savingPlaceInUse(const Script&, int) { return false; }
-bool saveGame(Script&) { return false; }
-void loadGame(Script&) {}
-void deleteSavedGame(Script&) {}
+std::filesystem::path placeFile(const Script& script, int place) {
+  return savedGameFile(script.folders().records, place);
+}
+
+SavedGame recordOf(const GameState& g) {
+  return {g.level, g.section, g.score, g.money, g.kills,
+          static_cast<std::int16_t>(roundHalfEven(g.energy)), g.power, g.efficiency, g.range,
+          g.reloadTime, g.zaps};
+}
+
+GameState gameOf(const SavedGame& s) {
+  return {s.level, s.section, s.score, s.money, s.kills, static_cast<float>(s.energy), s.power,
+          s.efficiency, s.range, s.reloadTime, s.zaps};
+}
+
+// The lowest saving place that holds nothing, or 0 when all nine are taken.
+std::int16_t lowestFreePlace(const Script& script) {
+  for (int place = 1; place <= kSavingPlaces; ++place)
+    if (!savingPlaceInUse(script, place)) return static_cast<std::int16_t>(place);
+  return 0;
+}
+
+void refuseSavedGame(Script& script, int text) {
+  showMessage(script, script.loadText(text), true);
+  if (FrmCod* code = script.app.find<FrmCod>()) code->clearCode();
+}
+
+}  // namespace
+
+// Anything at all in a place's name (a file, or a folder someone put there) takes the place: a
+// save never lands on it, and its code gets a clear answer.
+bool savingPlaceInUse(const Script& script, int place) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(placeFile(script, place), error));
+}
+
+bool saveGame(Script& script) {
+  const std::int16_t place =
+      script.play.savingPlace != 0 ? script.play.savingPlace : lowestFreePlace(script);
+  if (place == 0) return false;
+  if (!writeSavedGameFile(placeFile(script, place), recordOf(script.game))) return false;
+  script.play.savingPlace = place;  // only once the place really holds the game
+  showMessage(script, script.loadText(60) + " SAV" + std::to_string(place) + ")", false);
+  return true;
+}
+
+void loadGame(Script& script) {
+  const SavedGameRead read = readSavedGameFile(placeFile(script, script.play.savingPlace));
+  switch (read.state) {
+    case SavedGameFileState::Ok:
+      script.game = gameOf(read.game);
+      startPlay(script);
+      break;
+    case SavedGameFileState::WrongVersion:
+      refuseSavedGame(script, 30);
+      break;
+    case SavedGameFileState::Damaged:
+      refuseSavedGame(script, 20);
+      break;
+  }
+}
+
+// Only a file is removed; a folder in the place's name is not the game's to delete.
+void deleteSavedGame(Script& script) {
+  if (script.play.savingPlace == 0) return;
+  const std::filesystem::path file = placeFile(script, script.play.savingPlace);
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(file, error);
+  if (std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status))
+    std::filesystem::remove(file, error);
+}
 
 }  // namespace skarrow

@@ -176,5 +176,6 @@ void FrmGam::writePanelValues() {
 
 void FrmGam::keyDown(int key) { arrowPressed(*this, key); }
 void FrmGam::keyUp(int key) { playKeyReleased(*this, key); }
+void FrmGam::focusLost() { playFocusLost(*this); }
 
 }  // namespace skarrow

@@ -22,6 +22,7 @@ class FrmGam : public GameScreen {
   void load() override;
   void keyDown(int key) override;
   void keyUp(int key) override;
+  void focusLost() override;
 
   Script& state() const { return script; }
 

@@ -15,6 +15,10 @@ class FrmSec : public GameScreen {
   ui::Label* lblLvl = nullptr;
   ui::Label* lblSec = nullptr;
   ui::Label* lblTxt = nullptr;
+
+ private:
+  // The intro goes and the game clock starts.
+  void startSection();
 };
 
 }  // namespace skarrow

@@ -7,6 +7,7 @@
 namespace skarrow {
 
 class FrmGam;
+struct GameState;
 namespace ui {
 class Image;
 }
@@ -16,6 +17,8 @@ void setupSection(FrmGam& gam);
 void placeVorlak(FrmGam& gam, int i);
 void placeInsect(FrmGam& gam, int i);
 void placeExit(FrmGam& gam);
+// The key is found: the exit opens and the panel shows the key.
+void openExit(FrmGam& gam);
 // The full time of an ordinary section of this size, in seconds (4:00 at 1000 pixels).
 std::int32_t fullSectionTime(std::int16_t sectionSize);
 
@@ -27,6 +30,9 @@ void blinkEnergyBar(FrmGam& gam);
 
 // game/GameClock.cpp: one 40-ms tick of play.
 void gameTick(FrmGam& gam);
+// The score at the end of a game: grown by the square of the thousands of Vorlaks destroyed and
+// rounded to a multiple of 50.
+void applyFinalScore(GameState& game);
 
 // game/SectionEnd.cpp: the exit, the second after it, and the empty playfield.
 void checkExit(FrmGam& gam);
@@ -41,6 +47,7 @@ void recentreView(FrmGam& gam);
 // actors/PlayKeys.cpp: the keys of play.
 void arrowPressed(FrmGam& gam, int key);
 void playKeyReleased(FrmGam& gam, int key);
+void playFocusLost(FrmGam& gam);
 
 // actors/Vorlaks.cpp: the Vorlaks' pursuit and bites, the insects' swarm and stings.
 void moveVorlaks(FrmGam& gam);
@@ -50,12 +57,17 @@ void moveInsects(FrmGam& gam);
 void shoot(FrmGam& gam);
 void zap(FrmGam& gam);
 void clearShot(FrmGam& gam);
+// The exit of the final section at a random spot inside the fence (two draws), shown.
+void placeExitInsideFence(FrmGam& gam);
 
 // actors/Collecting.cpp: what the figure touches, and the floating points.
 void collectItems(FrmGam& gam);
 void showPopupAboveFigure(FrmGam& gam, std::string_view text);
 void showPopupOn(FrmGam& gam, const ui::Image& image, std::string_view text);
 void animatePopup(FrmGam& gam);
+// Score and money gained, shown on the panel at once (saturating at their limits).
+void addScore(FrmGam& gam, std::int32_t points);
+void addMoney(FrmGam& gam, std::int16_t amount);
 
 // Wires the playfield's timers to their rules.
 void wirePlayTimers(FrmGam& gam);

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/DesktopControls.h"
 #include "platform/KeyMap.h"
 #include "platform/SceneHash.h"
 #include "platform/SdlWindow.h"
@@ -68,6 +69,7 @@ EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap&
       break;
     }
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app.focusLost();
       return windowEvent(event.window);
     case SDL_RENDER_TARGETS_RESET:
       return EventResult::Redraw;
@@ -77,8 +79,21 @@ EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap&
   return EventResult::Handled;
 }
 
-void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window) {
+EventResult routeEvent(const SDL_Event& event, DesktopKeys& keys, ui::App& app,
+                       const PointerMap& toDesktop,
+                       const std::function<void(DesktopAction)>& onDesktopKey) {
+  if (std::optional<DesktopAction> own = keys.take(event)) {
+    if (*own != DesktopAction::Nothing) onDesktopKey(*own);
+    return EventResult::Handled;
+  }
+  return deliverEvent(event, app, toDesktop);
+}
+
+void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
+                  DesktopControls& controls) {
   const PointerMap toDesktop = [&window](int x, int y) { return window.toDesktop(x, y); };
+  DesktopKeys keys;
+  const auto onDesktopKey = [&](DesktopAction action) { controls.act(action, app); };
   SDL_StartTextInput();
   bool redraw = true;
   bool quit = false;
@@ -103,7 +118,7 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window) {
     bool got =
         timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
     while (got && !quit) {
-      EventResult result = deliverEvent(event, app, toDesktop);
+      EventResult result = routeEvent(event, keys, app, toDesktop, onDesktopKey);
       if (result == EventResult::Quit) quit = true;
       if (result == EventResult::Redraw) redraw = true;
       got = SDL_PollEvent(&event) != 0;

@@ -5,17 +5,21 @@
 #include <functional>
 #include <optional>
 
+#include "platform/DesktopKeys.h"
 #include "ui/App.h"
 #include "ui/Clock.h"
 
 namespace skarrow::platform {
 
+class DesktopControls;
 class SdlWindow;
 
 // Runs the game until its last screen is gone or the player closes the window: timers fire when
 // due, the window follows the screens, a frame is drawn only when something changed, and between
-// events the loop sleeps until the next timer is due or input arrives.
-void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window);
+// events the loop sleeps until the next timer is due or input arrives. The platform's own keys go
+// to `controls`.
+void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
+                  DesktopControls& controls);
 
 // How long to sleep for input: until `nextDue`, or without limit (-1) when no timer runs.
 int waitTimeoutMs(std::optional<int64_t> nextDue, int64_t now);
@@ -27,5 +31,9 @@ using PointerMap = std::function<ui::Point(int x, int y)>;
 // Hands one SDL event to the App: keys as virtual key codes, typed text as key presses, the
 // left mouse button and the pointer on whole desktop pixels.
 EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap& toDesktop);
+// As deliverEvent, except that the platform's own keys go to `onDesktopKey` and never to the App.
+EventResult routeEvent(const SDL_Event& event, DesktopKeys& keys, ui::App& app,
+                       const PointerMap& toDesktop,
+                       const std::function<void(DesktopAction)>& onDesktopKey);
 
 }  // namespace skarrow::platform

@@ -32,6 +32,20 @@ void circleSpans(SDL_Renderer* r, SDL_Rect box, int inset, ui::Color c) {
       spans.push_back({left, y, right - left, 1});
     }
   }
+  // At a scale that is not whole, rows of one pixel land on whole device rows with gaps between
+  // them. Each span then reaches over the next row towards the middle, where the circle is as
+  // wide or wider, which closes the gaps without changing the shape.
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r, &sx, &sy);
+  if (sy != std::floor(sy))
+    for (SDL_Rect& span : spans) {
+      if (span.y + 0.5f < cy) {
+        span.h = 2;
+      } else if (span.y > top) {
+        span.y -= 1;
+        span.h = 2;
+      }
+    }
   setColor(r, c);
   SDL_RenderFillRects(r, spans.data(), static_cast<int>(spans.size()));
 }

@@ -27,6 +27,26 @@ SurfacePtr renderToSurface(const ui::App& app, SdlFonts& fonts,
   return surface;
 }
 
+SurfacePtr captureDesktop(SdlRenderer& drawer, const ui::App& app) {
+  SDL_Renderer* renderer = drawer.target();
+  TexturePtr canvas(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      ui::kDesktopWidth, ui::kDesktopHeight));
+  SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, ui::kDesktopWidth, ui::kDesktopHeight, 32,
+                                                 SDL_PIXELFORMAT_ARGB8888));
+  if (!canvas || !shot) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, canvas.get()) != 0) return nullptr;
+  // The window's own scale is set again before its next frame.
+  SDL_RenderSetScale(renderer, 1, 1);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  drawer.draw(app, {0, 0});
+  const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                         shot->pitch) == 0;
+  SDL_SetRenderTarget(renderer, previous);
+  return read ? std::move(shot) : nullptr;
+}
+
 bool savePng(SDL_Surface* surface, const std::filesystem::path& file) {
   if (!surface) return false;
   std::filesystem::path temp = file;

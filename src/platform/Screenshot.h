@@ -3,6 +3,7 @@
 
 #include "platform/SdlFonts.h"
 #include "platform/SdlHandles.h"
+#include "platform/SdlRenderer.h"
 #include "ui/App.h"
 
 namespace skarrow::platform {
@@ -11,6 +12,11 @@ namespace skarrow::platform {
 // drawn by the software renderer into a new 32-bit surface. Null if the surface cannot be made.
 SurfacePtr renderToSurface(const ui::App& app, SdlFonts& fonts,
                            const std::filesystem::path& picturesFolder, SDL_Rect area);
+
+// The whole 1024 x 768 desktop as the player sees it, drawn 1:1 by `drawer` into a texture of its
+// own renderer (sharing its pictures and texts) and read back into a new 32-bit surface. The
+// renderer's own picture is left as it was. Null when the renderer cannot draw into a texture.
+SurfacePtr captureDesktop(SdlRenderer& drawer, const ui::App& app);
 
 // Saves a surface as a PNG file; the file appears whole or not at all. False on failure.
 bool savePng(SDL_Surface* surface, const std::filesystem::path& file);

@@ -4,7 +4,7 @@
 
 namespace skarrow::platform {
 
-SdlPlatform::SdlPlatform(std::filesystem::path programFolder) : folder_(std::move(programFolder)) {
+SdlPlatform::SdlPlatform(std::filesystem::path filesFolder) : folder_(std::move(filesFolder)) {
   // The first click on the game's window counts, as on the windows the game was made for.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   sdlStarted_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
@@ -19,10 +19,12 @@ SdlPlatform::SdlPlatform(std::filesystem::path programFolder) : folder_(std::mov
     return;
   }
   dialogs_.setParent(window_->window());
+  controls_ = std::make_unique<DesktopControls>(*window_);
 }
 
 SdlPlatform::~SdlPlatform() {
   if (window_) window_->hide();
+  controls_.reset();  // waits for screenshots still being written
   audio_.release();
   dialogs_.setParent(nullptr);
   window_.reset();
@@ -30,11 +32,15 @@ SdlPlatform::~SdlPlatform() {
   if (sdlStarted_) SDL_Quit();
 }
 
+void SdlPlatform::useRecordsFolder(const std::filesystem::path& records) {
+  if (controls_) controls_->useRecordsFolder(records);
+}
+
 void SdlPlatform::run(ui::App& app) {
   if (!ok()) return;
   // A box at the start (no sound output) comes while a screen the player has left is still drawn.
   dialogs_.setBeforeShowing([this, &app] { window_->showNow(app); });
-  runEventLoop(app, clock_, *window_);
+  runEventLoop(app, clock_, *window_, *controls_);
   dialogs_.setBeforeShowing({});
   // The last screen is gone: so is the window, before anything is released.
   window_->hide();

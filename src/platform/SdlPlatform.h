@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/DesktopControls.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlClock.h"
 #include "platform/SdlDialogs.h"
@@ -14,11 +15,11 @@ namespace skarrow::platform {
 
 // Everything the game needs from the system, made in the right order and released in reverse:
 // SDL itself, the clock, the fonts, the message box, the sound output (opened by the game when
-// it first plays), the window and its renderer. The program's folder holds `fonts/` and
-// `pictures/`.
+// it first plays), the window and its renderer. `filesFolder` holds the game's `fonts/` and
+// `pictures/` (beside the program, or in the installed game's shared folder).
 class SdlPlatform {
  public:
-  explicit SdlPlatform(std::filesystem::path programFolder);
+  explicit SdlPlatform(std::filesystem::path filesFolder);
   ~SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -27,12 +28,14 @@ class SdlPlatform {
   bool ok() const { return window_ && window_->ok(); }
   const std::string& error() const { return error_; }
 
-  const std::filesystem::path& programFolder() const { return folder_; }
   SdlClock& clock() { return clock_; }
   SdlFonts& fonts() { return *fonts_; }
   SdlDialogs& dialogs() { return dialogs_; }
   SdlAudio& audio() { return audio_; }
   SdlWindow* window() { return window_.get(); }
+  // The records folder: the player's choice of window or full screen is read from it and kept
+  // there, and screenshots fall back to it.
+  void useRecordsFolder(const std::filesystem::path& records);
 
   // Runs the game until it ends or the player closes the window.
   void run(ui::App& app);
@@ -46,6 +49,7 @@ class SdlPlatform {
   SdlDialogs dialogs_;
   SdlAudio audio_;
   std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<DesktopControls> controls_;
 };
 
 }  // namespace skarrow::platform

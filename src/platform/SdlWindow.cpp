@@ -4,7 +4,9 @@
 
 #include "platform/HandCursor.h"
 #include "platform/PictureCache.h"
+#include "platform/Screenshot.h"
 #include "platform/SdlRenderer.h"
+#include "platform/WindowedLayout.h"
 
 namespace skarrow::platform {
 namespace {
@@ -31,6 +33,13 @@ bool emulatedGl(SDL_Renderer* renderer) {
   for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
     if (gl.find(soft) != std::string::npos) return true;
   return false;
+}
+
+// What the window manager has last said it put around the window.
+Decorations decorationsOf(SDL_Window* window) {
+  Decorations d;
+  if (SDL_GetWindowBordersSize(window, &d.top, &d.left, &d.bottom, &d.right) != 0) return {};
+  return d;
 }
 
 }  // namespace
@@ -88,18 +97,34 @@ SDL_Rect SdlWindow::displayBounds() const {
   return bounds;
 }
 
+SDL_Rect SdlWindow::usableBounds() const {
+  int index = SDL_GetWindowDisplayIndex(window_.get());
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(index < 0 ? 0 : index, &bounds) != 0) return displayBounds();
+  return bounds;
+}
+
 bool SdlWindow::sync(const ui::App& app) {
   if (!ok()) return false;
   std::vector<ScreenArea> areas = visibleAreas(app);
-  std::optional<WindowLayout> wanted = chooseLayout(areas, displayBounds());
-  if (!wanted || (layout_ && *layout_ == *wanted)) return false;
+  const Decorations decorations = decorationsOf(window_.get());
+  const SDL_Rect display = displayBounds();
+  // The usable area costs a round trip to the display server; only a window needs it.
+  const SDL_Rect usable = displayMode_ == DisplayMode::Window ? usableBounds() : display;
+  std::optional<WindowLayout> wanted = layoutFor(displayMode_, areas, display, usable, decorations);
+  // SDL places a window by its drawing area, going by the decorations it last heard of; once the
+  // window manager has put them on or taken them off, the window is placed again.
+  if (!wanted || (layout_ && *layout_ == *wanted && decorations == placedWith_)) return false;
   layout_ = wanted;
-  if (wanted->mode == WindowMode::Full && !accelerated_ && !triedAcceleration_) {
+  placedWith_ = decorations;
+  if (wanted->mode != WindowMode::Fitted && !accelerated_ && !triedAcceleration_) {
     triedAcceleration_ = true;
     if (!makeRenderer(true)) makeRenderer(false);
   }
+  // Decorations, where a window manager adds them, only on the player's window.
+  SDL_SetWindowBordered(window_.get(), wanted->mode == WindowMode::Windowed ? SDL_TRUE : SDL_FALSE);
   // Without a window manager the full-screen flag leaves the window as it is, so the window is
-  // placed and sized by hand in both modes.
+  // placed and sized by hand in every mode.
   SDL_SetWindowSize(window_.get(), wanted->window.w, wanted->window.h);
   SDL_SetWindowPosition(window_.get(), wanted->window.x, wanted->window.y);
   if (!visible_) {
@@ -125,7 +150,7 @@ void SdlWindow::present(const ui::App& app) {
   updateTransform();
   SDL_RenderSetScale(renderer_.get(), transform_.scale, transform_.scale);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  if (layout_ && layout_->mode == WindowMode::Full) {
+  if (layout_ && layout_->mode != WindowMode::Fitted) {
     // The backdrop paints the whole desktop; only the bars around it need black.
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
@@ -159,6 +184,10 @@ void SdlWindow::hide() {
   if (visible_) SDL_HideWindow(window_.get());
   visible_ = false;
   layout_.reset();  // the next screen shown places the window afresh
+}
+
+SurfacePtr SdlWindow::captureDesktop(const ui::App& app) {
+  return ok() ? platform::captureDesktop(*drawer_, app) : nullptr;
 }
 
 ui::Point SdlWindow::toDesktop(int windowX, int windowY) const {

@@ -7,6 +7,8 @@
 
 #include "platform/SdlHandles.h"
 #include "platform/WindowLayout.h"
+#include "platform/WindowedLayout.h"
+#include "records/DisplayModeFile.h"
 #include "ui/App.h"
 
 namespace skarrow::platform {
@@ -16,8 +18,9 @@ class SdlRenderer;
 
 // The game's one borderless window, titled "Skarrow". It shows just the visible screens while
 // they are small dialogs, and fills the display with the scaled desktop while the black backdrop
-// shows. Works with and without a window manager: it is placed and sized by hand rather than
-// through the full-screen flag. Needs SDL's video subsystem.
+// shows, or, when the player chose a window, shows the desktop at a whole scale with the window
+// manager's decorations. Works with and without a window manager: it is placed and sized by hand
+// rather than through the full-screen flag. Needs SDL's video subsystem.
 //
 // The small start-up window is drawn by SDL's software renderer, which is ready at once, so the
 // first frame comes quickly; when the window first fills the display it switches to an
@@ -45,12 +48,18 @@ class SdlWindow {
   void showNow(const ui::App& app);
   // Takes the window off the display at once (it stays made; the next screen shown brings it back).
   void hide();
+  // Full screen or a window while the backdrop shows; takes effect at the next sync.
+  void setDisplayMode(DisplayMode mode) { displayMode_ = mode; }
+  DisplayMode displayMode() const { return displayMode_; }
+  // The whole desktop, 1:1, as the player sees it now (see captureDesktop in Screenshot.h).
+  SurfacePtr captureDesktop(const ui::App& app);
   // A mouse position in window coordinates on the logical desktop.
   ui::Point toDesktop(int windowX, int windowY) const;
   void setHandPointer(bool on);
 
  private:
   SDL_Rect displayBounds() const;
+  SDL_Rect usableBounds() const;
   void updateTransform();
   bool makeRenderer(bool accelerated);
 
@@ -65,7 +74,9 @@ class SdlWindow {
   CursorPtr arrow_;
   bool handShown_ = false;
   bool visible_ = false;
+  DisplayMode displayMode_ = DisplayMode::FullScreen;
   std::optional<WindowLayout> layout_;
+  Decorations placedWith_;  // as SDL knew them when the window was last placed
   ViewTransform transform_;
   float pixelsPerPoint_ = 1;
   std::string error_;

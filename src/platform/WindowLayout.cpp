@@ -27,7 +27,8 @@ float desktopScale(SDL_Rect display) {
                   static_cast<float>(display.h) / ui::kDesktopHeight);
 }
 
-std::optional<WindowLayout> chooseLayout(std::span<const ScreenArea> visible, SDL_Rect display) {
+std::optional<WindowLayout> chooseLayout(std::span<const ScreenArea> visible, SDL_Rect display,
+                                         std::optional<float> fittedScale) {
   if (visible.empty()) return std::nullopt;
   WindowLayout layout;
   if (std::any_of(visible.begin(), visible.end(),
@@ -39,7 +40,7 @@ std::optional<WindowLayout> chooseLayout(std::span<const ScreenArea> visible, SD
   }
   SDL_Rect box = visible.front().box;
   for (const ScreenArea& a : visible.subspan(1)) SDL_UnionRect(&box, &a.box, &box);
-  const float scale = desktopScale(display);
+  const float scale = fittedScale.value_or(desktopScale(display));
   const int w = static_cast<int>(std::lround(box.w * scale));
   const int h = static_cast<int>(std::lround(box.h * scale));
   layout.mode = WindowMode::Fitted;

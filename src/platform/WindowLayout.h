@@ -12,9 +12,11 @@ namespace skarrow::platform {
 
 // Fitted: the window is just the visible screens, centred on the display (the start-up screen, the
 // language chooser, the farewell). Full: the black backdrop shows, so the window fills the display
-// and shows the whole desktop scaled to fit, aspect kept, black around. Both draw at the one scale
-// the display gives the 1024 x 768 desktop, so a dialog keeps its size with or without the backdrop.
-enum class WindowMode { Fitted, Full };
+// and shows the whole desktop scaled to fit, aspect kept, black around. Windowed: the backdrop shows
+// and the player chose a window: the whole desktop at a whole scale, decorated. A fitted window
+// draws at the scale the desktop has in the other two, so a dialog keeps its size with or without
+// the backdrop.
+enum class WindowMode { Fitted, Full, Windowed };
 
 struct WindowLayout {
   WindowMode mode = WindowMode::Fitted;
@@ -31,8 +33,10 @@ struct ScreenArea {
 std::vector<ScreenArea> visibleAreas(const ui::App& app);
 // How much larger (or smaller) than the desktop's pixels the display shows it.
 float desktopScale(SDL_Rect display);
-// Nothing when no screen is visible (the window then stays as it is).
-std::optional<WindowLayout> chooseLayout(std::span<const ScreenArea> visible, SDL_Rect display);
+// Nothing when no screen is visible (the window then stays as it is). A fitted window is drawn at
+// `fittedScale`, by default the desktop's scale on the full display.
+std::optional<WindowLayout> chooseLayout(std::span<const ScreenArea> visible, SDL_Rect display,
+                                         std::optional<float> fittedScale = std::nullopt);
 
 // How desktop points land on the window's pixels: pixel = (desktop - origin) * scale.
 struct ViewTransform {

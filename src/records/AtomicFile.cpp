@@ -37,7 +37,8 @@ void syncFolder(const std::filesystem::path& folder) {
 // folder's default permissions apply) and never through a link left in its place (O_EXCL).
 int createTemporary(const std::filesystem::path& folder, const std::string& fileName,
                     std::string& path) {
-  static std::mt19937 random{std::random_device{}()};
+  // One generator per thread: screenshots are written on a thread of their own.
+  thread_local std::mt19937 random{std::random_device{}()};
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = "." + fileName + ".";
     for (std::size_t i = 0; i < kSuffixLength; ++i)

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "records/AtomicFile.h"
+#include "records/DisplayModeFile.h"
 
 namespace skarrow {
 namespace {
@@ -22,11 +23,12 @@ bool canWriteRecordsIn(const std::filesystem::path& folder) {
   return true;
 }
 
-// A kill during a save leaves its temporary, and one between the probe's write and its removal
-// leaves the probe. Both are the game's own names; nothing else in the folder is touched.
+// A kill during a save (of a record or of the window-or-full-screen choice) leaves its temporary,
+// and one between the probe's write and its removal leaves the probe. Both are the game's own names; nothing else in the folder is touched.
 void removeLeftovers(const std::filesystem::path& folder) {
-  std::array<std::string_view, kRecordFiles.size() + 1> written{};
+  std::array<std::string_view, kRecordFiles.size() + 2> written{};
   std::copy(kRecordFiles.begin(), kRecordFiles.end(), written.begin());
+  written[kRecordFiles.size()] = kDisplayModeFileName;
   written.back() = kWriteProbe;
   removeLeftoverTemporaries(folder, written);
   std::error_code error;
@@ -66,6 +68,19 @@ std::filesystem::path recordToRead(const DataFolders& folders, std::string_view 
   if (std::filesystem::symlink_status(written, error).type() != std::filesystem::file_type::not_found)
     return written;
   return folders.installedRecords / name;
+}
+
+DataFolders chooseInstalledDataFolders(const std::filesystem::path& soundsFolder,
+                                       const std::filesystem::path& userFolder) {
+  if (!userFolder.empty()) {
+    const std::filesystem::path records = userFolder / "Data";
+    const bool writable = canWriteRecordsIn(records);
+    if (writable) removeLeftovers(records);
+    return {records, soundsFolder, writable, {}};
+  }
+  // Without a home folder nothing can be kept. A place that can never be a folder makes every
+  // read find nothing and every write fail (and say so), instead of writing into the game.
+  return {"/dev/null/Data", soundsFolder, false, {}};
 }
 
 }  // namespace skarrow

@@ -31,6 +31,12 @@ struct DataFolders {
 DataFolders chooseDataFolders(const std::filesystem::path& programFolder,
                               const std::filesystem::path& userFolder);
 
+// An installed game never writes beside itself: the records always go to `Data` inside
+// `userFolder`, so each user of the machine has their own, and the sounds are read from
+// `soundsFolder`, the installed copy. Leftovers of cut-short writes are removed there too.
+DataFolders chooseInstalledDataFolders(const std::filesystem::path& soundsFolder,
+                                       const std::filesystem::path& userFolder);
+
 // Where the game writes the record `name`.
 std::filesystem::path recordToWrite(const DataFolders& folders, std::string_view name);
 // Where it reads it: the written copy, or where there is none yet, the installed one.

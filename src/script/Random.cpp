@@ -2,14 +2,17 @@
 
 namespace skarrow {
 
-float Random::next() {
-  if (!scripted_.empty()) {
-    float v = scripted_.front();
-    scripted_.pop_front();
-    return v;
-  }
-  // 24 random bits give every float in [0, 1) on an even grid and never 1.0 itself.
-  return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+void Random::seed(uint32_t value) {
+  state_ = 0;
+  nextBits();
+  state_ += value;
+  nextBits();
+}
+
+float Random::nextScripted() {
+  float v = scripted_.front();
+  scripted_.pop_front();
+  return v;
 }
 
 }  // namespace skarrow

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "records/DataFolder.h"
 #include "records/Settings.h"
 #include "script/Random.h"
+#include "script/TimeOfDay.h"
 #include "sound/SoundChannels.h"
 #include "ui/App.h"
 
@@ -35,6 +37,8 @@ class Script {
   GameState game;                 // the game in progress (or the last one)
   PlayState play;                 // the section in play
   std::array<std::string, 4> currencySymbols{};  // by `settings.currency`
+  // The wall clock's time of day (the pause screen shows it); tests put a clock of their own here.
+  std::function<TimeOfDay()> timeOfDay = localTimeOfDay;
 
   // The screen of type T; created and loaded by this call if it does not exist yet.
   template <class T>

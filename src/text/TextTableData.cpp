@@ -46,6 +46,11 @@ constexpr TextEntry kEntries[] = {
      {"The settings could not be saved.",
       "Die Einstellungen konnten nicht gesichert werden.",
       "Non è stato possibile memorizzare le impostazioni."}},
+    // Added as well: a game that could not be saved stays in the shop, and the shop says why.
+    {160,
+     {"The game could not be saved.",
+      "Das Spiel konnte nicht gesichert werden.",
+      "Non è stato possibile memorizzare il gioco."}},
     // Added as well: a best-players file that could not be written, or cannot be at all.
     {170,
      {"The list of the best players could not be saved.",
@@ -257,7 +262,7 @@ constexpr bool sortedAndUnique() {
 }
 // Lookup is a binary search, so the table must stay in ascending order without repeats.
 static_assert(sortedAndUnique(), "text table bases must ascend without repeats");
-static_assert(std::size(kEntries) == 124, "the text table holds 124 entries");
+static_assert(std::size(kEntries) == 125, "the text table holds 125 entries");
 
 }  // namespace
 

@@ -164,6 +164,15 @@ void App::keyUp(int key) {
   SKARROW_EVENT(if (Screen* s = activeScreen()) s->keyUp(key));
 }
 
+void App::focusLost() {
+  SKARROW_EVENT({
+    // A screen may open or close others as it hears of it; those opened now need not hear.
+    const std::vector<Screen*> visible = zOrder_;
+    for (Screen* s : visible)
+      if (s->visible_) s->focusLost();
+  });
+}
+
 App::Hit App::hitTest(float x, float y) const {
   size_t modalFloor = 0;
   if (!modals_.empty()) {

@@ -77,6 +77,8 @@ class App {
   // event, before the program ends.
   void windowClosing();
   bool handPointerWanted() const { return handPointer_; }
+  // The window has lost the keyboard; every visible screen hears of it, back to front.
+  void focusLost();
 
   // Runs `fn` now as an event of its own (the program's start, a test's setup).
   void dispatch(const std::function<void()>& fn);

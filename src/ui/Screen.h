@@ -35,6 +35,8 @@ class Screen {
   // The player closes the game's window through the window system (a close button, the session
   // ending): the program ends right after this event.
   virtual void windowClosing() {}
+  // The window has lost the keyboard: keys held now will not be seen released.
+  virtual void focusLost() {}
   // Where the screen stands on the desktop when shown; centred unless a screen says otherwise.
   virtual Point placement() const;
 

@@ -7,27 +7,6 @@
 namespace skarrow::platform::testing {
 namespace {
 
-// Writes down what reaches the screen.
-class Recorder : public TestScreen {
- public:
-  using TestScreen::TestScreen;
-  void keyDown(int key) override { log.push_back("down " + std::to_string(key)); }
-  void keyUp(int key) override { log.push_back("up " + std::to_string(key)); }
-  void keyPress(std::string_view text) override { log.push_back("press " + std::string(text)); }
-  void mouseMoveBackground() override { log.push_back("move"); }
-  void clickBackground() override { log.push_back("click"); }
-  void windowClosing() override { log.push_back("closing"); }
-  std::vector<std::string> log;
-};
-
-SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.sym = sym;
-  e.key.repeat = repeat;
-  return e;
-}
-
 SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
   SDL_Event e{};
   e.type = type;
@@ -43,8 +22,8 @@ class EventDelivery : public RenderTest {};
 
 TEST_F(EventDelivery, KeysTextAndTheLeftButtonReachTheScreenOnTheDesktop) {
   // The screen stands at (384, 288); its spot at (116, 112) is desktop (500, 400).
-  Recorder* recorder = nullptr;
-  auto& screen = show<Recorder>(256, 192, [&](TestScreen& s) {
+  InputRecorder* recorder = nullptr;
+  auto& screen = show<InputRecorder>(256, 192, [&](TestScreen& s) {
     auto& spot = s.addLabel("lblSpt", {116, 112, 2, 2}, {});
     spot.onMouseMove = [&] { recorder->log.push_back("spot"); };
     spot.onClick = [&] { recorder->log.push_back("click spot"); };
@@ -57,10 +36,10 @@ TEST_F(EventDelivery, KeysTextAndTheLeftButtonReachTheScreenOnTheDesktop) {
   SDL_strlcpy(text.text.text, "ä", sizeof text.text.text);
 
   for (const SDL_Event& e :
-       {key(SDL_KEYDOWN, SDLK_p), key(SDL_KEYDOWN, SDLK_p, 1), text, key(SDL_KEYUP, SDLK_p),
-        key(SDL_KEYUP, SDLK_TAB), mouse(SDL_MOUSEBUTTONDOWN, 250, 200, SDL_BUTTON_RIGHT),
-        mouse(SDL_MOUSEMOTION, 250, 200), mouse(SDL_MOUSEBUTTONDOWN, 250, 200),
-        mouse(SDL_MOUSEBUTTONUP, 250, 200)})
+       {keyEvent(SDL_KEYDOWN, SDLK_p), keyEvent(SDL_KEYDOWN, SDLK_p, KMOD_NONE, 1), text,
+        keyEvent(SDL_KEYUP, SDLK_p), keyEvent(SDL_KEYUP, SDLK_TAB),
+        mouse(SDL_MOUSEBUTTONDOWN, 250, 200, SDL_BUTTON_RIGHT), mouse(SDL_MOUSEMOTION, 250, 200),
+        mouse(SDL_MOUSEBUTTONDOWN, 250, 200), mouse(SDL_MOUSEBUTTONUP, 250, 200)})
     EXPECT_EQ(deliverEvent(e, app, map), EventResult::Handled);
 
   EXPECT_EQ(screen.log, (std::vector<std::string>{"down 80", "down 80", "press ä", "up 80", "spot",
@@ -74,6 +53,16 @@ TEST_F(EventDelivery, KeysTextAndTheLeftButtonReachTheScreenOnTheDesktop) {
   exposed.type = SDL_WINDOWEVENT;
   exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
   EXPECT_EQ(deliverEvent(exposed, app, map), EventResult::Redraw);
+}
+
+TEST_F(EventDelivery, TheWindowLosingTheKeyboardReachesTheScreens) {
+  auto& screen = show<InputRecorder>(256, 192, [](TestScreen&) {});
+  SDL_Event lost{};
+  lost.type = SDL_WINDOWEVENT;
+  lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  PointerMap map = [](int x, int y) { return ui::Point{float(x), float(y)}; };
+  EXPECT_EQ(deliverEvent(lost, app, map), EventResult::Handled);
+  EXPECT_EQ(screen.log, std::vector<std::string>{"focus lost"});
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Screenshot.h"
 #include "platform/SdlFonts.h"
@@ -69,6 +71,30 @@ class BackScreen : public TestScreen {
   using TestScreen::TestScreen;
   ui::Point placement() const override { return {0, 0}; }
 };
+
+// Writes down what reaches the screen.
+class InputRecorder : public TestScreen {
+ public:
+  using TestScreen::TestScreen;
+  void keyDown(int key) override { log.push_back("down " + std::to_string(key)); }
+  void keyUp(int key) override { log.push_back("up " + std::to_string(key)); }
+  void keyPress(std::string_view text) override { log.push_back("press " + std::string(text)); }
+  void mouseMoveBackground() override { log.push_back("move"); }
+  void clickBackground() override { log.push_back("click"); }
+  void focusLost() override { log.push_back("focus lost"); }
+  void windowClosing() override { log.push_back("closing"); }
+  std::vector<std::string> log;
+};
+
+// A key going down or up as SDL reports it.
+inline SDL_Event keyEvent(Uint32 type, SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = sym;
+  e.key.keysym.mod = mod;
+  e.key.repeat = repeat;
+  return e;
+}
 
 class NoDialogs : public ui::SystemDialogs {
  public:

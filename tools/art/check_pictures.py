@@ -94,6 +94,27 @@ def check_pointer():
     return []
 
 
+def check_desktop_icons():
+    """The desktop's icons: every size there, square, RGBA, with clear corners and a visible middle."""
+    from icons import SIZES
+    problems = []
+    for px in SIZES:
+        path = os.path.join(common.DESKTOP_ICONS, "skarrow-%d.png" % px)
+        if not os.path.exists(path):
+            problems.append("skarrow-%d: missing" % px)
+            continue
+        img = Image.open(path)
+        if img.size != (px, px) or img.mode != "RGBA":
+            problems.append("skarrow-%d: %dx%d %s, expected %dx%d RGBA" % ((px,) + img.size + (img.mode, px, px)))
+            continue
+        a = np.asarray(img)
+        if a[0, 0, 3] > 0 or a[-1, -1, 3] > 0:
+            problems.append("skarrow-%d: the corners are not clear" % px)
+        if a[px // 2, px // 2, 3] < 255 or a[px // 2, px // 2, :3].max() < 128:
+            problems.append("skarrow-%d: the middle is not an opaque, visible Vorlak" % px)
+    return problems
+
+
 def check_total_size():
     total = sum(os.path.getsize(os.path.join(common.PICTURES, f)) for f in os.listdir(common.PICTURES))
     print("pictures: %.2f MB" % (total / 1048576.0))
@@ -121,7 +142,7 @@ def check_fonts():
 
 
 CHECKS = [check_catalogue, check_no_strays, check_sprites_on_black, check_logo, check_pointer,
-          check_total_size, check_fonts]
+          check_desktop_icons, check_total_size, check_fonts]
 
 
 def main():

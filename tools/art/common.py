@@ -8,6 +8,7 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 PICTURES = os.path.join(ROOT, "assets", "pictures")
 FONTS = os.path.join(ROOT, "assets", "fonts")
+DESKTOP_ICONS = os.path.join(ROOT, "assets", "desktop", "icons")
 
 # The game's own colours.
 GREEN = (0, 255, 0)
@@ -80,13 +81,14 @@ def fractal_noise(size, rng, cells=(64, 32, 16, 8, 4), gain=0.55):
     return (total - lo) / max(hi - lo, 1e-6)
 
 
-def save(img, name, colours=None):
-    """Writes assets/pictures/<name>.png atomically; colours=n stores a palette of n colours."""
-    os.makedirs(PICTURES, exist_ok=True)
+def save(img, name, colours=None, folder=PICTURES):
+    """Writes <folder>/<name>.png atomically (assets/pictures by default); colours=n stores a
+    palette of n colours."""
+    os.makedirs(folder, exist_ok=True)
     if colours:
         img = img.convert("RGB").quantize(colours, method=Image.MEDIANCUT, dither=Image.NONE)
-    path = os.path.join(PICTURES, name + ".png")
-    fd, tmp = tempfile.mkstemp(suffix=".png", dir=PICTURES)
+    path = os.path.join(folder, name + ".png")
+    fd, tmp = tempfile.mkstemp(suffix=".png", dir=folder)
     os.close(fd)
     try:
         img.save(tmp, "PNG", optimize=True)

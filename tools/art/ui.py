@@ -65,21 +65,29 @@ def hand_pointer():
     return Image.fromarray(np.clip(rgba + 0.5, 0, 255).astype(np.uint8), "RGBA")
 
 
-def icon():
+def icon(px=64):
+    """The window's and the desktop's icon, px pixels square: a Vorlak in a green rounded frame
+    on black, the corners clear. Every size is drawn afresh rather than shrunk, so the frame
+    stays a whole pixel wide on the smallest."""
     ss = 4
-    n = 64 * ss
+    k = px / 64.0
+    n = px * ss
     shape = Image.new("L", (n, n), 0)
-    ImageDraw.Draw(shape).rounded_rectangle([0, 0, n - 1, n - 1], radius=12 * ss, fill=255)
+    ImageDraw.Draw(shape).rounded_rectangle([0, 0, n - 1, n - 1], radius=round(12 * k * ss), fill=255)
     ring = Image.new("L", (n, n), 0)
-    ImageDraw.Draw(ring).rounded_rectangle([2 * ss, 2 * ss, n - 1 - 2 * ss, n - 1 - 2 * ss], radius=10 * ss,
-                                           outline=255, width=3 * ss)
-    alpha = shape.resize((64, 64), Image.BOX)
-    ring = np.asarray(ring.resize((64, 64), Image.BOX), np.float32)[..., None] / 255.0
-    body = common.rgb_array(vorlak(56, 0.7, 0.3))
-    rgb = np.zeros((64, 64, 3), np.float32)
-    rgb[5:61, 4:60] = body
+    inset = round(2 * k * ss)
+    ImageDraw.Draw(ring).rounded_rectangle([inset, inset, n - 1 - inset, n - 1 - inset],
+                                           radius=round(10 * k * ss), outline=255,
+                                           width=max(ss, round(3 * k * ss)))
+    alpha = shape.resize((px, px), Image.BOX)
+    ring = np.asarray(ring.resize((px, px), Image.BOX), np.float32)[..., None] / 255.0
+    size = round(56 * k)
+    top, left = round(5 * k), round(4 * k)
+    body = common.rgb_array(vorlak(size, 0.7, 0.3))
+    rgb = np.zeros((px, px, 3), np.float32)
+    rgb[top:top + size, left:left + size] = body
     rgb = rgb * (1 - ring) + ring * np.array(common.GREEN)
-    img = common.glow(common.to_image(rgb), 2, 0.3)
+    img = common.glow(common.to_image(rgb), 2 * k, 0.3)
     img.putalpha(alpha)
     return img
 

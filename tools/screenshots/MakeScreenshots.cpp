@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/FrmNam.h"
 #include "platform/Screenshot.h"
 #include "platform/SdlFonts.h"
 #include "support/TestGame.h"
@@ -45,6 +46,67 @@ class Shooter {
   skarrow::platform::SdlFonts fonts_{kBuild / "fonts"};
 };
 
+// Into a game and through its screens: the level message, the shop over the playfield, the
+// section intro, play, pause and the cancel question; the menu again at the end.
+void playWalk(TestGame& game, Shooter& shot) {
+  game.press(keys::functionKey(1));
+  game.advance(97 * 45);
+  shot.shoot(game, "level-message");
+  game.advance(97 * 60);
+  shot.shoot(game, "shop");
+  game.press(keys::kEnter);
+  game.advance(500);
+  shot.shoot(game, "section-intro");
+  game.press(keys::kSpace);
+  game.app.keyDown(keys::kRight);
+  game.advance(1500);
+  game.app.keyUp(keys::kRight);
+  game.app.keyDown(keys::kUp);
+  game.advance(1000);
+  game.app.keyUp(keys::kUp);
+  game.advance(200);
+  shot.shoot(game, "play");
+  game.press(keys::letter('P'));
+  game.advance(100);
+  shot.shoot(game, "pause");
+  game.press(keys::kSpace);
+  game.press(keys::kEscape);
+  game.advance(100);
+  shot.shoot(game, "cancel");
+  game.press(keys::kEnter);
+  game.advance(5000);
+}
+
+// The records' screens from the menu: the best players empty and filled, the code entry with a
+// code and with its answer, the hidden picture, and the name entry over the menu.
+void recordsWalk(TestGame& game, Shooter& shot) {
+  game.press(keys::functionKey(3));
+  shot.shoot(game, "best-players-empty");
+  game.press(keys::kEscape);
+  skarrow::BestPlayers& list = game.script.bestPlayers;
+  skarrow::insertBestPlayer(list, 1, {"Zoë Doe, Ann", 123456, 321, 10, {2026, 3, 5}});
+  skarrow::insertBestPlayer(list, 2, {"Kim", 45000, 80, 5, {2025, 11, 20}});
+  skarrow::insertBestPlayer(list, 3, {"R. Tanaka", 9000, 12, 2, {2024, 1, 1}});
+  game.press(keys::functionKey(3));
+  shot.shoot(game, "best-players");
+  game.press(keys::kEscape);
+  game.press(keys::functionKey(2));
+  game.type("sav2");
+  shot.shoot(game, "code-entry");
+  game.press(keys::kEnter);
+  shot.shoot(game, "code-entry-refused");
+  game.type("ytrf");
+  game.press(keys::kEnter);
+  shot.shoot(game, "hidden-picture");
+  game.advance(1000);
+  game.press(keys::kEscape);
+  game.script.game.score = 20000;
+  game.app.dispatch([&] { skarrow::openScreen<skarrow::FrmNam>(game.script); });
+  game.type("Zoë");
+  shot.shoot(game, "name-entry");
+  game.press(keys::kEnter);
+}
+
 void walk(const fs::path& folder, int language) {
   static const char* kNames[] = {"en", "de", "it"};
   static const char kLetters[] = {'E', 'D', 'I'};
@@ -58,6 +120,8 @@ void walk(const fs::path& folder, int language) {
   shot.shoot(game, "logo-building");
   game.advance(9700);
   shot.shoot(game, "menu");
+  recordsWalk(game, shot);
+  playWalk(game, shot);
   for (int f : {6, 5, 4}) {
     game.press(keys::functionKey(f));
     game.advance(800);

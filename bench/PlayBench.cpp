@@ -1,0 +1,133 @@
+// Play measured: laying out a section, one busy tick of the game clock, and a full playfield
+// frame drawn by the software renderer.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "game/FrmGam.h"
+#include "game/GameStart.h"
+#include "game/PlayRules.h"
+#include "platform/SdlFonts.h"
+#include "platform/SdlRenderer.h"
+#include "support/TestGame.h"
+
+namespace {
+
+using namespace skarrow;
+namespace fs = std::filesystem;
+
+const fs::path kAssets = fs::path(SKARROW_SOURCE_DIR) / "assets";
+
+struct Playfield {
+  explicit Playfield(ui::TextMetrics& metrics) : game(metrics) {
+    fillLevelTables(game.script.levelTables);
+    game.script.currencySymbols = {"$", "€", "£", "¥"};
+    newGame(game.script);
+    game.app.dispatch([this] {
+      gam = &game.script.screen<FrmGam>();
+      game.app.show(*gam);
+    });
+  }
+  void setup(int level, int sectionBefore, float firstDraw) {
+    game.app.dispatch([&] {
+      clearPlayfield(*gam);
+      game.script.game.level = static_cast<int16_t>(level);
+      game.script.game.section = static_cast<int16_t>(sectionBefore);
+      game.script.play.bonusSection = false;
+      game.script.random.script({firstDraw});
+      setupSection(*gam);
+    });
+  }
+  testing::TestGame game;
+  FrmGam* gam = nullptr;
+};
+
+void BM_SetupSectionLevel9Section9(benchmark::State& state) {
+  ui::testing::FixedMetrics metrics;
+  Playfield field(metrics);
+  for (auto _ : state) field.setup(9, 8, 0.5f);
+}
+BENCHMARK(BM_SetupSectionLevel9Section9)->Unit(benchmark::kMicrosecond);
+
+void BM_SetupBonusSection(benchmark::State& state) {
+  ui::testing::FixedMetrics metrics;
+  Playfield field(metrics);
+  for (auto _ : state) field.setup(9, 3, 0.995f);
+}
+BENCHMARK(BM_SetupBonusSection)->Unit(benchmark::kMicrosecond);
+
+// Everything moves: 50 Vorlaks that all see the figure, 284 objects, 100 loose insects, and the
+// figure walking with the view kept centred.
+void makeBusy(Playfield& field) {
+  field.setup(9, 8, 0.5f);
+  Script& s = field.game.script;
+  FrmGam& gam = *field.gam;
+  s.settings.scrolling = 4;
+  s.play.vorlakCount = kVorlakSlots;
+  s.play.objectCount = kObjectSlots;
+  for (int i = 0; i < kVorlakSlots; ++i) {
+    gam.Vorlak[i]->visible = true;
+    gam.Vorlak[i]->left = 100.0f + 17 * i;
+    gam.Vorlak[i]->top = 600;
+    s.play.vorlakSight[i] = s.play.vorlakMaxSight[i] = 32767;
+    s.play.vorlakStrength[i] = s.play.vorlakMaxStrength[i] = 100;
+    s.play.vorlakMaxStep[i] = 8;
+  }
+  for (int i = 0; i < kObjectSlots; ++i) {
+    gam.Object[i]->visible = true;
+    gam.Object[i]->left = 3.5f * i;
+    gam.Object[i]->top = 40;  // above the figure's way: none is collected
+  }
+  for (ui::Line* insect : gam.Insect) insect->visible = true;
+  s.play.arrowRight = true;
+  s.play.timeLeft = 100000;
+}
+
+void BM_BusyTick(benchmark::State& state) {
+  ui::testing::FixedMetrics metrics;
+  Playfield field(metrics);
+  makeBusy(field);
+  for (auto _ : state) {
+    field.game.script.game.energy = 100;
+    gameTick(*field.gam);
+  }
+}
+BENCHMARK(BM_BusyTick)->Unit(benchmark::kMicrosecond);
+
+// Draws the playfield in software, `prepare` having laid out what shows.
+void drawPlayfield(benchmark::State& state, void (*prepare)(Playfield&)) {
+  platform::SdlFonts fonts(kAssets / "fonts");
+  Playfield field(fonts);
+  prepare(field);
+  platform::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888));
+  platform::RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
+  platform::SdlRenderer renderer(software.get(), fonts, kAssets / "pictures");
+  auto frame = [&] {
+    SDL_SetRenderDrawColor(software.get(), 0, 0, 0, 255);
+    SDL_RenderClear(software.get());
+    renderer.draw(field.game.app);
+    SDL_RenderPresent(software.get());
+  };
+  frame();
+  for (auto _ : state) frame();
+}
+
+// A bonus section's 284 objects, the frames, the figure and the status panel.
+void BM_PlayfieldFrame(benchmark::State& state) {
+  drawPlayfield(state, [](Playfield& field) { field.setup(1, 3, 0.995f); });
+}
+BENCHMARK(BM_PlayfieldFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The busy tick's scene after a few ticks: 50 Vorlaks, 284 objects and 100 insects on the field.
+void BM_BusyPlayfieldFrame(benchmark::State& state) {
+  drawPlayfield(state, [](Playfield& field) {
+    makeBusy(field);
+    for (int i = 0; i < 25; ++i) {
+      field.game.script.game.energy = 100;
+      gameTick(*field.gam);
+    }
+  });
+}
+BENCHMARK(BM_BusyPlayfieldFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

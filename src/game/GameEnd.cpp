@@ -1,0 +1,37 @@
+#include "game/GameEnd.h"
+
+#include "app/FrmMnu.h"
+#include "app/FrmNam.h"
+#include "app/MessageLine.h"
+#include "game/FrmGam.h"
+#include "game/FrmMad.h"
+#include "script/Script.h"
+
+namespace skarrow {
+namespace {
+
+std::int32_t tenthBestScore(const Script& script) {
+  return script.bestPlayers.rows[kBestPlayerRows - 1].score;
+}
+
+void backToMenu(Script& script, bool completed) {
+  script.screen<FrmMnu>().returnFromGame();
+  if (completed) script.app.close<FrmMad>();
+  const std::int32_t score = script.game.score;
+  // A game over with no points shows no list; a completed game always has points.
+  if (score >= tenthBestScore(script) && (completed || score > 0))
+    script.screen<FrmMnu>().runCommand(MenuCommand::Top);
+  showMessage(script, script.loadText(90), false);
+  script.app.close<FrmGam>();
+}
+
+}  // namespace
+
+void finishGame(Script& script, bool completed) {
+  if (script.game.score > tenthBestScore(script))
+    openScreen<FrmNam>(script, [&script, completed] { backToMenu(script, completed); });
+  else
+    backToMenu(script, completed);
+}
+
+}  // namespace skarrow

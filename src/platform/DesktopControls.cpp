@@ -1,0 +1,55 @@
+#include "platform/DesktopControls.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "platform/SdlWindow.h"
+#include "records/DisplayModeFile.h"
+
+namespace skarrow::platform {
+
+DesktopControls::DesktopControls(SdlWindow& window) : window_(window) {}
+
+DesktopControls::~DesktopControls() = default;
+
+void DesktopControls::useRecordsFolder(const std::filesystem::path& records) {
+  records_ = records;
+  window_.setDisplayMode(readDisplayModeFile(records_ / kDisplayModeFileName));
+}
+
+void DesktopControls::act(DesktopAction action, const ui::App& app) {
+  switch (action) {
+    case DesktopAction::ToggleFullScreen:
+      toggleFullScreen();
+      break;
+    case DesktopAction::Screenshot:
+      takeScreenshot(app);
+      break;
+    case DesktopAction::Nothing:
+      break;
+  }
+}
+
+void DesktopControls::toggleFullScreen() {
+  const DisplayMode mode =
+      window_.displayMode() == DisplayMode::Window ? DisplayMode::FullScreen : DisplayMode::Window;
+  window_.setDisplayMode(mode);
+  // The switch holds for this run even where the choice cannot be kept.
+  if (!records_.empty() && !writeDisplayModeFile(records_ / kDisplayModeFileName, mode))
+    std::fprintf(stderr, "Skarrow: the choice of window or full screen could not be kept\n");
+}
+
+void DesktopControls::takeScreenshot(const ui::App& app) {
+  const std::time_t now = std::time(nullptr);
+  SurfacePtr picture = window_.captureDesktop(app);
+  if (!picture) {
+    std::fprintf(stderr, "Skarrow: the screenshot could not be taken: %s\n", SDL_GetError());
+    return;
+  }
+  if (!shots_) shots_ = std::make_unique<ScreenshotWriter>(records_);
+  if (!shots_->save(std::move(picture), now))
+    std::fprintf(stderr,
+                 "Skarrow: too many screenshots are still being saved; this one is left out\n");
+}
+
+}  // namespace skarrow::platform

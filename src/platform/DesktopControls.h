@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "platform/DesktopKeys.h"
+#include "platform/ScreenshotWriter.h"
+#include "ui/App.h"
+
+namespace skarrow::platform {
+
+class SdlWindow;
+
+// Carries out what the platform's own keys ask for: switching between full screen and a window
+// (remembered in the records folder) and taking screenshots. Neither plays a sound nor touches
+// the game. The screenshot writer's thread starts with the first shot.
+class DesktopControls {
+ public:
+  explicit DesktopControls(SdlWindow& window);
+  ~DesktopControls();
+  DesktopControls(const DesktopControls&) = delete;
+  DesktopControls& operator=(const DesktopControls&) = delete;
+
+  // Takes the player's display choice from the records folder and keeps it there; screenshots go
+  // there too where the user has no pictures folder.
+  void useRecordsFolder(const std::filesystem::path& records);
+  void act(DesktopAction action, const ui::App& app);
+
+ private:
+  void toggleFullScreen();
+  void takeScreenshot(const ui::App& app);
+
+  SdlWindow& window_;
+  std::filesystem::path records_;
+  std::unique_ptr<ScreenshotWriter> shots_;
+};
+
+}  // namespace skarrow::platform

@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+
+#include "records/DataFolder.h"
+
+namespace skarrow::platform {
+
+// Where the game's own files are. Run from its build folder, the pictures, fonts and
+// `Data/Sound` stand beside the program. Installed, they stand in the shared folder found at
+// `installedShare` (relative to the program's folder, as the install layout puts it), with the
+// sounds in its `sound` folder.
+struct GameFiles {
+  std::filesystem::path program;  // the program's own folder
+  std::filesystem::path shared;   // holds `pictures/` and `fonts/`
+  std::filesystem::path sounds;   // holds `Music/`, `Effect/` and `Voice/`
+  bool installed = false;
+};
+
+// The build folder's layout wins where both could apply; with neither, the build folder's layout
+// is used (the game then shows its marked placeholders and stays silent).
+GameFiles findGameFiles(const std::filesystem::path& programFolder,
+                        const std::filesystem::path& installedShare);
+
+// Where the records live: an installed game keeps them in the user's data folder, a game run from
+// its build folder beside itself (the user's folder where it cannot write there).
+DataFolders dataFoldersFor(const GameFiles& files, const std::filesystem::path& userFolder);
+
+}  // namespace skarrow::platform

@@ -1,0 +1,90 @@
+#include "platform/PicturesFolder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+
+#include "records/AtomicFile.h"
+
+namespace skarrow::platform {
+namespace {
+
+constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
+constexpr std::string_view kHome = "$HOME";
+
+// The quoted value after the key, with backslash escapes taken literally; nothing when the line
+// is not a well-formed quoted value.
+std::optional<std::string> quotedValue(std::string_view rest) {
+  if (rest.empty() || rest.front() != '"') return std::nullopt;
+  std::string value;
+  for (size_t i = 1; i < rest.size(); ++i) {
+    if (rest[i] == '"') return value;
+    if (rest[i] == '\\' && i + 1 < rest.size()) ++i;
+    value += rest[i];
+  }
+  return std::nullopt;
+}
+
+std::filesystem::path environmentFolder(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value == '/' ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+}  // namespace
+
+std::filesystem::path picturesFolderIn(std::string_view userDirs,
+                                       const std::filesystem::path& home) {
+  std::filesystem::path found;
+  while (!userDirs.empty()) {
+    const size_t end = userDirs.find('\n');
+    std::string_view line = userDirs.substr(0, end);
+    userDirs = end == std::string_view::npos ? std::string_view() : userDirs.substr(end + 1);
+    line.remove_prefix(std::min(line.size(), line.find_first_not_of(" \t")));
+    if (line.substr(0, kKey.size()) != kKey) continue;
+    std::optional<std::string> value = quotedValue(line.substr(kKey.size()));
+    if (!value) continue;
+    std::filesystem::path folder;
+    if (value->compare(0, kHome.size(), kHome) == 0 &&
+        (value->size() == kHome.size() || (*value)[kHome.size()] == '/')) {
+      if (home.empty()) continue;
+      folder = home / value->substr(std::min(value->size(), kHome.size() + 1));
+    } else if (!value->empty() && value->front() == '/') {
+      folder = *value;
+    } else {
+      continue;  // neither form the desktop writes
+    }
+    found = folder.lexically_normal();
+  }
+  // `$HOME/` alone means the desktop has no pictures folder.
+  if (!found.empty() && !home.empty() &&
+      (found == home.lexically_normal() || found == (home / "").lexically_normal()))
+    return {};
+  return found;
+}
+
+std::filesystem::path userPicturesFolder() {
+  const std::filesystem::path home = environmentFolder("HOME");
+  std::filesystem::path config = environmentFolder("XDG_CONFIG_HOME");
+  if (config.empty() && !home.empty()) config = home / ".config";
+  if (config.empty()) return {};
+  std::optional<std::string> text = readWholeFile(config / "user-dirs.dirs");
+  if (!text) return {};
+  std::filesystem::path folder = picturesFolderIn(*text, home);
+  std::error_code ignored;
+  return !folder.empty() && std::filesystem::is_directory(folder, ignored)
+             ? folder
+             : std::filesystem::path();
+}
+
+std::string screenshotName(const std::tm& local, int count) {
+  char name[64];
+  std::snprintf(name, sizeof name, "skarrow-%04d-%02d-%02d-%02d-%02d-%02d", local.tm_year + 1900,
+                local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+  std::string file = name;
+  if (count > 1) file += "-" + std::to_string(count);
+  return file + ".png";
+}
+
+}  // namespace skarrow::platform

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "MenuTestSupport.h"
+#include "app/FrmCod.h"
+#include "app/SavedGameFlow.h"
+#include "game/FrmMsg.h"
+#include "records/SavedGame.h"
+#include "support/TestGame.h"
+#include "ui/KeyCodes.h"
+
+namespace skarrow {
+namespace {
+
+using testing::menuReady;
+using testing::TestGame;
+namespace keys = ui::keys;
+
+// A game well on its way, with energy half-way between two whole numbers.
+GameState gameInProgress() { return {4, 6, 51234, 2345, 67, 57.5f, 9, 8, 420, 900, 3}; }
+
+bool save(TestGame& game) {
+  bool saved = false;
+  game.app.dispatch([&] { saved = saveGame(game.script); });
+  return saved;
+}
+
+void resume(TestGame& game, int place) {
+  game.press(keys::functionKey(2));
+  game.type("SAV" + std::to_string(place));
+  game.press(keys::kEnter);
+}
+
+TEST(SavedGameTest, SavedAndResumedGameGoesOnWhereItStopped) {
+  TestGame game;
+  FrmMnu& menu = menuReady(game);
+  game.script.game = gameInProgress();
+  ASSERT_TRUE(save(game));
+  EXPECT_EQ(game.script.play.savingPlace, 1);
+  // Energy 57.5 is stored as 58, halves going to the even neighbour.
+  EXPECT_EQ(game.readDataFile("SavedGame1"),
+            formatSavedGame({4, 6, 51234, 2345, 67, 58, 9, 8, 420, 900, 3}));
+  EXPECT_EQ(menu.lblMsg->text(), "The game has been saved. (code SAV1)");
+  EXPECT_EQ(menu.lblMsg->color(), ui::colors::kWhite);
+  EXPECT_TRUE(game.audio.played(Channel::Effect).empty());
+
+  game.script.game = GameState{};
+  game.script.play.savingPlace = 0;
+  resume(game, 1);
+  ASSERT_TRUE(game.visible(game.find<FrmMsg>()));
+  GameState expected = gameInProgress();
+  expected.energy = 58;
+  EXPECT_EQ(game.script.game, expected);
+  EXPECT_EQ(game.script.play.savingPlace, 1);
+
+  // Saved again, the resumed game keeps its one place.
+  game.script.game.score += 1000;
+  ASSERT_TRUE(save(game));
+  EXPECT_EQ(game.readDataFile("SavedGame1"),
+            formatSavedGame({4, 6, 52234, 2345, 67, 58, 9, 8, 420, 900, 3}));
+  EXPECT_FALSE(game.dataFileExists("SavedGame2"));
+}
+
+TEST(SavedGameTest, NewGameTakesTheLowestFreePlaceAndAResumedOneItsOwn) {
+  struct Case {
+    std::vector<int> taken;
+    std::int16_t place;  // the game's own place, 0 for none
+    int written;
+  };
+  const Case cases[] = {
+      {{}, 0, 1}, {{1, 2}, 0, 3}, {{1, 2, 4}, 0, 3}, {{2, 3, 4, 5, 6, 7, 8, 9}, 0, 1},
+      {{1, 2, 3, 4, 5, 6, 7, 8}, 0, 9}, {{7}, 7, 7}, {{}, 5, 5},
+  };
+  for (const Case& c : cases) {
+    TestGame game;
+    FrmMnu& menu = menuReady(game);
+    for (const int place : c.taken) game.writeDataFile("SavedGame" + std::to_string(place), "older");
+    game.script.play.savingPlace = c.place;
+    game.script.game = gameInProgress();
+    const std::string what = "own place " + std::to_string(c.place) + ", written " +
+                             std::to_string(c.written);
+    ASSERT_TRUE(save(game)) << what;
+    EXPECT_EQ(game.script.play.savingPlace, c.written) << what;
+    EXPECT_EQ(menu.lblMsg->text(),
+              "The game has been saved. (code SAV" + std::to_string(c.written) + ")")
+        << what;
+    EXPECT_EQ(parseSavedGame(game.readDataFile("SavedGame" + std::to_string(c.written))).state,
+              SavedGameFileState::Ok)
+        << what;
+    for (const int place : c.taken) {
+      if (place == c.written) continue;
+      EXPECT_EQ(game.readDataFile("SavedGame" + std::to_string(place)), "older") << what;
+    }
+  }
+}
+
+TEST(SavedGameTest, FailedSaveSaysNothingAndKeepsNoPlace) {
+  {  // the records folder has gone
+    TestGame game;
+    FrmMnu& menu = menuReady(game);
+    const std::string before = menu.lblMsg->text();
+    std::filesystem::remove_all(game.root / "Data");
+    game.script.game = gameInProgress();
+    EXPECT_FALSE(save(game));
+    EXPECT_EQ(game.script.play.savingPlace, 0);
+    EXPECT_EQ(menu.lblMsg->text(), before);
+  }
+  {  // every place is taken (the shop would not have offered to save)
+    TestGame game;
+    menuReady(game);
+    for (int place = 1; place <= 9; ++place)
+      game.writeDataFile("SavedGame" + std::to_string(place), "older");
+    EXPECT_FALSE(save(game));
+    EXPECT_EQ(game.script.play.savingPlace, 0);
+  }
+  {  // a folder in place of the file
+    TestGame game;
+    menuReady(game);
+    std::filesystem::create_directories(game.root / "Data" / "SavedGame1" / "inside");
+    game.script.play.savingPlace = 1;
+    EXPECT_FALSE(save(game));
+    EXPECT_TRUE(std::filesystem::is_directory(game.root / "Data" / "SavedGame1" / "inside"));
+  }
+}
+
+TEST(SavedGameTest, AGameThatEndsTakesItsSavedGameWithIt) {
+  TestGame game;
+  menuReady(game);
+  game.writeDataFile("SavedGame4", formatSavedGame({2, 3, 100, 1500, 1, 80, 3, 3, 160, 2500, 0}));
+  game.writeDataFile("SavedGame1", "another game's");
+  resume(game, 4);
+  ASSERT_EQ(game.script.play.savingPlace, 4);
+  EXPECT_TRUE(savingPlaceInUse(game.script, 4));
+  game.app.dispatch([&] { deleteSavedGame(game.script); });
+  EXPECT_FALSE(game.dataFileExists("SavedGame4"));
+  EXPECT_FALSE(savingPlaceInUse(game.script, 4));
+  EXPECT_EQ(game.script.play.savingPlace, 4);
+  game.app.dispatch([&] { deleteSavedGame(game.script); });  // already gone: nothing happens
+  EXPECT_EQ(game.readDataFile("SavedGame1"), "another game's");
+
+  // A game that was never saved deletes nothing, and a folder is never the game's to delete.
+  game.script.play.savingPlace = 0;
+  game.app.dispatch([&] { deleteSavedGame(game.script); });
+  EXPECT_EQ(game.readDataFile("SavedGame1"), "another game's");
+  std::filesystem::create_directory(game.root / "Data" / "SavedGame2");
+  game.script.play.savingPlace = 2;
+  game.app.dispatch([&] { deleteSavedGame(game.script); });
+  EXPECT_TRUE(std::filesystem::is_directory(game.root / "Data" / "SavedGame2"));
+}
+
+}  // namespace
+}  // namespace skarrow

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TemporaryFolder.h"
+#include "records/AtomicFile.h"
+#include "records/DisplayModeFile.h"
+
+namespace skarrow {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DisplayModeFile, KeepsThePlayersChoiceAndReadsItBack) {
+  testing::TemporaryFolder folder;
+  const fs::path file = folder / kDisplayModeFileName;
+  EXPECT_EQ(readDisplayModeFile(file), DisplayMode::FullScreen)
+      << "missing: as the game always was";
+  for (DisplayMode mode : {DisplayMode::Window, DisplayMode::FullScreen, DisplayMode::Window}) {
+    ASSERT_TRUE(writeDisplayModeFile(file, mode));
+    EXPECT_EQ(readDisplayModeFile(file), mode);
+  }
+  EXPECT_EQ(readWholeFile(file), "Window\r\n");
+  EXPECT_FALSE(
+      writeDisplayModeFile(folder / "no such folder" / kDisplayModeFileName, DisplayMode::Window));
+}
+
+TEST(DisplayModeFile, AHandEditedOrForeignFileCountsAsFullScreenUnlessItSaysWindow) {
+  testing::TemporaryFolder folder;
+  const fs::path file = folder / kDisplayModeFileName;
+  struct Case {
+    const char* text;
+    DisplayMode mode;
+  };
+  const Case cases[] = {
+      {"Window", DisplayMode::Window},
+      {"Window\n", DisplayMode::Window},
+      {"Window \r\n\r\n", DisplayMode::Window},
+      {"window\r\n", DisplayMode::FullScreen},
+      {"FullScreen\r\n", DisplayMode::FullScreen},
+      {"", DisplayMode::FullScreen},
+      {"\x89PNG\r\n", DisplayMode::FullScreen},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+    EXPECT_EQ(readDisplayModeFile(file), c.mode) << c.text;
+  }
+  fs::remove(file);
+  fs::create_directory(file);
+  EXPECT_EQ(readDisplayModeFile(file), DisplayMode::FullScreen) << "a folder in its place";
+}
+
+}  // namespace
+}  // namespace skarrow

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "support/TestGame.h"
+
+namespace skarrow::autoplay {
+
+struct GameResult {
+  std::uint32_t seed = 0;
+  std::string outcome;  // "game over" or "completed"
+  int level = 0, section = 0;  // the furthest reached
+  std::int32_t score = 0;
+  int kills = 0;
+  std::int64_t ticks = 0;  // game clock ticks played
+  std::int64_t simulatedMs = 0;
+  double wallMs = 0;
+};
+
+// Plays whole games on the real screens and rules, headless on the virtual clock, as a simple
+// player would: towards the nearest object, the key, then the exit; shooting the nearest Vorlak
+// in range; zapping when several bite; buying by a plain rule; entering a name when asked.
+// Checks the game's invariants at every step and stops at the first one broken.
+class AutoPlayer {
+ public:
+  AutoPlayer();
+  // One game from "Start Game" back to the menu; with `code`, from that code typed on the code
+  // entry instead. Nothing when an invariant broke (see `broken`).
+  std::optional<GameResult> playGame(std::uint32_t seed, const std::string& code = {});
+  const std::string& broken() const { return broken_; }
+
+ private:
+  bool step();  // one step of 40 ms with the player's keys; false once the game is back at the menu
+  void playSection();
+  void shop();
+  void setArrows(bool up, bool right, bool down, bool left);
+  bool check();
+
+  testing::TestGame game_;
+  GameResult result_;
+  bool arrows_[4] = {false, false, false, false};  // up, right, down, left as held
+  int shopSteps_ = 0;
+  std::string broken_;
+};
+
+}  // namespace skarrow::autoplay

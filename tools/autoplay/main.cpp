@@ -1,0 +1,49 @@
+// skarrow_autoplay: plays whole games headless, far faster than real time, checking the game's
+// invariants at every step. Usage: skarrow_autoplay [--games N] [--seed S] [--code CODE]
+// With a code, every game starts from it on the code entry (a level code, or the weapon code that
+// takes the player through all nine levels) instead of from "Start Game".
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "autoplay/AutoPlayer.h"
+
+int main(int argc, char** argv) {
+  int games = 1;
+  unsigned long seed = 1;
+  std::string code;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string option = argv[i];
+    if (option == "--games") {
+      games = std::atoi(argv[i + 1]);
+    } else if (option == "--code") {
+      code = argv[i + 1];
+    } else if (option == "--seed") {
+      seed = std::strtoul(argv[i + 1], nullptr, 10);
+    } else {
+      std::fprintf(stderr, "usage: %s [--games N] [--seed S] [--code CODE]\n", argv[0]);
+      return 2;
+    }
+  }
+  skarrow::autoplay::AutoPlayer player;
+  double simulatedMs = 0, wallMs = 0;
+  for (int i = 0; i < games; ++i) {
+    auto result = player.playGame(static_cast<std::uint32_t>(seed + i), code);
+    if (!result) {
+      std::fprintf(stderr, "game %d (seed %lu): invariant broken: %s\n", i + 1, seed + i,
+                   player.broken().c_str());
+      return 1;
+    }
+    simulatedMs += static_cast<double>(result->simulatedMs);
+    wallMs += result->wallMs;
+    std::printf(
+        "{\"game\":%d,\"seed\":%u,\"outcome\":\"%s\",\"level\":%d,\"section\":%d,\"score\":%d,"
+        "\"kills\":%d,\"ticks\":%lld,\"wall_ms\":%.1f}\n",
+        i + 1, result->seed, result->outcome.c_str(), result->level, result->section, result->score,
+        result->kills, static_cast<long long>(result->ticks), result->wallMs);
+    std::fflush(stdout);
+  }
+  std::printf("{\"games\":%d,\"simulated_s\":%.1f,\"wall_s\":%.3f,\"ratio\":%.0f}\n", games,
+              simulatedMs / 1000, wallMs / 1000, wallMs > 0 ? simulatedMs / wallMs : 0.0);
+  return 0;
+}

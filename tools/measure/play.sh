@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Starts the built game on a virtual display, starts a game with F1, buys nothing, starts the first
+# section with Space and walks the figure around it, then reports the game's CPU use over 30 s of
+# play and its peak memory.
+# Needs xvfb, xdotool and sysstat (pidstat). Usage: tools/measure/play.sh [build folder]
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+display=:96
+Xvfb $display -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; kill $game 2>/dev/null' EXIT
+sleep 1
+cd "$build"
+export DISPLAY=$display
+# A first run would ask for the language; an existing settings file is left as it is.
+[ -f Data/Settings ] || printf '3,0,0,4,0,#TRUE#,50,25,75\r\n' > Data/Settings
+SDL_AUDIODRIVER=dummy ./skarrow >/dev/null 2>&1 &
+game=$!
+sleep 19                         # start-up screen and the menu's opening sequence
+xdotool key F1; sleep 11         # the level message
+xdotool key Return; sleep 1      # the shop: Continue Game
+xdotool key space; sleep 0.5     # the section intro
+# Walk a square, one second a side, for the whole measurement.
+( for _ in $(seq 1 8); do
+    for dir in Right Down Left Up; do xdotool keydown $dir; sleep 1; xdotool keyup $dir; done
+  done ) &
+walker=$!
+pidstat -p $game 30 1 | tail -n 1
+grep -E 'VmHWM|VmRSS' /proc/$game/status
+kill $walker 2>/dev/null || true
+xdotool key Escape; sleep 0.3; xdotool key Return   # cancel the game
+kill $game
