@@ -8,7 +8,7 @@
 # driver and an unknown sound driver, from a copy of its folder with records of its own.
 # With "slow", every fsync is held back 200 ms (strace), so each kill lands inside a save.
 #
-# Usage: tools/records/kill-saves.sh [build folder] [kills] [slow]
+# Needs strace for "slow". Usage: tools/records/kill-saves.sh [build folder] [kills] [slow]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 kills=${2:-50}
