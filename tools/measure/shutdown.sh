@@ -7,13 +7,13 @@
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-3}
-display=:96
-Xvfb $display -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
 work=$(mktemp -d)
+# A display number of its own, so that no other virtual display is borrowed.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
-export DISPLAY=$display
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
 
 cp "$build/skarrow" "$work/"
 ln -s "$build/pictures" "$work/pictures"
