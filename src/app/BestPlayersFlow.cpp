@@ -29,8 +29,9 @@ EntryDate today() {
 
 void insertBestPlayer(Script& script, std::int16_t rank, const NewBestPlayer& entry) {
   skarrow::insertBestPlayer(script.bestPlayers, rank, entry);
-  if (!writeBestPlayersFile(script.recordToWrite(kBestPlayersFile), script.bestPlayers))
-    showMessage(script, script.loadText(170), true);
+  script.bestPlayersUnsaved =
+      !writeBestPlayersFile(script.recordToWrite(kBestPlayersFile), script.bestPlayers);
+  if (script.bestPlayersUnsaved) showMessage(script, script.loadText(170), true);
 }
 
 }  // namespace skarrow

@@ -21,13 +21,18 @@ void backToMenu(Script& script, bool completed) {
   // A game over with no points shows no list; a completed game always has points.
   if (score >= tenthBestScore(script) && (completed || score > 0))
     script.screen<FrmMnu>().runCommand(MenuCommand::Top);
-  showMessage(script, script.loadText(90), false);
+  // The end of the game is news; an entry the file could not keep is news the player must not miss.
+  if (script.bestPlayersUnsaved)
+    showMessage(script, script.loadText(90) + " " + script.loadText(170), true);
+  else
+    showMessage(script, script.loadText(90), false);
   script.app.close<FrmGam>();
 }
 
 }  // namespace
 
 void finishGame(Script& script, bool completed) {
+  script.bestPlayersUnsaved = false;
   if (script.game.score > tenthBestScore(script))
     openScreen<FrmNam>(script, [&script, completed] { backToMenu(script, completed); });
   else

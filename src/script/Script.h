@@ -34,6 +34,7 @@ class Script {
   LevelTables levelTables;
   BestPlayers bestPlayers;
   std::int16_t newEntryRank = 1;  // where a finished game enters the best players
+  bool bestPlayersUnsaved = false;  // the last entry could not be written to the file
   GameState game;                 // the game in progress (or the last one)
   PlayState play;                 // the section in play
   std::array<std::string, 4> currencySymbols{};  // by `settings.currency`

@@ -228,5 +228,24 @@ TEST(SectionEndTest, GameOverOpensTheNameEntryAndTheListByTheTenthBestScore) {
   }
 }
 
+TEST(SectionEndTest, AnEntryTheFileCannotKeepIsSaidInRedAfterTheGame) {
+  TestGame game;
+  FrmMnu& menu = testing::menuReady(game);
+  FrmGam& gam = playing(game, 1, 1);
+  game.app.hide(menu);
+  clearField(gam);
+  std::filesystem::remove(game.root / "Data" / "BestPlayers");
+  std::filesystem::create_directory(game.root / "Data" / "BestPlayers");  // cannot be written
+  game.script.game.score = 5000;
+  game.script.game.energy = 0;
+  game.advance(40 + 5000);
+  game.type("Bo");
+  game.press(ui::keys::kEnter);
+  EXPECT_EQ(game.script.bestPlayers.rows[0].playerName, "Bo");  // kept in memory
+  EXPECT_EQ(menu.lblMsg->text(),
+            "The game has been finished. " + game.script.loadText(170));
+  EXPECT_EQ(menu.lblMsg->color(), ui::colors::kRed);
+}
+
 }  // namespace
 }  // namespace skarrow
