@@ -5,14 +5,6 @@
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 display=:97
-Xvfb $display -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
-cd "$build"
-DISPLAY=$display SDL_AUDIODRIVER=dummy ./skarrow >/dev/null 2>&1 &
-game=$!
-sleep 19  # 5 s start-up screen, about 12.7 s opening sequence
+source "$(dirname "$0")/menu-on-virtual-display.sh"
 pidstat -p $game 30 1 | tail -n 1
 grep -E 'VmHWM|VmRSS' /proc/$game/status
-kill $game

@@ -6,17 +6,9 @@
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 display=:96
-Xvfb $display -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; kill $game 2>/dev/null' EXIT
-sleep 1
-cd "$build"
-export DISPLAY=$display
 # A first run would ask for the language; an existing settings file is left as it is.
-[ -f Data/Settings ] || printf '3,0,0,4,0,#TRUE#,50,25,75\r\n' > Data/Settings
-SDL_AUDIODRIVER=dummy ./skarrow >/dev/null 2>&1 &
-game=$!
-sleep 19                         # start-up screen and the menu's opening sequence
+[ -f "$build/Data/Settings" ] || printf '3,0,0,4,0,#TRUE#,50,25,75\r\n' > "$build/Data/Settings"
+source "$(dirname "$0")/menu-on-virtual-display.sh"
 xdotool key F1; sleep 11         # the level message
 xdotool key Return; sleep 1      # the shop: Continue Game
 xdotool key space; sleep 0.5     # the section intro
@@ -29,4 +21,3 @@ pidstat -p $game 30 1 | tail -n 1
 grep -E 'VmHWM|VmRSS' /proc/$game/status
 kill $walker 2>/dev/null || true
 xdotool key Escape; sleep 0.3; xdotool key Return   # cancel the game
-kill $game
