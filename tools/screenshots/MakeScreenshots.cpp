@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/FrmNam.h"
+#include "game/FrmGam.h"
 #include "platform/Screenshot.h"
 #include "platform/SdlFonts.h"
 #include "support/TestGame.h"
@@ -107,6 +108,43 @@ void recordsWalk(TestGame& game, Shooter& shot) {
   game.press(keys::kEnter);
 }
 
+// Moments a short walk does not reach, from a game with the weapon code: a shot and its points,
+// the swarm when time is up, and the final section with its fence.
+void momentsOfPlay(TestGame& game, Shooter& shot) {
+  game.press(keys::functionKey(2));
+  game.type("HXWM");
+  game.press(keys::kEnter);
+  game.advance(97 * 104);
+  game.press(keys::kEnter);
+  game.press(keys::kSpace);
+  skarrow::FrmGam& gam = *game.find<skarrow::FrmGam>();
+  for (int i = 0; i < 200; ++i) {
+    game.press(keys::kSpace);
+    if (gam.Ray->visible) break;
+    game.advance(40);
+  }
+  shot.shoot(game, "shot");
+  game.advance(200);
+  shot.shoot(game, "points");
+  game.script.play.timeLeft = 2;
+  game.advance(2000);
+  shot.shoot(game, "out-of-time");
+  game.script.game.section = 9;  // the next intro sets up the final section
+  gam.Exit->visible = true;
+  gam.Exit->left = gam.Player->left;
+  gam.Exit->top = gam.Player->top;
+  game.script.play.keyFound = true;
+  game.advance(1100);
+  shot.shoot(game, "final-section");
+  for (int i = 0; i < 500 && !gam.Exit->visible; ++i) {  // the strong Vorlak falls, the exit shows
+    game.press(keys::kSpace);
+    game.advance(40);
+  }
+  game.advance(120);
+  shot.shoot(game, "final-section-won");
+  game.press(keys::kEscape);
+}
+
 void walk(const fs::path& folder, int language) {
   static const char* kNames[] = {"en", "de", "it"};
   static const char kLetters[] = {'E', 'D', 'I'};
@@ -122,6 +160,7 @@ void walk(const fs::path& folder, int language) {
   shot.shoot(game, "menu");
   recordsWalk(game, shot);
   playWalk(game, shot);
+  if (language == 0) momentsOfPlay(game, shot);
   for (int f : {6, 5, 4}) {
     game.press(keys::functionKey(f));
     game.advance(800);
