@@ -78,6 +78,7 @@ struct Playfield {
     FrmMnu& menu = menuReady(game, settingsLine(language));
     game.app.hide(menu);
     menu.tmrBlkOn->stop();
+    game.script.random.seed(1);  // the menu seeds from the wall clock: the same draws every run
     return openPlayfield(game);
   }
 };

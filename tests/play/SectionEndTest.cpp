@@ -25,6 +25,7 @@ FrmGam& playing(TestGame& game, int level, int section) {
   FrmGam& gam = openPlayfield(game);
   game.script.game.level = static_cast<int16_t>(level);
   game.script.game.section = static_cast<int16_t>(section - 1);
+  game.script.random.seed(1);  // the menu seeds from the wall clock: the same section every run
   game.script.random.script({0.5f});
   setupSection(gam);
   gam.tmrTim->start();
