@@ -156,10 +156,7 @@ void eatHeart(FrmGam& gam) {
   game.power = 99;
   game.range = 999;
   game.reloadTime = 0;
-  gam.lblEff->setText(formatDigits(game.efficiency, 2));
-  gam.lblPow->setText(formatDigits(game.power, 2));
-  gam.lblRng->setText(formatDigits(game.range, 3));
-  gam.lblRld->setText(formatReloadTime(game.reloadTime));
+  gam.writePanelValues();
   drawFirePowerBar(gam);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/PlayRules.h"
+#include "actors/FigurePictures.h"
 #include "app/FrmMnu.h"
 #include "app/Styles.h"
 #include "game/PanelFormat.h"
@@ -33,7 +34,7 @@ void FrmGam::load() {
   addStatusPanel();
   addTimers();
   for (ui::Image* vorlak : Vorlak) vorlak->setPicture(ui::Gallery::get("Vorlak0"));
-  Player->setPicture(ui::Gallery::get("PlayerNorth0"));
+  Player->setPicture(figurePicture(0, FigurePose::Standing));
 }
 
 void FrmGam::addPlayingArea() {
@@ -145,6 +146,7 @@ void FrmGam::addStatusPanel() {
   lblMny = &addValue("lblMny", onPanel(936, 80, 73, 33));
   lblScr->setColor(c::kGreen);
   writePanelValues();
+  drawGaugeGrids(*this);
 }
 
 void FrmGam::addTimers() {
@@ -173,6 +175,8 @@ void FrmGam::writePanelValues() {
   lblKll->setText(formatDigits(g.kills, 4));
   lblMny->setText(formatDigits(g.money, 4));
 }
+
+void FrmGam::writeTimeLeft() { lblTim->setText(formatTimeLeft(script.play.timeLeft)); }
 
 void FrmGam::keyDown(int key) { arrowPressed(*this, key); }
 void FrmGam::keyUp(int key) { playKeyReleased(*this, key); }

@@ -97,6 +97,8 @@ class FrmGam : public GameScreen {
   void setWeaponLamp(bool ready);
   // Every value of the panel written from the game (score, money, kills, weapon, zaps).
   void writePanelValues();
+  // The time left as minutes and two-digit seconds, with its shadow.
+  void writeTimeLeft();
 
  private:
   void addPlayingArea();

@@ -33,7 +33,7 @@ void countTimeDown(FrmGam& gam, bool final) {
   PlayState& p = gam.state().play;
   if (p.timeLeft <= 0 || p.tickCount % 25 != 0 || final) return;
   p.timeLeft -= 1;
-  gam.lblTim->setText(formatTimeLeft(p.timeLeft));
+  gam.writeTimeLeft();
   if (p.timeLeft <= 30) gam.lblTim->setColor(ui::colors::kRed);
 }
 

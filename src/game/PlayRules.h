@@ -27,6 +27,7 @@ void drawEnergyBar(FrmGam& gam);
 void drawSpeedGauge(FrmGam& gam);
 void drawFirePowerBar(FrmGam& gam);
 void blinkEnergyBar(FrmGam& gam);
+void drawGaugeGrids(FrmGam& gam);
 
 // game/GameClock.cpp: one 40-ms tick of play.
 void gameTick(FrmGam& gam);

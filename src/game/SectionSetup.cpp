@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "actors/FigurePictures.h"
 #include "game/FrmGam.h"
-#include "game/PanelFormat.h"
 #include "game/PlayRules.h"
 #include "script/Rounding.h"
 #include "ui/Gallery.h"
@@ -80,10 +80,17 @@ void placeFrames(FrmGam& gam) {
   }
 }
 
-void putFigureHome(FrmGam& gam) {
+// What every kind of section starts with: the clock at 0, the weapon ready, the figure at home
+// facing north, the section's size, and the time in green.
+void beginSection(FrmGam& gam, int16_t size) {
+  PlayState& p = gam.state().play;
+  p.tickCount = 0;
+  p.weaponReloading = false;
   gam.Player->left = kHomeLeft;
   gam.Player->top = kHomeTop;
-  gam.Player->setPicture(ui::Gallery::get("PlayerNorth0"));
+  gam.Player->setPicture(figurePicture(0, FigurePose::Standing));
+  p.sectionSize = size;
+  gam.lblTim->setColor(ui::colors::kGreen);
 }
 
 void showTime(FrmGam& gam, bool shown) {
@@ -94,8 +101,6 @@ void showKeyBox(FrmGam& gam, bool shown) {
   gam.lblKeyTtl->setVisibleWithTwin(shown);
   gam.picKey->visible = shown;
 }
-
-void writeTime(FrmGam& gam) { gam.lblTim->setText(formatTimeLeft(gam.state().play.timeLeft)); }
 
 void showScene(FrmGam& gam, int vorlaks, int objects) {
   for (ui::Shape* frame : gam.Background) frame->visible = true;
@@ -116,17 +121,13 @@ void setupOrdinaryOrFinal(FrmGam& gam) {
                             : std::to_string(g.level) + "-" + std::to_string(g.section));
   gam.lblLvl->setVisibleWithTwin(true);
   gam.lblLvlTtl->setVisibleWithTwin(true);
-  p.tickCount = 0;
-  p.weaponReloading = false;
-  putFigureHome(gam);
-  p.sectionSize = static_cast<int16_t>(final ? 800 : g.level * 250 + g.section * 125 + 625);
-  gam.lblTim->setColor(ui::colors::kGreen);
+  beginSection(gam, static_cast<int16_t>(final ? 800 : g.level * 250 + g.section * 125 + 625));
   if (final) {
     showTime(gam, false);
     showKeyBox(gam, false);
   } else {
     p.timeLeft = fullSectionTime(p.sectionSize);
-    writeTime(gam);
+    gam.writeTimeLeft();
     showTime(gam, true);
     showKeyBox(gam, true);
   }
@@ -180,13 +181,9 @@ void setupBonus(FrmGam& gam) {
   p.bonusSection = true;
   gam.lblLvl->setVisibleWithTwin(false);
   gam.lblLvlTtl->setVisibleWithTwin(false);
-  p.tickCount = 0;
-  p.weaponReloading = false;
-  putFigureHome(gam);
-  p.sectionSize = 4000;
-  gam.lblTim->setColor(ui::colors::kGreen);
+  beginSection(gam, 4000);
   p.timeLeft = 240;
-  writeTime(gam);
+  gam.writeTimeLeft();
   showTime(gam, true);
   showKeyBox(gam, false);
   p.objectCount = kObjectSlots;

@@ -47,8 +47,6 @@ void drawEnergyBar(FrmGam& gam) {
   std::uint8_t red = energy > 50 ? channel(510 - 5.1 * energy) : 255;
   std::uint8_t green = energy > 50 ? 255 : channel(5.1 * energy);
   gam.picEng->backColor = ui::rgb(red, green, 0);
-  gam.picEng->clear();
-  drawColumnGrid(*gam.picEng, kGridGreen);
 }
 
 // One speed unit is 4 pixels; the gauge grows upwards from the panel's y = 56.
@@ -62,9 +60,13 @@ void drawSpeedGauge(FrmGam& gam) {
     gauge.visible = false;
   }
   gauge.top = gam.picSpdBgr->top + 40 - gauge.height;
-  gauge.clear();
-  gam.picSpdBgr->clear();
-  drawSpeedGrid(gauge);
+}
+
+// The grids of the energy bar and the speed gauge never change, whatever the bar's width and
+// colour or the gauge's height: they are drawn once, when the playfield opens, not every tick.
+void drawGaugeGrids(FrmGam& gam) {
+  drawColumnGrid(*gam.picEng, kGridGreen);
+  drawSpeedGrid(*gam.picSpd);
   drawSpeedGrid(*gam.picSpdBgr);
 }
 
