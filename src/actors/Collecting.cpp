@@ -58,8 +58,7 @@ struct Reach {
 };
 
 std::string money(const Script& script, const char* amount) {
-  std::size_t currency = static_cast<std::size_t>(std::clamp<int>(script.settings.currency, 0, 3));
-  return script.currencySymbols[currency] + amount;
+  return script.currencySymbol() + amount;
 }
 
 void fillEnergy(FrmGam& gam) {

@@ -48,6 +48,10 @@ bool savingPlaceInUse(const Script& script, int place) {
   return std::filesystem::exists(std::filesystem::symlink_status(placeFile(script, place), error));
 }
 
+bool saveHasPlace(const Script& script) {
+  return script.play.savingPlace != 0 || lowestFreePlace(script) != 0;
+}
+
 bool saveGame(Script& script) {
   const std::int16_t place =
       script.play.savingPlace != 0 ? script.play.savingPlace : lowestFreePlace(script);

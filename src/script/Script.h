@@ -38,6 +38,11 @@ class Script {
   GameState game;                 // the game in progress (or the last one)
   PlayState play;                 // the section in play
   std::array<std::string, 4> currencySymbols{};  // by `settings.currency`
+  // The symbol of the chosen currency ("$" for a currency the table does not know).
+  const std::string& currencySymbol() const {
+    const auto i = static_cast<std::size_t>(settings.currency);
+    return currencySymbols[i < currencySymbols.size() ? i : 0];
+  }
   // The wall clock's time of day (the pause screen shows it); tests put a clock of their own here.
   std::function<TimeOfDay()> timeOfDay = localTimeOfDay;
 

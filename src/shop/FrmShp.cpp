@@ -18,7 +18,6 @@ namespace {
 namespace c = ui::colors;
 using ui::Align;
 
-constexpr int kSavingPlaces = 9;
 constexpr int kCouldNotSaveText = 160;
 
 // Where each offer's picture stands, left to right, top row first.
@@ -122,9 +121,7 @@ void FrmShp::refreshShop() {
   const GameState& game = script.game;
   const auto prices = offerPrices(game);
   const auto shown = offersShown(game);
-  const std::string& symbol =
-      script.currencySymbols[static_cast<size_t>(script.settings.currency) %
-                             script.currencySymbols.size()];
+  const std::string& symbol = script.currencySymbol();
   for (int i = 0; i < kShopOffers; ++i) {
     lblPrc[i]->setText(symbol + " " + std::to_string(prices[i]));
     showOffer(i, shown[i]);
@@ -152,9 +149,7 @@ void FrmShp::buyOffer(int i) {
 
 // A game without a place can be saved only while one of the nine places is free.
 void FrmShp::checkSavingPlaces() {
-  if (script.play.savingPlace != 0) return;
-  for (int place = 1; place <= kSavingPlaces; ++place)
-    if (!savingPlaceInUse(script, place)) return;
+  if (saveHasPlace(script)) return;
   lblSav->setVisibleWithTwin(false);
   lblTxt1->setVisibleWithTwin(true);
 }
