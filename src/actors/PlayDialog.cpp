@@ -1,7 +1,7 @@
 #include "actors/PlayDialog.h"
 
 #include "game/FrmGam.h"
-#include "game/PanelFormat.h"
+#include "game/GameMusic.h"
 
 namespace skarrow {
 
@@ -14,7 +14,7 @@ void PlayDialog::openOverPlay() {
 void PlayDialog::resumePlay() {
   script.playEffect("Click");
   // "Game10" once the time has run out, whatever tune the section began with.
-  script.playMusic("Game" + formatDigits(script.play.currentMusic, 2));
+  resumeGameMusic(script);
   script.app.close(*this);
   if (FrmGam* gam = script.app.find<FrmGam>()) gam->tmrTim->start();
 }
