@@ -81,7 +81,7 @@ void placeFrames(FrmGam& gam) {
 }
 
 // What every kind of section starts with: the clock at 0, the weapon ready, the figure at home
-// facing north, the section's size, and the time in green.
+// facing north, the section's size, the time in green and the special items off the field.
 void beginSection(FrmGam& gam, int16_t size) {
   PlayState& p = gam.state().play;
   p.tickCount = 0;
@@ -91,6 +91,7 @@ void beginSection(FrmGam& gam, int16_t size) {
   gam.Player->setPicture(figurePicture(0, FigurePose::Standing));
   p.sectionSize = size;
   gam.lblTim->setColor(ui::colors::kGreen);
+  for (ui::Image* item : gam.specialItems()) item->left = item->top = kOffField;
 }
 
 void showTime(FrmGam& gam, bool shown) {
@@ -136,7 +137,6 @@ void setupOrdinaryOrFinal(FrmGam& gam) {
   p.objectCount = final ? 0
                         : static_cast<int16_t>(roundHalfEven(0.5 * most + 0.5 * s.random.next() * most));
   for (int i = 0; i < p.objectCount; ++i) placeObject(gam, i, ordinaryKind(s.random.next(), cell));
-  for (ui::Image* item : gam.specialItems()) item->left = item->top = kOffField;
   gam.Key->left = sectionPlace(s.random.next(), p.sectionSize, 16, 512);
   gam.Key->top = sectionPlace(s.random.next(), p.sectionSize, 16, 320);
   p.keyFound = false;
@@ -188,7 +188,6 @@ void setupBonus(FrmGam& gam) {
   showKeyBox(gam, false);
   p.objectCount = kObjectSlots;
   for (int i = 0; i < p.objectCount; ++i) placeObject(gam, i, bonusKind(s.random.next()));
-  for (ui::Image* item : gam.specialItems()) item->left = item->top = kOffField;
   p.vorlakCount = 0;
   for (int i = 0; i < kInsectSlots; ++i) placeInsect(gam, i);
   placeFrames(gam);
