@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package from end to end, as CI runs it after the test suite: builds it from a clean
 # copy without the tests (they have just run), runs lintian on the package and its source, checks
-# the package's files, installs it into this machine, starts the installed game on a virtual
+# the package's files, installs both packages into this machine, starts the installed game on a virtual
 # display as a user with an empty home until the main menu shows, quits it, purges the package
 # and checks that nothing of it is left while the player's own records stay.
 # Installing needs root (CI is); a game of Skarrow already installed here is left alone and the
@@ -38,17 +38,19 @@ if ! "$repo/tools/package/deb.sh" --nocheck "$out"; then
 fi
 pass
 echo "The package build took $(( $(date +%s) - start )) s"
-deb=$(ls "$out"/skarrow_*_"$(dpkg --print-architecture)".deb)
+# The game (built for this machine) and its pictures and sounds (the same on every machine).
+debs=("$out"/skarrow_*_"$(dpkg --print-architecture)".deb "$out"/skarrow-data_*_all.deb)
 dsc=$(ls "$out"/skarrow_*.dsc)
+packages=(skarrow skarrow-data)
 
 # lintian on the package and its source: no errors, no warnings; the rest is shown.
-lintian --display-info --show-overrides "$dsc" "$deb" >"$out/lintian.txt" 2>&1
+lintian --display-info --show-overrides "$dsc" "${debs[@]}" >"$out/lintian.txt" 2>&1
 echo "lintian:"
 sed 's/^/  /' "$out/lintian.txt"
 check "lintian: no errors and no warnings" '! grep -qE "^(E|W):" "$out/lintian.txt"'
 
 # The files: the game where Debian puts games, its own files beside the desktop's.
-dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' >"$out/files.txt"
+for deb in "${debs[@]}"; do dpkg-deb -c "$deb"; done | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' >"$out/files.txt"
 has() { grep -qxF -- "$1" "$out/files.txt"; }
 check "the game in /usr/games" 'has ./usr/games/skarrow'
 check "its pictures in /usr/share/games/skarrow" 'has ./usr/share/games/skarrow/pictures/LogoAnim24.png'
@@ -65,20 +67,20 @@ if [ "$(id -u)" -ne 0 ]; then
   skip "installing the package: needs root"
   finish
 fi
-if dpkg-query -W -f='${Status}' skarrow 2>/dev/null | grep -q "ok installed"; then
+if dpkg-query -W -f='${Status}\n' "${packages[@]}" 2>/dev/null | grep -q "ok installed"; then
   skip "installing the package: skarrow is already installed on this machine and is left as it is"
   finish
 fi
 
 # Installing, with the font packages it depends on.
-if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$out/install.log" 2>&1; then
+if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${debs[@]}" >"$out/install.log" 2>&1; then
   cat "$out/install.log"
   fail "the package installs"
   finish
 fi
 pass
-dpkg-query -L skarrow | sort >"$out/installed.txt"
-check "the installed files are as packed (dpkg --verify)" '[ -z "$(dpkg --verify skarrow)" ]'
+dpkg-query -L "${packages[@]}" | sort -u >"$out/installed.txt"
+check "the installed files are as packed (dpkg --verify)" '[ -z "$(dpkg --verify "${packages[@]}")" ]'
 check "every font link finds its font" '[ -z "$(find -L /usr/share/games/skarrow -type l)" ]'
 check "the game on the players' path" '[ "$(PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games command -v skarrow)" = /usr/games/skarrow ]'
 check "the manual page found" '! command -v man >/dev/null || [ "$(man -w 6 skarrow)" = /usr/share/man/man6/skarrow.6.gz ]'
@@ -137,17 +139,17 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v imp
 else
   skip "starting the installed game: needs Xvfb, xdotool and ImageMagick (xvfb, xdotool, imagemagick)"
 fi
-check "the game wrote nothing into its install (dpkg --verify)" '[ -z "$(dpkg --verify skarrow)" ]'
+check "the game wrote nothing into its install (dpkg --verify)" '[ -z "$(dpkg --verify "${packages[@]}")" ]'
 check "no file beside the installed ones" '[ "$(find /usr/share/games/skarrow | sort)" = "$(grep "^/usr/share/games/skarrow" "$out/installed.txt")" ]'
 
 # Purging leaves no file of the package, and the player's own records where they are.
-check "the package purges" 'DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq skarrow >"$out/purge.log" 2>&1 || { cat "$out/purge.log"; false; }'
+check "the package purges" 'DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "${packages[@]}" >"$out/purge.log" 2>&1 || { cat "$out/purge.log"; false; }'
 left=$(while read -r path; do
          if [ -L "$path" ] || [ -f "$path" ]; then echo "$path"; fi
        done <"$out/installed.txt")
 check "no file of the package left" '[ -z "$left" ] || { echo "$left"; false; }'
-check "none of its own folders left" '[ ! -e /usr/share/games/skarrow ] && [ ! -e /usr/share/doc/skarrow ]'
-check "dpkg forgets the package" 'case "$(dpkg-query -W -f="\${db:Status-Status}" skarrow 2>/dev/null)" in ""|not-installed) true ;; *) false ;; esac'
+check "none of its own folders left" '[ ! -e /usr/share/games/skarrow ] && [ ! -e /usr/share/doc/skarrow ] && [ ! -e /usr/share/doc/skarrow-data ]'
+check "dpkg forgets the packages" '[ -z "$(dpkg-query -W -f="\${db:Status-Status}\n" "${packages[@]}" 2>/dev/null | grep -vx not-installed)" ]'
 if [ -n "$started" ]; then
   check "the player's records stay" '[ -f "$records/Settings" ]'
 fi

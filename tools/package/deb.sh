@@ -19,7 +19,7 @@ version=$(dpkg-parsechangelog -l "$repo/debian/changelog" -S Version)
 # The copy is built under OUT at a fixed path, so that ccache finds its earlier objects.
 work="$out/build"
 src="$work/skarrow-$version"
-rm -rf "$work" "$out"/skarrow_* "$out"/skarrow-dbgsym_*
+rm -rf "$work" "$out"/skarrow_* "$out"/skarrow-data_* "$out"/skarrow-dbgsym_*
 mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
 snapshot=$(git -C "$repo" stash create)
@@ -42,6 +42,6 @@ if ! (cd "$src" && DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -us -uc "${pro
   echo "deb.sh: the package build failed; the whole log is $out/build.log" >&2
   exit 1
 fi
-mv "$work"/skarrow_* "$work"/skarrow-dbgsym_* "$out"/ 2>/dev/null || true
+mv "$work"/skarrow_* "$work"/skarrow-data_* "$work"/skarrow-dbgsym_* "$out"/ 2>/dev/null || true
 echo "Built in $(( $(date +%s) - start )) s:"
-ls -1 "$out"/skarrow_* "$out"/skarrow-dbgsym_* 2>/dev/null
+ls -1 "$out"/skarrow_* "$out"/skarrow-data_* "$out"/skarrow-dbgsym_* 2>/dev/null
