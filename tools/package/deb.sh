@@ -31,8 +31,12 @@ if [ -n "$nocheck" ]; then
   options="nocheck $options"
   profiles=(--build-profiles=nocheck)
 fi
-if command -v ccache >/dev/null && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
-  export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+if command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+  # debhelper gives the build a home of its own, so the cache's folder is named before it starts;
+  # paths below the copy count as relative, so another OUT finds the same objects.
+  CCACHE_DIR=${CCACHE_DIR:-$(ccache -k cache_dir)}
+  export CCACHE_DIR CCACHE_BASEDIR=${CCACHE_BASEDIR:-$src} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 fi
 echo "Building skarrow $version (DEB_BUILD_OPTIONS=\"$options\"), log in $out/build.log"
 start=$(date +%s)
