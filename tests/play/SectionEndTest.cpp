@@ -166,6 +166,17 @@ TEST(SectionEndTest, VoicesOnLeavingTheNinthAndTheFinalSection) {
   }
 }
 
+// Everything of the playing area hidden, as the second after the exit leaves it.
+void expectPlayingAreaEmpty(const FrmGam& gam, int section) {
+  std::vector<const ui::Item*> items = {gam.Exit, gam.Player, gam.Points, gam.Key};
+  items.insert(items.end(), gam.Background.begin(), gam.Background.end());
+  items.insert(items.end(), gam.Vorlak.begin(), gam.Vorlak.end());
+  items.insert(items.end(), gam.Insect.begin(), gam.Insect.end());
+  items.insert(items.end(), gam.Object.begin(), gam.Object.end());
+  for (const ui::Image* item : gam.specialItems()) items.push_back(item);
+  for (const ui::Item* item : items) EXPECT_FALSE(item->visible) << item->name() << " " << section;
+}
+
 // What follows the second after the exit, by the section that was left.
 TEST(SectionEndTest, TheLevelGoesOnThroughIntrosShopsAndTheNextLevelsMessage) {
   enum Next { Intro, Shop, Message, Final };
@@ -179,6 +190,9 @@ TEST(SectionEndTest, TheLevelGoesOnThroughIntrosShopsAndTheNextLevelsMessage) {
     standOnExit(gam);
     checkExit(gam);
     gam.setWeaponLamp(false);
+    for (ui::Line* insect : gam.Insect) insect->visible = true;
+    for (ui::Image* item : gam.specialItems()) item->visible = true;
+    gam.Key->visible = true;
     game.advance(999);
     EXPECT_TRUE(gam.Player->visible);
     game.advance(1);
@@ -195,7 +209,7 @@ TEST(SectionEndTest, TheLevelGoesOnThroughIntrosShopsAndTheNextLevelsMessage) {
     if (next == Intro || next == Final)
       EXPECT_EQ(game.script.game.section, section + 1);  // the intro set it up
     else
-      EXPECT_FALSE(gam.Player->visible);
+      expectPlayingAreaEmpty(gam, section);
     EXPECT_EQ(gam.tmrTim->enabled(), next == Final);  // the final section starts at once
   }
 }
@@ -317,10 +331,12 @@ TEST(SectionEndTest, TheEndLeadsThroughNameEntryAndListToTheMenu) {
     EXPECT_EQ(game.find<FrmMad>(), nullptr) << what;
     EXPECT_TRUE(menu.visible()) << what;
     EXPECT_TRUE(menu.tmrBlkOn->enabled()) << what;
-    EXPECT_EQ(game.audio.played(Channel::Music).back(), "Menu") << what;
-    EXPECT_EQ(game.visible(game.find<FrmTop>()), c.list) << what;
+    const auto music = game.audio.played(Channel::Music);
+    EXPECT_EQ(music.empty() ? "" : music.back(), "Menu") << what;
+    ASSERT_EQ(game.visible(game.find<FrmTop>()), c.list) << what;
     if (c.list) {
-      EXPECT_EQ(game.audio.played(Channel::Effect).back(), "Click") << what;
+      const auto effects = game.audio.played(Channel::Effect);
+      EXPECT_EQ(effects.empty() ? "" : effects.back(), "Click") << what;
       EXPECT_EQ(menu.lblMsg->text(), before) << what;  // not yet: the list is being read
       EXPECT_EQ(game.find<FrmGam>() != nullptr, !c.completed) << what;
       game.press(ui::keys::kEscape);
