@@ -433,11 +433,11 @@ TEST_P(Placement, RefusesPlacesNearerThanTheLimit) {
 }
 
 // Refused 249.2 and kept 150, 199.6 -> 200: 250 pixels, a quarter of 1000; in the final section
-// the Vorlak 400 (384, 111.6 -> 112) but the exit only a quarter of 800 (120, 159.6 -> 160).
+// the Vorlak 400 (111.6 -> 112, 384) but the exit only a quarter of 800 (120, 159.6 -> 160).
 INSTANTIATE_TEST_SUITE_P(Limits, Placement,
                          ::testing::Values(PlacementCase{"Vorlak", 1, 1000, 250, 150, 199, 150, 199.6f},
-                                           PlacementCase{"exit", 1, 1000, 250, 150, 199, -150, -199.6f},
-                                           PlacementCase{"Vorlak", 10, 800, 400, 384, 111, 384, 111.6f},
+                                           PlacementCase{"exit", 1, 1000, 250, 199, 150, -199.6f, -150},
+                                           PlacementCase{"Vorlak", 10, 800, 400, 111, 384, 111.6f, 384},
                                            PlacementCase{"exit", 10, 800, 200, 120, 159, 120, 159.6f}));
 
 TEST(SectionSetupTest, FullTimeOfEverySectionSize) {
