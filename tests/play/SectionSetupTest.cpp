@@ -4,6 +4,7 @@
 
 #include "game/PlayRules.h"
 #include "play/PlayTestSupport.h"
+#include "ui/Gallery.h"
 
 namespace skarrow {
 namespace {
@@ -49,6 +50,36 @@ void expectInsectsFrom(const FrmGam& gam, float size) {
   for (int i = 0; i < kInsectSlots; ++i) {
     EXPECT_NEAR(gam.Insect[i]->x1, placed((i + 0.5f) / 100, size, 0, 512), kPixelFraction) << "insect " << i;
     EXPECT_NEAR(gam.Insect[i]->y1, placed(1 - (i + 0.5f) / 100, size, 0, 320), kPixelFraction) << "insect " << i;
+  }
+}
+
+// What the section before leaves: the clock counted on, the weapon reloading, the figure walked
+// away, a special item on the field, the key found and the exit open.
+void leaveTheLastSectionBehind(TestGame& game, FrmGam& gam) {
+  game.script.play.keyFound = true;
+  gam.Exit->setPicture(ui::Gallery::get("Exit1"));
+  gam.picKey->picture = ui::Gallery::get("Key");
+  game.script.play.tickCount = 999;
+  game.script.play.weaponReloading = true;
+  gam.Player->left = 10;
+  gam.Player->top = 20;
+  gam.Player->setPicture(ui::Gallery::get("PlayerEast1"));
+  gam.Clock->left = gam.Clock->top = 300;
+  gam.lblTim->setColor(ui::colors::kRed);
+}
+
+// Every kind of section starts its clock at 0 with the weapon ready, the figure at home facing
+// north, the time in green and the special items off the field.
+void expectAFreshStart(const TestGame& game, const FrmGam& gam) {
+  EXPECT_EQ(game.script.play.tickCount, 0);
+  EXPECT_FALSE(game.script.play.weaponReloading);
+  EXPECT_EQ(gam.Player->left, 496);
+  EXPECT_EQ(gam.Player->top, 304);
+  EXPECT_EQ(gam.Player->picture().name, "PlayerNorth0");
+  EXPECT_EQ(gam.lblTim->color(), ui::rgb(0, 255, 0));
+  for (const ui::Image* item : gam.specialItems()) {
+    EXPECT_EQ(item->left, 16383) << item->name();
+    EXPECT_EQ(item->top, 16383) << item->name();
   }
 }
 
@@ -261,10 +292,15 @@ TEST_P(OrdinaryDraws, GoWhereTheRulesPutThem) {
   append(draws, kOnTheFigure);
   append(draws, {0.95f, 0.05f});
   lineUp(game.script.random, draws);
+  leaveTheLastSectionBehind(game, gam);
   setupSection(gam);
 
   const PlayState& p = game.script.play;
   EXPECT_EQ(game.script.random.next(), kMarker) << "draws taken other than lined up";
+  expectAFreshStart(game, gam);
+  EXPECT_FALSE(p.keyFound);
+  EXPECT_EQ(gam.Exit->picture().name, "Exit0");
+  EXPECT_TRUE(gam.picKey->picture.name.empty());
   EXPECT_FALSE(p.bonusSection);
   EXPECT_EQ(game.script.game.section, c.section);
   EXPECT_FLOAT_EQ(p.difficulty, difficulty);
@@ -380,10 +416,12 @@ TEST(SectionSetupTest, EveryDrawOfABonusSectionGoesWhereTheRulesSay) {
   append(draws, insectDraws());
   append(draws, {0.25f, 0.75f});
   lineUp(game.script.random, draws);
+  leaveTheLastSectionBehind(game, gam);
   setupSection(gam);
 
   const PlayState& p = game.script.play;
   EXPECT_EQ(game.script.random.next(), kMarker) << "draws taken other than lined up";
+  expectAFreshStart(game, gam);
   EXPECT_TRUE(p.bonusSection);
   EXPECT_EQ(game.script.game.section, 3);
   EXPECT_EQ(p.difficulty, 0.25f);
