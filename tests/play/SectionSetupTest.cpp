@@ -83,6 +83,24 @@ void expectAFreshStart(const TestGame& game, const FrmGam& gam) {
   }
 }
 
+// Sets up the next section from exactly these draws, after a section that left its traces.
+void setUpFrom(TestGame& game, FrmGam& gam, const std::vector<float>& draws) {
+  lineUp(game.script.random, draws);
+  leaveTheLastSectionBehind(game, gam);
+  setupSection(gam);
+  EXPECT_EQ(game.script.random.next(), kMarker) << "draws taken other than lined up";
+  expectAFreshStart(game, gam);
+}
+
+// Object i of the kind, placed by the draws (i + 1) / 512 across and 1 - (i + 1) / 512 down.
+void expectObject(const FrmGam& gam, int i, int kind, float size) {
+  EXPECT_EQ(gam.state().play.objectKind[i], kind) << "object " << i;
+  EXPECT_EQ(gam.Object[i]->picture().name, kKindPictures[kind]) << "object " << i;
+  EXPECT_NEAR(gam.Object[i]->left, placed((i + 1) / 512.0f, size, 16, 512), kPixelFraction) << "object " << i;
+  EXPECT_NEAR(gam.Object[i]->top, placed(1 - (i + 1) / 512.0f, size, 16, 320), kPixelFraction) << "object " << i;
+  EXPECT_TRUE(gam.Object[i]->visible) << "object " << i;
+}
+
 void expectFrames(const FrmGam& gam) {
   for (int k = 0; k < 5; ++k) {
     const ui::Shape& frame = *gam.Background[k];
@@ -291,13 +309,9 @@ TEST_P(OrdinaryDraws, GoWhereTheRulesPutThem) {
   append(draws, insectDraws());
   append(draws, kOnTheFigure);
   append(draws, {0.95f, 0.05f});
-  lineUp(game.script.random, draws);
-  leaveTheLastSectionBehind(game, gam);
-  setupSection(gam);
+  setUpFrom(game, gam, draws);
 
   const PlayState& p = game.script.play;
-  EXPECT_EQ(game.script.random.next(), kMarker) << "draws taken other than lined up";
-  expectAFreshStart(game, gam);
   EXPECT_FALSE(p.keyFound);
   EXPECT_EQ(gam.Exit->picture().name, "Exit0");
   EXPECT_TRUE(gam.picKey->picture.name.empty());
@@ -310,12 +324,7 @@ TEST_P(OrdinaryDraws, GoWhereTheRulesPutThem) {
   EXPECT_EQ(gam.lblLvl->text(), std::to_string(c.level) + "-" + std::to_string(c.section));
   ASSERT_EQ(p.objectCount, c.objects);
   for (int i = 0; i < c.objects; ++i) {
-    const int kind = kinds[kindOf(i)];
-    EXPECT_EQ(p.objectKind[i], kind) << "object " << i;
-    EXPECT_EQ(gam.Object[i]->picture().name, kKindPictures[kind]) << "object " << i;
-    EXPECT_NEAR(gam.Object[i]->left, placed((i + 1) / 512.0f, c.size, 16, 512), kPixelFraction) << "object " << i;
-    EXPECT_NEAR(gam.Object[i]->top, placed(1 - (i + 1) / 512.0f, c.size, 16, 320), kPixelFraction) << "object " << i;
-    EXPECT_TRUE(gam.Object[i]->visible);
+    expectObject(gam, i, kinds[kindOf(i)], c.size);
   }
   EXPECT_FALSE(gam.Object[c.objects]->visible);
   EXPECT_NEAR(gam.Key->left, placed(0.25f, c.size, 16, 512), kPixelFraction);
@@ -365,11 +374,9 @@ TEST(SectionSetupTest, EveryDrawOfTheFinalSectionGoesWhereTheRulesSay) {
   append(draws, insectDraws());
   append(draws, drawsFor(120, 159, 800));  // 199.2
   append(draws, drawsFor(-120, -160, 800));
-  lineUp(game.script.random, draws);
-  setupSection(gam);
+  setUpFrom(game, gam, draws);
 
   const PlayState& p = game.script.play;
-  EXPECT_EQ(game.script.random.next(), kMarker) << "draws taken other than lined up";
   EXPECT_EQ(game.script.game.section, 10);
   EXPECT_EQ(p.sectionSize, 800);
   EXPECT_EQ(p.timeLeft, 77);
@@ -415,23 +422,15 @@ TEST(SectionSetupTest, EveryDrawOfABonusSectionGoesWhereTheRulesSay) {
   }
   append(draws, insectDraws());
   append(draws, {0.25f, 0.75f});
-  lineUp(game.script.random, draws);
-  leaveTheLastSectionBehind(game, gam);
-  setupSection(gam);
+  setUpFrom(game, gam, draws);
 
   const PlayState& p = game.script.play;
-  EXPECT_EQ(game.script.random.next(), kMarker) << "draws taken other than lined up";
-  expectAFreshStart(game, gam);
   EXPECT_TRUE(p.bonusSection);
   EXPECT_EQ(game.script.game.section, 3);
   EXPECT_EQ(p.difficulty, 0.25f);
   ASSERT_EQ(p.objectCount, kObjectSlots);
   for (int i = 0; i < kObjectSlots; ++i) {
-    const int kind = kinds[static_cast<size_t>(i) % kinds.size()];
-    EXPECT_EQ(p.objectKind[i], kind) << "object " << i;
-    EXPECT_EQ(gam.Object[i]->picture().name, kKindPictures[kind]) << "object " << i;
-    EXPECT_NEAR(gam.Object[i]->left, placed((i + 1) / 512.0f, 4000, 16, 512), kPixelFraction) << "object " << i;
-    EXPECT_NEAR(gam.Object[i]->top, placed(1 - (i + 1) / 512.0f, 4000, 16, 320), kPixelFraction) << "object " << i;
+    expectObject(gam, i, kinds[static_cast<size_t>(i) % kinds.size()], 4000);
   }
   expectInsectsFrom(gam, 4000);
   EXPECT_NEAR(gam.Exit->left, 112 + 0.25f * 768, kPixelFraction);
