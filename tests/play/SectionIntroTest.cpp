@@ -40,6 +40,8 @@ struct LabelCase {
   const char* text;
 };
 
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << "language " << c.language; }
+
 class IntroLabels : public ::testing::TestWithParam<LabelCase> {};
 
 // Level 3, after its section 6: the labels name the section being set up, 7.

@@ -130,6 +130,8 @@ struct OrdinaryCase {
   std::vector<int16_t> kindsAllowed;
 };
 
+void PrintTo(const OrdinaryCase& c, std::ostream* os) { *os << "level " << c.level << " section " << c.section; }
+
 class OrdinarySection : public ::testing::TestWithParam<OrdinaryCase> {};
 
 // Over many seeds: the sizes, times and ranges of the tables and formulas, objects only of the
@@ -272,6 +274,8 @@ struct ScriptedSection {
   float vorlakDraw;
   int vorlaks;      // rounded((r / 2 + 0.5) x (46 difficulty + 4))
 };
+
+void PrintTo(const ScriptedSection& c, std::ostream* os) { *os << "level " << c.level << " section " << c.section; }
 
 class OrdinaryDraws : public ::testing::TestWithParam<ScriptedSection> {};
 
@@ -446,6 +450,8 @@ struct PlacementCase {
   float size, limit;
   float refusedDx, refusedDy, keptDx, keptDy;  // kept: rounds to exactly the limit
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.what << " in section " << c.section; }
 
 class Placement : public ::testing::TestWithParam<PlacementCase> {};
 
