@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/Tactics.h"
 #include "support/TestGame.h"
 
 namespace skarrow::autoplay {
@@ -41,6 +42,8 @@ class AutoPlayer {
   GameResult result_;
   bool arrows_[4] = {false, false, false, false};  // up, right, down, left as held
   int shopSteps_ = 0;
+  Memory memory_;
+  bool clockWasRunning_ = false;
   std::string broken_;
 };
 
