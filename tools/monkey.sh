@@ -30,7 +30,7 @@ work=$(mktemp -d)
 game=
 Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-trap '{ [ -n "$game" ] && kill -KILL $game && wait $game; kill $xvfb; } 2>/dev/null; rm -rf "$work"' EXIT
+trap 'set +e; { [ -n "$game" ] && kill -KILL $game && wait $game; kill $xvfb; } 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
 
