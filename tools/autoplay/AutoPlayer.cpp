@@ -122,8 +122,8 @@ void AutoPlayer::playSection() {
   setArrows(orders.dy < 0, orders.dx > 0, orders.dy > 0, orders.dx < 0);
 }
 
-// Energy when low, the zaps kept for the final section, then power and efficiency by turns
-// while the money lasts; then on.
+// Energy when low, then power and efficiency by turns while the money lasts; then on. No zaps:
+// against the final Vorlak the money does more as power and efficiency than as zaps.
 void AutoPlayer::shop() {
   ui::Screen& shop = *game_.app.activeScreen();
   auto offered = [&shop](int i) {
@@ -132,10 +132,6 @@ void AutoPlayer::shop() {
   };
   if (offered(0)) {
     game_.press(keys::functionKey(1));
-    return;
-  }
-  if (game_.script.game.zaps < kZapsForTheFinal && offered(5)) {
-    game_.press(keys::functionKey(6));
     return;
   }
   const int order[2] = {3, 4};  // power, efficiency

@@ -19,10 +19,11 @@ struct GameResult {
   double wallMs = 0;
 };
 
-// Plays whole games on the real screens and rules, headless on the virtual clock, as a simple
-// player would: towards the nearest object, the key, then the exit; shooting the nearest Vorlak
-// in range; zapping when several bite; buying by a plain rule; entering a name when asked.
-// Checks the game's invariants at every step and stops at the first one broken.
+// Plays whole games on the real screens and rules, headless on the virtual clock, deciding as a
+// player would from what the screen shows (Sight, Tactics): collecting on its way to the key and
+// the exit, resting when tired, and fighting the final Vorlak up close; buying by a plain rule;
+// entering a name when asked. Checks the game's invariants at every step and stops at the first
+// one broken.
 class AutoPlayer {
  public:
   AutoPlayer();

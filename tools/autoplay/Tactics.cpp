@@ -114,10 +114,6 @@ Orders playOrdinary(const Sight& sight, Memory& memory) {
   Orders orders;
   float vorlakDistance = std::numeric_limits<float>::max();
   const Spot* vorlak = nearest(sight.figure, sight.vorlaks, &vorlakDistance);
-  int biting = 0;
-  for (const Spot& v : sight.vorlaks)
-    if (gapTo(sight.figure, v) < -2) ++biting;
-  if (biting >= 2 && sight.zaps > kZapsForTheFinal) orders.zaps = 1;
   if (vorlak && sight.weaponReady) {
     const float gap = gapTo(sight.figure, *vorlak);
     if (gap >= 0 && gap <= std::min<float>(40, sight.range)) orders.shoot = true;

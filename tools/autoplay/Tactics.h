@@ -11,8 +11,6 @@ struct Orders {
   int zaps = 0;
 };
 
-// The zaps kept back for the final section, where they are all set off at its start.
-inline constexpr int kZapsForTheFinal = 4;
 
 // What the player remembers from one tick to the next.
 struct Memory {
@@ -22,7 +20,8 @@ struct Memory {
   void newSection() { *this = Memory{}; }
 };
 
-// Sections 1 to 9 and the bonus: towards coins, items, the key and the exit, round the Vorlaks.
+// Sections 1 to 9 and the bonus: towards coins, items, the key and the exit, round the Vorlaks,
+// resting whenever the energy is low and no Vorlak is near. Any zap found is kept for the final.
 Orders playOrdinary(const Sight& sight, Memory& memory);
 // The final section: every zap at once while the Vorlak is far, then a shot whenever it comes
 // close, and a run round the fenced square while the weapon reloads.
