@@ -16,20 +16,7 @@ set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 kills=${2:-10}
 slow=${3:-}
-work=$(mktemp -d)
-game=
-Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'set +e; { [ -n "$game" ] && kill -KILL $game && wait $parent; kill $xvfb; } 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-
-cp "$build/skarrow" "$work/"
-ln -s "$build/pictures" "$work/pictures"
-ln -s "$build/fonts" "$work/fonts"
-mkdir -p "$work/Data"
-ln -s "$build/Data/Sound" "$work/Data/Sound"
-printf '3,0,0,4,0,#TRUE#,50,25,75\r\n' >"$work/Data/Settings"
+source "$(dirname "$0")/../measure/copy-on-virtual-display.sh"
 # What the shop saves for a game of level 1 that has not played a section yet.
 whole='3,1,0,0,1000,0,100,3,3,160,2500,0,112530'
 
