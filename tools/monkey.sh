@@ -26,20 +26,8 @@ if [ ${#needed[@]} -gt 0 ]; then
   $sudo apt-get install -y -qq "${needed[@]}" >/dev/null
 fi
 
-work=$(mktemp -d)
-game=
-Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'set +e; { [ -n "$game" ] && kill -KILL $game && wait $game; kill $xvfb; } 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-
-cp "$build/skarrow" "$work/"
-ln -s "$build/pictures" "$work/pictures"
-ln -s "$build/fonts" "$work/fonts"
-mkdir -p "$work/Data" "$work/home"
-ln -s "$build/Data/Sound" "$work/Data/Sound"
-printf '3,0,0,4,0,#TRUE#,50,25,75\r\n' >"$work/Data/Settings"
+source "$(dirname "$0")/measure/copy-on-virtual-display.sh"
+mkdir -p "$work/home"
 
 # Every key some screen answers, and the ones every screen shares.
 keys=(F1 F2 F3 F4 F5 F6 F7 Escape Return space Up Down Left Right BackSpace P Y N J S E D I
