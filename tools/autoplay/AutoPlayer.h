@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/Tactics.h"
 #include "support/TestGame.h"
 
 namespace skarrow::autoplay {
@@ -19,10 +20,11 @@ struct GameResult {
   double wallMs = 0;
 };
 
-// Plays whole games on the real screens and rules, headless on the virtual clock, as a simple
-// player would: towards the nearest object, the key, then the exit; shooting the nearest Vorlak
-// in range; zapping when several bite; buying by a plain rule; entering a name when asked.
-// Checks the game's invariants at every step and stops at the first one broken.
+// Plays whole games on the real screens and rules, headless on the virtual clock, deciding as a
+// player would from what the screen shows (Sight, Tactics): collecting on its way to the key and
+// the exit, resting when tired, and fighting the final Vorlak up close; buying by a plain rule;
+// entering a name when asked. Checks the game's invariants at every step and stops at the first
+// one broken.
 class AutoPlayer {
  public:
   AutoPlayer();
@@ -53,6 +55,8 @@ class AutoPlayer {
   bool arrows_[4] = {false, false, false, false};  // up, right, down, left as held
   int shopSteps_ = 0;
   std::int64_t steps_ = 0;
+  Memory memory_;
+  bool clockWasRunning_ = false;
   std::string broken_;
 };
 
