@@ -98,6 +98,36 @@ TEST(MovementTest, WalkingPicturesStepWhileTheTicksGoOn) {
                                              "PlayerNorth2", "PlayerNorth0"}));
 }
 
+// Five seconds of walking north on the running clock, from energies where the period of the
+// walking pictures changes seldom (100) to where it changes every few ticks (10, 5): the pictures
+// change once per 1000 / speed ms all along. The expected count adds up the share of a step each
+// tick's period gives its 40 ms, the energy falling by the walking cost tick by tick; the firings
+// fall on whole periods, so the count lies within one of that sum.
+TEST(MovementTest, WalkingPicturesChangeOncePerStepAtEveryEnergy) {
+  for (float start : {100.0f, 50.0f, 20.0f, 10.0f, 5.0f}) {
+    Playfield field(0);
+    field.play.timeLeft = 200;
+    field.script.game.energy = start;
+    field.hold(true, false, false, false);
+    int changes = 0;
+    std::string shown = field.gam.Player->picture().name;
+    for (int tick = 1; tick <= 125; ++tick) {
+      field.game.advance(40);
+      if (field.gam.Player->picture().name != shown) ++changes;
+      shown = field.gam.Player->picture().name;
+    }
+    // The period set by tick k holds until tick k + 1; the walk starts at tick 1.
+    double energy = start, steps = 0;
+    for (int tick = 1; tick < 125; ++tick) {
+      const double speed = speedAt(energy);
+      energy -= speed * speed / 1000;
+      steps += 40 / std::nearbyint(1000 / speed);
+    }
+    EXPECT_NEAR(changes, steps, 1.0) << start;
+    EXPECT_GT(changes, 0) << start;
+  }
+}
+
 TEST(MovementTest, WalkingPictureFollowsItsOwnOrderOfTheRules) {
   struct Case {
     Arrows arrows;
