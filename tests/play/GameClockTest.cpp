@@ -64,9 +64,11 @@ TEST(GameClockTest, FinalSectionKeepsItsTimeAndLetsTheSwarmOutOnlyAtOneSecond) {
   EXPECT_TRUE(game.audio.played(Channel::Voice).empty());  // no "OutOfTime" there
 }
 
-// 2500 ms of reloading is 62.5 ticks: ready again in the 63rd tick after the shot.
+// 2500 ms of reloading is 62.5 ticks: ready again in the 63rd tick after the shot; 1000 ms is
+// exactly 25 ticks, and the 25th is enough.
 TEST(GameClockTest, WeaponIsReadyAgainAfterItsReloadingTime) {
-  for (auto [reload, wait] : {std::pair{2500, 63}, std::pair{0, 1}, std::pair{900, 23}}) {
+  for (auto [reload, wait] : {std::pair{2500, 63}, std::pair{0, 1}, std::pair{900, 23},
+                                    std::pair{1000, 25}}) {
     TestGame game;
     FrmGam& gam = runningSection(game);
     game.script.game.reloadTime = static_cast<int16_t>(reload);

@@ -53,6 +53,16 @@ TEST(MovementTest, SpeedEnergyStepsAndFacingOfOneTick) {
        100},
       {"standing recovers", 50, kNone, 0, 0, 5, 50 + std::sqrt(0.75) / 10, 0},
       {"standing near full becomes full", 99.95f, kNone, 0, 0, 5, 100, 0},
+      {"standing at 99.85 still recovers by the curve", 99.85f, kNone, 0, 0, 5,
+       99.85 + std::sqrt(1 - 0.0015 * 0.0015) / 10, 0},
+      {"energy 20 walking south: 1000 / 6 rounds to 167",
+       20,
+       {false, false, true, false},
+       0,
+       6,
+       4,
+       20 - 0.036,
+       167},
   };
   for (const Case& c : cases) {
     Playfield field;
@@ -226,6 +236,7 @@ TEST(MovementTest, ViewFollowsOnlyWhenTheFigureLeavesTheScrollBox) {
       {0, 0, 0, 0, 0, false},           {0, 992, 608, 0, 0, false},
       {0, 992.5f, 300, 496, -4, true},  {0, 500, -0.5f, 4, -304, true},
       {1, 124, 532, 0, 0, false},       {1, 123.9f, 300, -372, -4, true},
+      {1, 300, 532.5f, -196, 228, true},
       {2, 744, 152, 0, 0, false},       {2, 745, 457, 249, 153, true},
       {3, 372, 380, 0, 0, false},       {3, 620.5f, 300, 124, -4, true},
       {4, 496, 304, 0, 0, false},       {4, 496.4f, 304, 0, 0, true},
