@@ -42,7 +42,9 @@ TEST(GameClockTest, LastTenSecondsAreCountedAloudAndZeroBringsTheSwarm) {
   std::vector<std::string> voices = game.audio.played(Channel::Voice);
   EXPECT_EQ(voices, (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1",
                                               "OutOfTime"}));
-  EXPECT_EQ(game.audio.played(Channel::Music).back(), "Game10");
+  const std::vector<std::string> tunes = game.audio.played(Channel::Music);
+  ASSERT_FALSE(tunes.empty());
+  EXPECT_EQ(tunes.back(), "Game10");
   EXPECT_EQ(game.script.play.currentMusic, 10);
   for (ui::Line* insect : gam.Insect) EXPECT_TRUE(insect->visible);
   for (ui::Image* item : gam.specialItems()) EXPECT_FALSE(item->visible);
