@@ -33,6 +33,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::useRecordsFolder(const std::filesystem::path& records) {
+  records_ = records;
   if (controls_) controls_->useRecordsFolder(records);
 }
 
@@ -40,7 +41,10 @@ void SdlPlatform::run(ui::App& app) {
   if (!ok()) return;
   // A box at the start (no sound output) comes while a screen the player has left is still drawn.
   dialogs_.setBeforeShowing([this, &app] { window_->showNow(app); });
-  runEventLoop(app, clock_, *window_, *controls_);
+  // Pads plugged in before the start are announced by SDL as they are found, like later ones.
+  Gamepads pads(app);
+  pads.start(records_.empty() ? records_ : mappingFileIn(records_));
+  runEventLoop(app, clock_, *window_, *controls_, pads);
   dialogs_.setBeforeShowing({});
   // The last screen is gone: so is the window, before anything is released.
   window_->hide();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/DesktopControls.h"
+#include "platform/Gamepads.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlClock.h"
 #include "platform/SdlDialogs.h"
@@ -50,6 +51,7 @@ class SdlPlatform {
   SdlAudio audio_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<DesktopControls> controls_;
+  std::filesystem::path records_;
 };
 
 }  // namespace skarrow::platform
