@@ -22,7 +22,7 @@ constexpr float kZapStrength = 0.5f;
 constexpr int kZapMs = 200;
 // Off a line, a command counts this much more far away than along it.
 constexpr float kAcrossWeight = 2;
-constexpr float kCone = 0.5f;
+constexpr float kCone = 0.75f;
 
 const char* const kFrameName = "shpPadFocus";
 const char* const kCandidateName = "lblPadChr";
@@ -85,7 +85,7 @@ Reach reach(Point from, Point to, PadButton direction) {
 }
 
 // The nearest command the way of `direction` from `from`, or none. Within the cone a command
-// lies at most half as far off the way as along it, so that a step never goes sideways.
+// lies at most three quarters as far off the way as along it, so a step never goes sideways.
 Item* nearestTowards(const std::vector<Item*>& commands, const Item* current, Point from,
                      PadButton direction, bool cone) {
   Item* best = nullptr;
