@@ -116,6 +116,7 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
 
     SDL_Event event;
     int timeout = waitTimeoutMs(app.nextDue(), clock.nowMs());
+    if (int limit = pads.waitLimitMs(); limit >= 0 && (timeout < 0 || timeout > limit)) timeout = limit;
     bool got =
         timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
     while (got && !quit) {
@@ -125,6 +126,7 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
       if (result == EventResult::Redraw) redraw = true;
       got = SDL_PollEvent(&event) != 0;
     }
+    pads.update();
   }
   SDL_StopTextInput();
 }

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <system_error>
 
 namespace skarrow::platform {
@@ -56,6 +59,7 @@ std::filesystem::path mappingFileIn(const std::filesystem::path& recordsFolder) 
 Gamepads::Gamepads(ui::App& app) : app_(app) {}
 
 Gamepads::~Gamepads() {
+  waker_.reset();
   if (app_.pad().haptics() == this) app_.pad().setHaptics(nullptr);
   for (const Pad& pad : pads_) SDL_GameControllerClose(pad.controller);
   if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -69,32 +73,64 @@ bool Gamepads::start(const std::filesystem::path& mappingFile) {
   std::error_code error;
   if (!mappingFile.empty() && std::filesystem::is_regular_file(mappingFile, error))
     SDL_GameControllerAddMappingsFromFile(mappingFile.string().c_str());
-  // Pads already plugged in are announced by SDL, except one known only from the player's file.
-  for (int i = 0; i < SDL_NumJoysticks(); ++i)
-    if (SDL_IsGameController(i)) open(i);
+  // No joystick events: SDL then sleeps with the loop instead of polling, and the pads are read
+  // when it wakes.
+  SDL_JoystickEventState(SDL_IGNORE);
+  SDL_GameControllerEventState(SDL_IGNORE);
+  waker_ = std::make_unique<PadWaker>();
   app_.pad().setHaptics(this);
+  update();
   return true;
 }
 
-bool Gamepads::take(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_CONTROLLERDEVICEADDED:
-      open(event.cdevice.which);
-      return true;
-    case SDL_CONTROLLERDEVICEREMOVED:
-      remove(event.cdevice.which);
-      return true;
-    case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-      button(event.cbutton);
-      return true;
-    case SDL_CONTROLLERAXISMOTION:
-      axis(event.caxis);
-      return true;
-    default:
-      // Every other joystick and controller event (touch pads, sensors, batteries) goes unused.
-      return event.type >= SDL_JOYAXISMOTION && event.type < SDL_FINGERDOWN;
+void Gamepads::update() {
+  if (!started_) return;
+  SDL_GameControllerUpdate();
+  for (size_t i = pads_.size(); i-- > 0;)
+    if (!SDL_GameControllerGetAttached(pads_[i].controller)) remove(pads_[i].id);
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_IsGameController(i) && !find(SDL_JoystickGetDeviceInstanceID(i))) open(i);
+  // The pad in use first, so that another one pressed at the same moment takes over after it.
+  std::vector<SDL_JoystickID> order;
+  if (find(active_)) order.push_back(active_);
+  for (const Pad& pad : pads_)
+    if (pad.id != active_) order.push_back(pad.id);
+  for (SDL_JoystickID id : order) {
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+      Pad* pad = find(id);
+      const bool down = SDL_GameControllerGetButton(pad->controller,
+                                                    static_cast<SDL_GameControllerButton>(b));
+      if (down == pad->buttons[static_cast<size_t>(b)]) continue;
+      pad->buttons[static_cast<size_t>(b)] = down;
+      button(id, b, down);
+    }
+    for (int a : {SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY}) {
+      Pad* pad = find(id);
+      const Sint16 value =
+          SDL_GameControllerGetAxis(pad->controller, static_cast<SDL_GameControllerAxis>(a));
+      if (value == pad->stick[static_cast<size_t>(a)]) continue;
+      pad->stick[static_cast<size_t>(a)] = value;
+      axis(id, a, value);
+    }
   }
+}
+
+int Gamepads::waitLimitMs() const {
+  for (const Pad& pad : pads_)
+    if (!pad.watched) return 1;
+  return -1;
+}
+
+void Gamepads::watchPads() {
+  std::vector<std::string> paths;
+  for (const Pad& pad : pads_)
+    if (const char* path = SDL_GameControllerPath(pad.controller)) paths.emplace_back(path);
+  waker_->watch(std::move(paths));
+}
+
+bool Gamepads::take(const SDL_Event& event) {
+  if (waker_ && waker_->eventType() && event.type == waker_->eventType()) return true;
+  return event.type >= SDL_JOYAXISMOTION && event.type < SDL_FINGERDOWN;
 }
 
 Gamepads::Pad* Gamepads::find(SDL_JoystickID id) {
@@ -111,8 +147,17 @@ void Gamepads::open(int deviceIndex) {
     SDL_GameControllerClose(controller);  // already ours: opening again only counted it twice
     return;
   }
-  pads_.push_back({controller, id});
+  const char* path = SDL_GameControllerPath(controller);
+  const bool watched = (path && access(path, R_OK) == 0) ||
+                       SDL_JoystickIsVirtual(deviceIndex);  // virtual: its mover wakes the loop
+  Pad pad{controller, id, watched};
+  // What is held already when it comes counts from here on: no press without its start.
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+    pad.buttons[static_cast<size_t>(b)] =
+        SDL_GameControllerGetButton(controller, static_cast<SDL_GameControllerButton>(b));
+  pads_.push_back(pad);
   if (active_ < 0) active_ = id;
+  watchPads();
 }
 
 void Gamepads::remove(SDL_JoystickID id) {
@@ -120,6 +165,7 @@ void Gamepads::remove(SDL_JoystickID id) {
   if (!pad) return;
   SDL_GameControllerClose(pad->controller);
   pads_.erase(pads_.begin() + (pad - pads_.data()));
+  watchPads();
   if (id != active_) return;
   // What the pad held will never be seen released: forget it, and let the screens stop as they
   // do when the window loses the keyboard (play pauses).
@@ -147,28 +193,20 @@ void Gamepads::releaseAll() {
   for (int b = 0; b < ui::kPadButtons; ++b) setButton(static_cast<PadButton>(b), false);
 }
 
-void Gamepads::button(const SDL_ControllerButtonEvent& e) {
-  const bool down = e.state == SDL_PRESSED;
-  const int mapped = buttonOf(e.button);
+void Gamepads::button(SDL_JoystickID id, int sdlButton, bool down) {
+  const int mapped = buttonOf(static_cast<Uint8>(sdlButton));
   if (mapped == kNoButton) return;
-  Pad* pad = find(e.which);
-  // A pad being unplugged lets go of its buttons first: those are not the player's releases.
-  if (!pad || !SDL_GameControllerGetAttached(pad->controller)) return;
-  if (e.which != active_ && (!down || !use(e.which))) return;
+  if (id != active_ && (!down || !use(id))) return;
   if (mapped < 0)
     setDirection(-1 - mapped, false, down);
   else
     setButton(static_cast<PadButton>(mapped), down);
 }
 
-void Gamepads::axis(const SDL_ControllerAxisEvent& e) {
-  if (e.axis != SDL_CONTROLLER_AXIS_LEFTX && e.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
-  Pad* pad = find(e.which);
-  if (!pad || !SDL_GameControllerGetAttached(pad->controller)) return;
-  const int value = e.value;
-  if (e.which != active_ && (std::abs(value) < kStickPress || !use(e.which))) return;
+void Gamepads::axis(SDL_JoystickID id, int sdlAxis, int value) {
+  if (id != active_ && (std::abs(value) < kStickPress || !use(id))) return;
   // Pressed past kStickPress, let go inside kStickRest, kept in between.
-  const int negative = e.axis == SDL_CONTROLLER_AXIS_LEFTX ? 2 : 0;  // left or up
+  const int negative = sdlAxis == SDL_CONTROLLER_AXIS_LEFTX ? 2 : 0;  // left or up
   for (const int d : {negative, negative + 1}) {
     const int along = d == negative ? -value : value;
     if (along > kStickPress) setDirection(d, true, true);
@@ -188,6 +226,7 @@ void Gamepads::setButton(PadButton button, bool down) {
   bool& held = down_[static_cast<size_t>(button)];
   if (held == down) return;
   held = down;
+  if (onButton) onButton(button);
   if (down)
     app_.pad().press(button);
   else

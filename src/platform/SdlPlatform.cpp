@@ -37,13 +37,13 @@ void SdlPlatform::useRecordsFolder(const std::filesystem::path& records) {
   if (controls_) controls_->useRecordsFolder(records);
 }
 
-void SdlPlatform::run(ui::App& app) {
+void SdlPlatform::run(ui::App& app, const std::function<void(Gamepads&)>& withPads) {
   if (!ok()) return;
   // A box at the start (no sound output) comes while a screen the player has left is still drawn.
   dialogs_.setBeforeShowing([this, &app] { window_->showNow(app); });
-  // Pads plugged in before the start are announced by SDL as they are found, like later ones.
   Gamepads pads(app);
   pads.start(records_.empty() ? records_ : mappingFileIn(records_));
+  if (withPads) withPads(pads);
   runEventLoop(app, clock_, *window_, *controls_, pads);
   dialogs_.setBeforeShowing({});
   // The last screen is gone: so is the window, before anything is released.

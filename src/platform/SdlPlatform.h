@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,8 +39,9 @@ class SdlPlatform {
   // there, and screenshots fall back to it.
   void useRecordsFolder(const std::filesystem::path& records);
 
-  // Runs the game until it ends or the player closes the window.
-  void run(ui::App& app);
+  // Runs the game until it ends or the player closes the window; `withPads` sees the gamepads
+  // before the loop starts (the measuring tools).
+  void run(ui::App& app, const std::function<void(Gamepads&)>& withPads = {});
 
  private:
   std::filesystem::path folder_;

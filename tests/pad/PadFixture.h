@@ -67,11 +67,8 @@ struct PadGame {
   bool started = pads.start({});
   VirtualPad pad;
 
-  // Hands SDL's pending events to the pads, as the event loop does.
-  void pump() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) pads.take(event);
-  }
+  // Reads the pads, as the event loop does each time it wakes.
+  void pump() { pads.update(); }
   void press(SDL_GameControllerButton button) {
     pad.set(button, true);
     pump();

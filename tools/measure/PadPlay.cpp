@@ -1,7 +1,7 @@
 // The real game with a virtual gamepad plugged in (SDL's virtual joystick lives inside the
 // program), driven by commands read from standard input, one a line:
 //   wait MS | press BUTTON | down BUTTON | up BUTTON | tilt X Y | unplug
-//   latency N      N presses of the pad's d-pad: how long until the event loop has the event
+//   latency N      N presses of the pad's d-pad: how long until the game has the button
 //   keylatency N   the same for N presses of the Down key sent through the X server
 // BUTTON is one of a b x y start back up down left right lb rb. Latencies are printed as
 // median / 95th percentile / worst in milliseconds. Run from the build folder under an X display:
@@ -53,11 +53,19 @@ double nowMs() {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// When the event loop's wait took the last pad button or key event from the system.
+// When the event loop took the last key from the system, or handed a pad's button to the game.
 std::atomic<double> arrived{0};
 int SDLCALL watch(void*, SDL_Event* event) {
-  if (event->type == SDL_CONTROLLERBUTTONDOWN || event->type == SDL_KEYDOWN) arrived = nowMs();
+  if (event->type == SDL_KEYDOWN) arrived = nowMs();
   return 0;
+}
+
+// What the thread watching a real pad's device file does when the pad has input.
+Uint32 wakeType = 0;
+void wake() {
+  SDL_Event event{};
+  event.type = wakeType;
+  SDL_PushEvent(&event);
 }
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
@@ -95,20 +103,22 @@ class Driver {
         in >> name;
         auto it = kButtons.find(name);
         if (it == kButtons.end() || !pad_) continue;
-        if (what != "up") SDL_JoystickSetVirtualButton(pad_, it->second, 1);
+        if (what != "up") SDL_JoystickSetVirtualButton(pad_, it->second, 1), wake();
         if (what == "press") sleepMs(60);
-        if (what != "down") SDL_JoystickSetVirtualButton(pad_, it->second, 0);
+        if (what != "down") SDL_JoystickSetVirtualButton(pad_, it->second, 0), wake();
       } else if (what == "tilt" && pad_) {
         int x = 0, y = 0;
         in >> x >> y;
         SDL_JoystickSetVirtualAxis(pad_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x));
         SDL_JoystickSetVirtualAxis(pad_, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(y));
+        wake();
       } else if (what == "unplug" && pad_) {
         const SDL_JoystickID id = SDL_JoystickInstanceID(pad_);
         SDL_JoystickClose(pad_);
         pad_ = nullptr;
         for (int i = 0; i < SDL_NumJoysticks(); ++i)
           if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+        wake();
       } else if (what == "latency" && pad_) {
         int n = 0;
         in >> n;
@@ -117,9 +127,11 @@ class Driver {
           const auto button = i % 2 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN;
           const double sent = nowMs();
           SDL_JoystickSetVirtualButton(pad_, button, 1);
+          wake();
           collect(sent, ms);
           sleepMs(20);
           SDL_JoystickSetVirtualButton(pad_, button, 0);
+          wake();
           sleepMs(37);  // off the rhythm of the menu's timers
         }
         report("pad button to the event loop", ms);
@@ -194,6 +206,7 @@ int main(int, char**) {
   };
   SDL_Joystick* pad = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&desc));
   SDL_AddEventWatch(watch, nullptr);
+  wakeType = SDL_RegisterEvents(1);
 
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -205,7 +218,9 @@ int main(int, char**) {
   commands.detach();
 
   app.dispatch([&] { startProgram(script); });
-  sdl.run(app);
+  sdl.run(app, [](platform::Gamepads& pads) {
+    pads.onButton = [](ui::PadButton) { arrived = nowMs(); };
+  });
   script.sound().close();
   return 0;
 }
