@@ -134,7 +134,7 @@ class Driver {
           wake();
           sleepMs(37);  // off the rhythm of the menu's timers
         }
-        report("pad button to the event loop", ms);
+        report("pad button to the game", ms);
       } else if (what == "keylatency") {
         int n = 0;
         in >> n;
