@@ -185,12 +185,15 @@ bool Gamepads::use(SDL_JoystickID id) {
   return true;
 }
 
+// The directions are let go, so the figure stops; a button still held is forgotten rather than
+// released, since a release is what shoots or presses.
 void Gamepads::releaseAll() {
   for (int d = 0; d < 4; ++d) {
     setDirection(d, false, false);
     setDirection(d, true, false);
   }
-  for (int b = 0; b < ui::kPadButtons; ++b) setButton(static_cast<PadButton>(b), false);
+  app_.pad().forgetHeld();
+  down_.fill(false);
 }
 
 void Gamepads::button(SDL_JoystickID id, int sdlButton, bool down) {

@@ -259,6 +259,32 @@ TEST(GamepadTest, UnpluggingThePadInPlayPausesAndStopsTheFigure) {
   EXPECT_EQ(p.pads.count(), 0u);
 }
 
+TEST(GamepadTest, AnotherPadTakesOverWhenPressedAndRumblesThen) {
+  PadGame p;
+  playing(p);
+  testing::VirtualPad second;
+  p.pump();
+  ASSERT_EQ(p.pads.count(), 2u);
+  p.pad.set(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+  p.pump();
+  EXPECT_TRUE(p.game.script.play.arrowRight);
+
+  second.set(SDL_CONTROLLER_BUTTON_X, true);  // zaps, and is the pad in use from now on
+  p.pump();
+  EXPECT_FALSE(p.game.script.play.arrowRight) << "what the first pad held is let go";
+  second.set(SDL_CONTROLLER_BUTTON_X, false);
+  p.pump();
+  EXPECT_EQ(p.game.script.game.zaps, 2);
+  EXPECT_EQ(second.rumbles.size(), 1u);
+  EXPECT_TRUE(p.pad.rumbles.empty());
+
+  p.pad.set(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);  // the first pad's old hold ends unseen
+  p.pump();
+  p.press(SDL_CONTROLLER_BUTTON_X);
+  EXPECT_EQ(p.game.script.game.zaps, 1);
+  EXPECT_EQ(p.pad.rumbles.size(), 1u);
+}
+
 TEST(GamepadTest, APadWithoutAMappingIsIgnoredAndThePlayersFileIsRead) {
   PadGame p;
   playing(p);
