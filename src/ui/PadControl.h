@@ -69,11 +69,6 @@ class PadControl {
   void pressFocused(PadButton button);
   void showFocus(Screen& screen, Item* target);
   void moveFocus(Screen& screen, PadButton direction);
-  void showTyping(Screen& screen);
-  void hideTyping(Screen& screen);
-  void offerNext(Screen& screen, int by);
-  void offerGroup(Screen& screen, int by);
-  void typeCandidate(Screen& screen);
   void repeatTick();
 
   App& app_;
