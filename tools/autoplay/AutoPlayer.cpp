@@ -73,14 +73,15 @@ std::optional<GameResult> AutoPlayer::playGame(std::uint32_t seed, const std::st
   auto started = std::chrono::steady_clock::now();
   result_ = GameResult{};
   result_.seed = seed;
+  steps_ = 0;
   game_.script.random.seed(seed);
   const std::int64_t begin = game_.clock.nowMs();
   if (code.empty()) {
-    game_.press(keys::functionKey(1));
+    press(keys::functionKey(1));
   } else {
-    game_.press(keys::functionKey(2));
-    game_.type(code);
-    game_.press(keys::kEnter);
+    press(keys::functionKey(2));
+    type(code);
+    press(keys::kEnter);
   }
   while (step()) {
     if (!check()) return std::nullopt;
@@ -113,16 +114,18 @@ bool AutoPlayer::step() {
   if (name == "frmShp") {
     shop();
   } else if (name == "frmSec") {
-    game_.press(keys::kSpace);
+    press(keys::kSpace);
   } else if (name == "frmNam") {
-    game_.type("Autoplayer");
-    game_.app.keyUp(keys::kEnter);
+    type("Autoplayer");
+    keyUp(keys::kEnter);
   } else if (name == "frmTop") {
-    game_.press(keys::kEscape);
+    press(keys::kEscape);
   } else if (name == "frmGam") {
     playSection();
   }
   game_.advance(kTick);
+  ++steps_;
+  if (stepLimit > 0 && steps_ >= stepLimit) return false;
   if (FrmGam* gam = game_.app.find<FrmGam>(); gam && gam->tmrTim->enabled()) {
     ++result_.ticks;
     if (game_.script.game.level > result_.level ||
@@ -134,15 +137,36 @@ bool AutoPlayer::step() {
   return true;
 }
 
+// Every key goes through here, so that a recording sees what the player did and when.
+void AutoPlayer::keyDown(int key) {
+  if (onInput) onInput(steps_, "down " + std::to_string(key));
+  game_.app.keyDown(key);
+}
+
+void AutoPlayer::keyUp(int key) {
+  if (onInput) onInput(steps_, "up " + std::to_string(key));
+  game_.app.keyUp(key);
+}
+
+void AutoPlayer::press(int key) {
+  keyDown(key);
+  keyUp(key);
+}
+
+void AutoPlayer::type(const std::string& text) {
+  if (onInput) onInput(steps_, "type " + text);
+  game_.type(text);
+}
+
 void AutoPlayer::setArrows(bool up, bool right, bool down, bool left) {
   const bool want[4] = {up, right, down, left};
   const int codes[4] = {keys::kUp, keys::kRight, keys::kDown, keys::kLeft};
   for (int i = 0; i < 4; ++i) {
     if (want[i] == arrows_[i]) continue;
     if (want[i])
-      game_.app.keyDown(codes[i]);
+      keyDown(codes[i]);
     else
-      game_.app.keyUp(codes[i]);
+      keyUp(codes[i]);
     arrows_[i] = want[i];
   }
 }
@@ -158,12 +182,12 @@ void AutoPlayer::playSection() {
   int biting = 0;
   float gap = nearestGap(gam, p, &biting);
   if (biting >= 2 && s.game.zaps > 0) {
-    game_.press(keys::kEnter);
+    press(keys::kEnter);
     return;
   }
   if (!p.weaponReloading && gap >= 0 && gap <= s.game.range) {
     setArrows(false, false, false, false);  // standing still to shoot
-    game_.press(keys::kSpace);
+    press(keys::kSpace);
     return;
   }
   Target t = chooseTarget(gam, p);
@@ -184,11 +208,11 @@ void AutoPlayer::shop() {
   };
   const GameState& g = game_.script.game;
   if (offered(0)) {
-    game_.press(keys::functionKey(1));
+    press(keys::functionKey(1));
     return;
   }
   if (g.zaps < 3 && offered(5)) {
-    game_.press(keys::functionKey(6));
+    press(keys::functionKey(6));
     return;
   }
   const int order[4] = {4, 3, 4, 1};  // efficiency twice as often as power or reloading time
@@ -196,11 +220,11 @@ void AutoPlayer::shop() {
     int pick = order[shopSteps_++ % 4];
     for (int tries = 0; tries < 4 && !offered(pick); ++tries) pick = order[shopSteps_++ % 4];
     if (offered(pick)) {
-      game_.press(keys::functionKey(pick + 1));
+      press(keys::functionKey(pick + 1));
       return;
     }
   }
-  game_.press(keys::kEnter);
+  press(keys::kEnter);
 }
 
 }  // namespace skarrow::autoplay

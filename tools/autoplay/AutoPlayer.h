@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,17 +31,28 @@ class AutoPlayer {
   std::optional<GameResult> playGame(std::uint32_t seed, const std::string& code = {});
   const std::string& broken() const { return broken_; }
 
+  // For recordings: told of every key event the player sends ("down 38", "up 38", "type Ann")
+  // with its step, the number of 40-ms steps since the game was started.
+  std::function<void(std::int64_t step, const std::string& event)> onInput;
+  // Stops the game's play after this many steps; 0 plays it to its end.
+  std::int64_t stepLimit = 0;
+
  private:
   bool step();  // one step of 40 ms with the player's keys; false once the game is back at the menu
   void playSection();
   void shop();
   void setArrows(bool up, bool right, bool down, bool left);
   bool check();
+  void keyDown(int key);
+  void keyUp(int key);
+  void press(int key);
+  void type(const std::string& text);
 
   testing::TestGame game_;
   GameResult result_;
   bool arrows_[4] = {false, false, false, false};  // up, right, down, left as held
   int shopSteps_ = 0;
+  std::int64_t steps_ = 0;
   std::string broken_;
 };
 
