@@ -61,6 +61,7 @@ void FrmCod::load() {
   lblOK = addCommand("lblOK", 60, 19030, &FrmCod::confirm);
   lblCcl = addCommand("lblCcl", 153, 19040, &FrmCod::cancel);
   lblOK->setVisibleWithTwin(false);
+  pad.typing = {lblCod, {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "0123456789"}, kCodeLength};
 }
 
 void FrmCod::keyPress(std::string_view utf8) {

@@ -40,6 +40,7 @@ void FrmTop::load() {
   lblCls = &addLabelWithTwin("lblCls", {491, 8, 0, 0}, style::commandStyle(), 2, c::kBlack, "X");
   lblCls->onClick = [this] { closeList(); };
   close_.add(*lblCls);
+  pad.defaultCommand = lblCls;  // Enter closes, as "X" does
   lblTxt = &addLabelWithTwin("lblTxt", {16, 208, 481, 17},
                              style::text(style::body(), c::kGreen, Align::Center), 2, c::kBlack,
                              script.loadText(14020));

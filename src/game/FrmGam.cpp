@@ -26,7 +26,10 @@ ui::Rect onPanel(float x, float y, float w, float h) { return {x, kPanelTop + y,
 
 }  // namespace
 
-FrmGam::FrmGam(Script& script) : GameScreen(script, "frmGam") { backColor = c::kBlack; }
+FrmGam::FrmGam(Script& script) : GameScreen(script, "frmGam") {
+  backColor = c::kBlack;
+  pad.play = true;  // a gamepad's directions are held like the arrow keys
+}
 
 void FrmGam::load() {
   script.screen<FrmMnu>().restCommand(MenuCommand::Play);
