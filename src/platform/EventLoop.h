@@ -12,14 +12,15 @@
 namespace skarrow::platform {
 
 class DesktopControls;
+class Gamepads;
 class SdlWindow;
 
 // Runs the game until its last screen is gone or the player closes the window: timers fire when
 // due, the window follows the screens, a frame is drawn only when something changed, and between
 // events the loop sleeps until the next timer is due or input arrives. The platform's own keys go
-// to `controls`.
+// to `controls`, the gamepads' events to `pads`.
 void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
-                  DesktopControls& controls);
+                  DesktopControls& controls, Gamepads& pads);
 
 // How long to sleep for input: until `nextDue`, or without limit (-1) when no timer runs.
 int waitTimeoutMs(std::optional<int64_t> nextDue, int64_t now);

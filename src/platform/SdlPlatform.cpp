@@ -33,14 +33,18 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::useRecordsFolder(const std::filesystem::path& records) {
+  records_ = records;
   if (controls_) controls_->useRecordsFolder(records);
 }
 
-void SdlPlatform::run(ui::App& app) {
+void SdlPlatform::run(ui::App& app, const std::function<void(Gamepads&)>& withPads) {
   if (!ok()) return;
   // A box at the start (no sound output) comes while a screen the player has left is still drawn.
   dialogs_.setBeforeShowing([this, &app] { window_->showNow(app); });
-  runEventLoop(app, clock_, *window_, *controls_);
+  Gamepads pads(app);
+  pads.start(records_.empty() ? records_ : mappingFileIn(records_));
+  if (withPads) withPads(pads);
+  runEventLoop(app, clock_, *window_, *controls_, pads);
   dialogs_.setBeforeShowing({});
   // The last screen is gone: so is the window, before anything is released.
   window_->hide();

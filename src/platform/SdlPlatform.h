@@ -1,9 +1,11 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/DesktopControls.h"
+#include "platform/Gamepads.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlClock.h"
 #include "platform/SdlDialogs.h"
@@ -37,8 +39,9 @@ class SdlPlatform {
   // there, and screenshots fall back to it.
   void useRecordsFolder(const std::filesystem::path& records);
 
-  // Runs the game until it ends or the player closes the window.
-  void run(ui::App& app);
+  // Runs the game until it ends or the player closes the window; `withPads` sees the gamepads
+  // before the loop starts (the measuring tools).
+  void run(ui::App& app, const std::function<void(Gamepads&)>& withPads = {});
 
  private:
   std::filesystem::path folder_;
@@ -50,6 +53,7 @@ class SdlPlatform {
   SdlAudio audio_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<DesktopControls> controls_;
+  std::filesystem::path records_;
 };
 
 }  // namespace skarrow::platform
