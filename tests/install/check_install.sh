@@ -3,8 +3,12 @@
 # the tree: every file in its place, the desktop entry, the metainfo and the manual page passing
 # their validators (each skipped where its tool is not installed), and the installed game
 # starting from there with records of each user's own and nothing written into the install.
-# Usage: check_install.sh BUILD_FOLDER. Ends with "N passed, N failed".
+# Usage: check_install.sh BUILD_FOLDER [BINDIR [DATADIR]], the folders of the program and of its
+# pictures, fonts and sounds below the prefix (bin and share/skarrow unless the build chose others).
+# Ends with "N passed, N failed".
 build="$1"
+bindir="${2:-bin}"
+datadir="${3:-share/skarrow}"
 source="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
 # cmake --install writes its list of files into the build folder; the player's own list, from a
@@ -30,14 +34,16 @@ if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
 fi
 
 share="$prefix/share"
-check "the game in bin/" '[ -x "$prefix/bin/skarrow" ]'
-check "only bin/ and share/ at the top" '[ "$(ls "$prefix" | tr "\n" " ")" = "bin share " ]'
-check "pictures" '[ -f "$share/skarrow/pictures/LogoAnim24.png" ] && [ "$(ls "$share/skarrow/pictures" | wc -l)" -ge 80 ]'
-check "fonts with their licences" '[ -f "$share/skarrow/fonts/Title.ttf" ] && [ -f "$share/skarrow/fonts/LICENSE-Title.txt" ]'
+data="$prefix/$datadir"
+top="$(printf '%s\n' "${bindir%%/*}" share | sort -u | tr "\n" " ")"
+check "the game in $bindir/" '[ -x "$prefix/$bindir/skarrow" ]'
+check "only $top at the top" '[ "$(ls "$prefix" | tr "\n" " ")" = "$top" ]'
+check "pictures" '[ -f "$data/pictures/LogoAnim24.png" ] && [ "$(ls "$data/pictures" | wc -l)" -ge 80 ]'
+check "fonts with their licences" '[ -f "$data/fonts/Title.ttf" ] && [ -f "$data/fonts/LICENSE-Title.txt" ]'
 for channel in Music Effect Voice; do
-  check "sounds: $channel" '[ -n "$(ls "$share/skarrow/sound/$channel"/*.mp3 2>/dev/null)" ]'
+  check "sounds: $channel" '[ -n "$(ls "$data/sound/$channel"/*.mp3 2>/dev/null)" ]'
 done
-check "the start-up voice" '[ -f "$share/skarrow/sound/Voice/ZarnikPresents.mp3" ]'
+check "the start-up voice" '[ -f "$data/sound/Voice/ZarnikPresents.mp3" ]'
 check "no file of the game is writable by others" '[ -z "$(find "$prefix" -type f -perm /022)" ]'
 desktop="$share/applications/org.example.skarrow.desktop"
 metainfo="$share/metainfo/org.example.skarrow.metainfo.xml"
@@ -75,7 +81,7 @@ for user in ann bob; do
   records="$home/.local/share/Skarrow/Skarrow/Data"
   mkdir -p "$home"
   HOME="$home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy env -u XDG_DATA_HOME \
-    "$prefix/bin/skarrow" >"$work/$user.log" 2>&1 &
+    "$prefix/$bindir/skarrow" >"$work/$user.log" 2>&1 &
   game=$!
   # The records folder is made once SDL has started (and listens for the end signal).
   for _ in $(seq 100); do [ -d "$records" ] && break; sleep 0.1; done
@@ -91,7 +97,7 @@ check "nothing written into the install" 'cmp -s "$work/before" "$work/after" ||
 # Uninstalling takes away every file and the game's own folders.
 cp "$manifest" "$work/manifest.test"
 check "uninstall" 'cmake -DMANIFEST="$work/manifest.test" -P "$source/cmake/Uninstall.cmake" >"$work/uninstall.log" 2>&1'
-check "no file left after uninstalling" '[ -z "$(find "$prefix" -type f)" ] && [ ! -e "$share/skarrow" ] && [ ! -e "$share/doc/skarrow" ]'
+check "no file left after uninstalling" '[ -z "$(find "$prefix" -type f)" ] && [ ! -e "$data" ] && [ ! -e "$share/doc/skarrow" ]'
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -14,9 +14,11 @@
 
 namespace skarrow::platform::testing {
 
-// The game's own fonts in the source tree, so text tests do not depend on a build step.
+// The game's own fonts in the source tree, so text tests do not depend on a build step. The
+// build names the tree: a distribution's build maps source paths away (-ffile-prefix-map), so
+// the header's own path cannot be trusted to lead there.
 inline std::filesystem::path gameFontsFolder() {
-  return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets" / "fonts";
+  return std::filesystem::path(SKARROW_SOURCE_DIR) / "assets" / "fonts";
 }
 
 // A folder of its own under the system's temporary folder, removed at the end.

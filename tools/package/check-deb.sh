@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The Debian package from end to end, as CI runs it after the test suite: builds it from a clean
+# copy without the tests (they have just run), runs lintian on the package and its source, checks
+# the package's files, installs both packages into this machine, starts the installed game on a virtual
+# display as a user with an empty home until the main menu shows, quits it, purges the package
+# and checks that nothing of it is left while the player's own records stay.
+# Installing needs root (CI is); a game of Skarrow already installed here is left alone and the
+# installing part skipped. Skipped as a whole, with a message, where the package tools are missing.
+# Usage: tools/package/check-deb.sh [OUT]   (OUT: out/deb-check). Ends with "N passed, N failed".
+set -uo pipefail
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+out=$(mkdir -p "${1:-$repo/out/deb-check}" && cd "${1:-$repo/out/deb-check}" && pwd)
+passed=0
+failed=0
+skipped=0
+pass() { passed=$((passed + 1)); }
+fail() { failed=$((failed + 1)); echo "FAIL: $*"; }
+check() { if eval "$2"; then pass; else fail "$1"; fi; }
+skip() { skipped=$((skipped + 1)); echo "skipped: $*"; }
+finish() {
+  echo "$passed passed, $failed failed, $skipped skipped"
+  [ "$failed" -eq 0 ]
+  exit
+}
+
+for tool in dpkg-buildpackage dh lintian; do
+  if ! command -v "$tool" >/dev/null; then
+    skip "the Debian package: $tool is not installed (tools/install-deps.sh brings dpkg-dev, debhelper and lintian)"
+    finish
+  fi
+done
+
+# The build: the game alone, as DEB_BUILD_OPTIONS=nocheck makes it.
+start=$(date +%s)
+if ! "$repo/tools/package/deb.sh" --nocheck "$out"; then
+  fail "the package builds"
+  finish
+fi
+pass
+echo "The package build took $(( $(date +%s) - start )) s"
+# The game (built for this machine) and its pictures and sounds (the same on every machine).
+debs=("$out"/skarrow_*_"$(dpkg --print-architecture)".deb "$out"/skarrow-data_*_all.deb)
+dsc=$(ls "$out"/skarrow_*.dsc)
+packages=(skarrow skarrow-data)
+
+# lintian on the package and its source: no errors, no warnings; the rest is shown.
+lintian --display-info --show-overrides "$dsc" "${debs[@]}" >"$out/lintian.txt" 2>&1
+echo "lintian:"
+sed 's/^/  /' "$out/lintian.txt"
+check "lintian: no errors and no warnings" '! grep -qE "^(E|W):" "$out/lintian.txt"'
+
+# The files: the game where Debian puts games, its own files beside the desktop's.
+for deb in "${debs[@]}"; do dpkg-deb -c "$deb"; done | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' >"$out/files.txt"
+has() { grep -qxF -- "$1" "$out/files.txt"; }
+check "the game in /usr/games" 'has ./usr/games/skarrow'
+check "its pictures in /usr/share/games/skarrow" 'has ./usr/share/games/skarrow/pictures/LogoAnim24.png'
+check "its sounds" 'has ./usr/share/games/skarrow/sound/Voice/ZarnikPresents.mp3 && has ./usr/share/games/skarrow/sound/Music/ && has ./usr/share/games/skarrow/sound/Effect/'
+check "its fonts, linked to Debian's font packages" '[ "$(grep -c "^./usr/share/games/skarrow/fonts/.*\.ttf -> " "$out/files.txt")" -eq 6 ]'
+check "the menu entry" 'has ./usr/share/applications/org.example.skarrow.desktop'
+check "the AppStream metainfo" 'has ./usr/share/metainfo/org.example.skarrow.metainfo.xml'
+check "the icons" '[ "$(grep -c "^./usr/share/icons/hicolor/.*/apps/skarrow.png$" "$out/files.txt")" -eq 9 ]'
+check "the manual page in section 6" 'has ./usr/share/man/man6/skarrow.6.gz'
+check "the copyright" 'has ./usr/share/doc/skarrow/copyright'
+check "nothing outside /usr/games and /usr/share" '! grep -vE "^\./(usr/(games|share)(/.*)?|usr/?)?$" "$out/files.txt"'
+
+if [ "$(id -u)" -ne 0 ]; then
+  skip "installing the package: needs root"
+  finish
+fi
+if dpkg-query -W -f='${Status}\n' "${packages[@]}" 2>/dev/null | grep -q "ok installed"; then
+  skip "installing the package: skarrow is already installed on this machine and is left as it is"
+  finish
+fi
+
+# Installing, with the font packages it depends on.
+if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${debs[@]}" >"$out/install.log" 2>&1; then
+  cat "$out/install.log"
+  fail "the package installs"
+  finish
+fi
+pass
+dpkg-query -L "${packages[@]}" | sort -u >"$out/installed.txt"
+check "the installed files are as packed (dpkg --verify)" '[ -z "$(dpkg --verify "${packages[@]}")" ]'
+check "every font link finds its font" '[ -z "$(find -L /usr/share/games/skarrow -type l)" ]'
+check "the game on the players' path" '[ "$(PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games command -v skarrow)" = /usr/games/skarrow ]'
+check "the manual page found" '! command -v man >/dev/null || [ "$(man -w 6 skarrow)" = /usr/share/man/man6/skarrow.6.gz ]'
+
+# The installed game, started by name as the menu entry does, by a user with an empty home.
+player=$(mktemp -d)
+records="$player/.local/share/Skarrow/Skarrow/Data"
+as_player=()
+if id nobody >/dev/null 2>&1; then
+  chown nobody "$player"
+  as_player=(runuser -u nobody --)
+fi
+started=
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null; then
+  started=1
+  work=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=:$(cat "$work/display")
+  "${as_player[@]}" env -i HOME="$player" DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy \
+    PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games skarrow >"$out/game.log" 2>&1 &
+  game=$!
+  window() { xdotool search --onlyvisible --name '^Skarrow$' 2>/dev/null | head -n 1; }
+  # The start-up screen, then the language chooser of a first start: English, until the choice
+  # is written.
+  for _ in $(seq 60); do
+    [ -f "$records/Settings" ] && break
+    [ -n "$(window)" ] && xdotool key e
+    sleep 0.5
+  done
+  check "the language chosen and written in the player's own folder" '[ -f "$records/Settings" ]'
+  # The main menu fills the display (a first start is full screen); its opening sequence ends.
+  for _ in $(seq 60); do
+    w=$(window)
+    [ -n "$w" ] && xdotool getwindowgeometry "$w" | grep -q "Geometry: 1280x1024" && break
+    sleep 0.5
+  done
+  sleep 15
+  import -window root "$out/main-menu.png"
+  check "the main menu shows, full screen" '[ -n "$w" ] && xdotool getwindowgeometry "$w" | grep -q "Geometry: 1280x1024"'
+  # Its commands are green on the dark backdrop in the lower half of the screen.
+  green=$(convert "$out/main-menu.png" -crop 1280x512+0+512 +repage -fuzz 25% -fill white \
+          -opaque '#00ff00' -fill black +opaque white -format '%[fx:mean>0.005]' info:)
+  check "the main menu's commands on the screen ($out/main-menu.png)" '[ "$green" = 1 ]'
+  # Quit Program (Esc) and Yes (Enter); the farewell shows for a few seconds.
+  xdotool key Escape; sleep 1; xdotool key Return
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+  kill "$game" 2>/dev/null
+  wait "$game"
+  status=$?
+  check "the game ends cleanly through its menu (status $status)" '[ "$status" -eq 0 ] || { cat "$out/game.log"; false; }'
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+else
+  skip "starting the installed game: needs Xvfb, xdotool and ImageMagick (xvfb, xdotool, imagemagick)"
+fi
+check "the game wrote nothing into its install (dpkg --verify)" '[ -z "$(dpkg --verify "${packages[@]}")" ]'
+check "no file beside the installed ones" '[ "$(find /usr/share/games/skarrow | sort)" = "$(grep "^/usr/share/games/skarrow" "$out/installed.txt")" ]'
+
+# Purging leaves no file of the package, and the player's own records where they are.
+check "the package purges" 'DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "${packages[@]}" >"$out/purge.log" 2>&1 || { cat "$out/purge.log"; false; }'
+left=$(while read -r path; do
+         if [ -L "$path" ] || [ -f "$path" ]; then echo "$path"; fi
+       done <"$out/installed.txt")
+check "no file of the package left" '[ -z "$left" ] || { echo "$left"; false; }'
+check "none of its own folders left" '[ ! -e /usr/share/games/skarrow ] && [ ! -e /usr/share/doc/skarrow ] && [ ! -e /usr/share/doc/skarrow-data ]'
+check "dpkg forgets the packages" '[ -z "$(dpkg-query -W -f="\${db:Status-Status}\n" "${packages[@]}" 2>/dev/null | grep -vx not-installed)" ]'
+if [ -n "$started" ]; then
+  check "the player's records stay" '[ -f "$records/Settings" ]'
+fi
+rm -rf "$player"
+finish
