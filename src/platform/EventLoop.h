@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/DesktopKeys.h"
+#include "platform/FramePacing.h"
 #include "ui/App.h"
 #include "ui/Clock.h"
 
@@ -15,11 +16,14 @@ class DesktopControls;
 class SdlWindow;
 
 // Runs the game until its last screen is gone or the player closes the window: timers fire when
-// due, the window follows the screens, a frame is drawn only when something changed, and between
-// events the loop sleeps until the next timer is due or input arrives. The platform's own keys go
-// to `controls`.
+// due, the window follows the screens, a frame is drawn when something changed and, in smooth
+// motion, at the display's rate while something is on its way between two ticks; between events
+// the loop sleeps until the next timer or frame is due or input arrives. The platform's own keys
+// go to `controls`. `onFrame`, when given, hears of every frame shown and the moment it stands
+// for (a measuring tool).
 void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
-                  DesktopControls& controls);
+                  DesktopControls& controls, MotionMode motion = MotionMode::Smooth,
+                  const std::function<void(double atMs)>& onFrame = {});
 
 // How long to sleep for input: until `nextDue`, or without limit (-1) when no timer runs.
 int waitTimeoutMs(std::optional<int64_t> nextDue, int64_t now);

@@ -71,6 +71,18 @@ void outlineRect(SDL_Renderer* r, SDL_Rect box, int width, ui::Color c) {
   SDL_RenderFillRects(r, sides, 4);
 }
 
+void outlineRectF(SDL_Renderer* r, SDL_FRect box, int width, ui::Color c) {
+  if (box.w <= 0 || box.h <= 0 || width <= 0) return;
+  const float wx = std::min(static_cast<float>(width), box.w / 2);
+  const float wy = std::min(static_cast<float>(width), box.h / 2);
+  SDL_FRect sides[4] = {{box.x, box.y, box.w, wy},
+                        {box.x, box.y + box.h - wy, box.w, wy},
+                        {box.x, box.y + wy, wx, box.h - 2 * wy},
+                        {box.x + box.w - wx, box.y + wy, wx, box.h - 2 * wy}};
+  setColor(r, c);
+  SDL_RenderFillRectsF(r, sides, 4);
+}
+
 void fillCircle(SDL_Renderer* r, SDL_Rect box, ui::Color c) { circleSpans(r, box, 0, c); }
 
 void outlineCircle(SDL_Renderer* r, SDL_Rect box, int width, ui::Color c) {

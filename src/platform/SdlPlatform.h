@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -37,8 +39,13 @@ class SdlPlatform {
   // there, and screenshots fall back to it.
   void useRecordsFolder(const std::filesystem::path& records);
 
-  // Runs the game until it ends or the player closes the window.
-  void run(ui::App& app);
+  // Motion for this run whatever the records folder's display file says (a command-line switch).
+  void forceMotion(MotionMode motion) { forcedMotion_ = motion; }
+  // The motion this run draws with: forced, else the player's choice in the display file.
+  MotionMode motionMode() const;
+
+  // Runs the game until it ends or the player closes the window; `onFrame` as in runEventLoop.
+  void run(ui::App& app, const std::function<void(double atMs)>& onFrame = {});
 
  private:
   std::filesystem::path folder_;
@@ -50,6 +57,7 @@ class SdlPlatform {
   SdlAudio audio_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<DesktopControls> controls_;
+  std::optional<MotionMode> forcedMotion_;
 };
 
 }  // namespace skarrow::platform

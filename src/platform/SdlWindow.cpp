@@ -145,8 +145,25 @@ void SdlWindow::updateTransform() {
   pixelsPerPoint_ = (winW > 0 && outW > 0) ? static_cast<float>(outW) / winW : 1.0f;
 }
 
-void SdlWindow::present(const ui::App& app) {
-  if (!ok()) return;
+int SdlWindow::refreshHz() const {
+  SDL_DisplayMode mode{};
+  if (!ok() || SDL_GetWindowDisplayMode(window_.get(), &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+bool SdlWindow::presentWaitsForDisplay() const {
+  SDL_RendererInfo info{};
+  return ok() && SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+double SdlWindow::present(const ui::App& app, std::optional<double> atMs) {
+  if (!ok()) return 0;
+  const Uint64 begin = SDL_GetPerformanceCounter();
+  const auto elapsedMs = [begin] {
+    return static_cast<double>(SDL_GetPerformanceCounter() - begin) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+  };
   updateTransform();
   SDL_RenderSetScale(renderer_.get(), transform_.scale, transform_.scale);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
@@ -165,8 +182,10 @@ void SdlWindow::present(const ui::App& app) {
   } else {
     SDL_RenderClear(renderer_.get());
   }
-  drawer_->draw(app, transform_.origin);
+  drawer_->draw(app, transform_.origin, atMs);
+  const double drawing = elapsedMs();
   SDL_RenderPresent(renderer_.get());
+  return presentWaitsForDisplay() ? drawing : elapsedMs();
 }
 
 void SdlWindow::showNow(const ui::App& app) {
