@@ -109,8 +109,7 @@ EventResult routeEvent(const SDL_Event& event, DesktopKeys& keys, ui::App& app,
 }
 
 void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
-                  DesktopControls& controls, MotionMode motion,
-                  const std::function<void(double atMs)>& onFrame) {
+                  DesktopControls& controls, MotionMode motion, const FrameObserver& onFrame) {
   const PointerMap toDesktop = [&window](int x, int y) { return window.toDesktop(x, y); };
   DesktopKeys keys;
   const auto onDesktopKey = [&](DesktopAction action) { controls.act(action, app); };
@@ -136,7 +135,7 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
       pacer.drawn(*frame, cost, clock.nowMsFine());
       between = true;
       redraw = false;
-      if (onFrame) onFrame(*frame);
+      if (onFrame) onFrame({clock.nowMsFine(), frame});
     } else if (!pacer.moving(app.motionUntil(), clock.nowMsFine())) {
       // While things are on their way the next frame shows every change; a frame now would
       // show them where they stand and then back on their way.
@@ -147,7 +146,7 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
       }
       if (redraw) {
         window.present(app);
-        if (onFrame) onFrame(clock.nowMsFine());
+        if (onFrame) onFrame({clock.nowMsFine(), std::nullopt});
         redraw = false;
         between = false;
       }

@@ -19,11 +19,15 @@ class SdlWindow;
 // due, the window follows the screens, a frame is drawn when something changed and, in smooth
 // motion, at the display's rate while something is on its way between two ticks; between events
 // the loop sleeps until the next timer or frame is due or input arrives. The platform's own keys
-// go to `controls`. `onFrame`, when given, hears of every frame shown and the moment it stands
-// for (a measuring tool).
+// go to `controls`. `onFrame`, when given, hears of every frame shown (a measuring tool).
+struct FrameShown {
+  double shownMs;                     // when it was on the display
+  std::optional<double> motionAtMs;   // the moment moving things were drawn at; none: where they stand
+};
+using FrameObserver = std::function<void(const FrameShown&)>;
 void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
                   DesktopControls& controls, MotionMode motion = MotionMode::Smooth,
-                  const std::function<void(double atMs)>& onFrame = {});
+                  const FrameObserver& onFrame = {});
 
 // How long to sleep for input: until `nextDue`, or without limit (-1) when no timer runs.
 int waitTimeoutMs(std::optional<int64_t> nextDue, int64_t now);

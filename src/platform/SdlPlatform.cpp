@@ -41,7 +41,7 @@ MotionMode SdlPlatform::motionMode() const {
   return controls_ ? controls_->motionMode() : MotionMode::Smooth;
 }
 
-void SdlPlatform::run(ui::App& app, const std::function<void(double atMs)>& onFrame) {
+void SdlPlatform::run(ui::App& app, const FrameObserver& onFrame) {
   if (!ok()) return;
   // A box at the start (no sound output) comes while a screen the player has left is still drawn.
   dialogs_.setBeforeShowing([this, &app] { window_->showNow(app); });

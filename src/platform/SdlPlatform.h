@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/DesktopControls.h"
+#include "platform/EventLoop.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlClock.h"
 #include "platform/SdlDialogs.h"
@@ -45,7 +46,7 @@ class SdlPlatform {
   MotionMode motionMode() const;
 
   // Runs the game until it ends or the player closes the window; `onFrame` as in runEventLoop.
-  void run(ui::App& app, const std::function<void(double atMs)>& onFrame = {});
+  void run(ui::App& app, const FrameObserver& onFrame = {});
 
  private:
   std::filesystem::path folder_;
