@@ -127,7 +127,9 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
     if (app.finished()) break;
     if (window.sync(app)) {
       redraw = true;
-      pacer = pacerFor(motion, window);  // the renderer may have changed
+      FramePacer now = pacerFor(motion, window);  // the renderer or the display may have changed
+      if (now.periodMs() != pacer.periodMs() || now.displayWaits() != pacer.displayWaits())
+        pacer = now;
     }
     if (frame) {
       app.takeRedraw();

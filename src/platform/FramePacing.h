@@ -19,6 +19,7 @@ class FramePacer {
 
   MotionMode mode() const { return mode_; }
   double periodMs() const { return period_; }
+  bool displayWaits() const { return displayWaits_; }
   // True while frames between ticks are wanted: smooth motion and something still on its way.
   bool moving(int64_t motionUntilMs, double nowMs) const;
   // The instant the next frame stands for; until then the loop may sleep.

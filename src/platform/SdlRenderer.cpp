@@ -188,12 +188,13 @@ void SdlRenderer::drawPictureAt(const ui::Picture& picture, SDL_FPoint corner) {
   SDL_RenderCopyF(target_, p.texture.get(), nullptr, &dst);
 }
 
-// Stretching a large picture in software costs milliseconds a frame (the menu's logo flickers
-// several times a second), so a software renderer draws a copy resampled once to its scale.
+// Stretching pictures in software costs on every frame (a large one milliseconds, and the
+// playfield's sprites add up at the display's rate), so a software renderer draws copies
+// resampled once to its scale.
 const PictureTexture& SdlRenderer::textureFor(const ui::Picture& picture) {
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(target_, &scaleX, &scaleY);
-  if (software_ && (scaleX != 1 || scaleY != 1) && picture.width * picture.height >= kLargePicture)
+  if (software_ && (scaleX != 1 || scaleY != 1))
     return pictures_.getScaled(picture.name, static_cast<int>(picture.width * scaleX),
                                static_cast<int>(picture.height * scaleY));
   return pictures_.get(picture.name);

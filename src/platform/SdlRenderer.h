@@ -42,8 +42,6 @@ class SdlRenderer {
   void drawShape(const ui::Shape& shape, SDL_Point at);
   void drawPictureBox(const ui::PictureBox& box, SDL_Point at, const SDL_Rect& clip);
 
-  static constexpr int kLargePicture = 256 * 192;
-
   SDL_Renderer* target_;
   bool software_ = false;
   std::optional<double> frameMs_;  // the moment being drawn, while moving items are drawn on their way

@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
   app.keyDown(ui::keys::kRight);
 
   std::vector<Shown> frames;
+  size_t between = 0;  // frames drawn between ticks
   double begin = -1;
   int32_t firstTick = 0;
   bool done = false;
@@ -106,13 +107,14 @@ int main(int argc, char** argv) {
       return frame.motionAtMs ? ui::drawnAt(item, *frame.motionAtMs).left : item.left;
     };
     frames.push_back({frame.shownMs, x(*gam->Player) - x(*gam->Background[0])});
+    if (frame.motionAtMs) ++between;
     const double elapsed = frame.shownMs - begin;
     if (elapsed < seconds * 1000.0) return;
     done = true;
     const double hz = platform::refreshRateOr60(sdl.window()->refreshHz());
-    std::printf("{\"mode\":\"%s\",\"seconds\":%.1f,\"refresh_hz\":%.0f,\"frames\":%zu,"
+    std::printf("{\"mode\":\"%s\",\"seconds\":%.1f,\"refresh_hz\":%.0f,\"frames\":%zu,\"frames_between_ticks\":%zu,"
                 "\"fps\":%.1f,\"ticks_fired\":%d,\"ticks_due\":%ld,\"motion_spread\":%.3f}\n",
-                classic ? "classic" : "smooth", elapsed / 1000.0, hz, frames.size(),
+                classic ? "classic" : "smooth", elapsed / 1000.0, hz, frames.size(), between,
                 static_cast<double>(frames.size()) * 1000.0 / elapsed,
                 script.play.tickCount - firstTick, static_cast<long>(elapsed / 40),
                 motionSpread(frames, 1000.0 / hz));
