@@ -137,7 +137,7 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
       pacer.drawn(*frame, cost, clock.nowMsFine());
       between = true;
       redraw = false;
-      if (onFrame) onFrame({clock.nowMsFine(), frame});
+      if (onFrame) onFrame({clock.nowMsFine(), frame, cost});
     } else if (!pacer.moving(app.motionUntil(), clock.nowMsFine())) {
       // While things are on their way the next frame shows every change; a frame now would
       // show them where they stand and then back on their way.
@@ -147,8 +147,8 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
         drawn = scene;
       }
       if (redraw) {
-        window.present(app);
-        if (onFrame) onFrame({clock.nowMsFine(), std::nullopt});
+        const double cost = window.present(app);
+        if (onFrame) onFrame({clock.nowMsFine(), std::nullopt, cost});
         redraw = false;
         between = false;
       }

@@ -23,6 +23,7 @@ class SdlWindow;
 struct FrameShown {
   double shownMs;                     // when it was on the display
   std::optional<double> motionAtMs;   // the moment moving things were drawn at; none: where they stand
+  double costMs = 0;                  // the processor time it took to draw and show
 };
 using FrameObserver = std::function<void(const FrameShown&)>;
 void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace skarrow::platform {
 namespace {
 
@@ -47,23 +49,26 @@ PictureTexture PictureCache::load(const std::string& name) {
 }
 
 const PictureTexture& PictureCache::getScaled(const std::string& name, int width, int height) {
+  const size_t bytes = static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 4;
+  if (bytes > scaledBudget_ / 4) return get(name);
   const std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
   if (auto it = scaled_.find(key); it != scaled_.end()) {
     it->second.lastUse = ++uses_;
     return it->second.picture;
   }
+  makeRoomFor(bytes);
   PictureTexture made;
-  if (name.find('/') == std::string::npos && width > 0 && height > 0) {
+  if (name.find('/') == std::string::npos && bytes > 0) {
     SurfacePtr original = loadPng(folder_ / (name + ".png"));
     SurfacePtr resized(original ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
                                                                  SDL_PIXELFORMAT_ARGB8888)
                                 : nullptr);
-    if (resized && SDL_SoftStretchLinear(original.get(), nullptr, resized.get(), nullptr) == 0)
+    if (resized && SDL_SoftStretchLinear(original.get(), nullptr, resized.get(), nullptr) == 0) {
+      original.reset();
       made = makeTexture(resized.get());
+    }
   }
-  const size_t bytes = bytesOf(made);
-  makeRoomFor(bytes);
-  scaledBytes_ += bytes;
+  scaledBytes_ += bytesOf(made);
   return scaled_.emplace(key, Scaled{std::move(made), ++uses_}).first->second.picture;
 }
 

@@ -21,17 +21,18 @@ struct PictureTexture {
 // not tried again. The game has a fixed set of pictures, so this never grows beyond it.
 class PictureCache {
  public:
-  // What the resampled copies may take together: on a large display a copy of a full-screen
-  // picture takes tens of megabytes, so only the ones in use stay (the menu's two logo pictures
-  // at 3840 x 2160 fit).
-  static constexpr size_t kScaledBudgetBytes = 64u << 20;
+  // What the resampled copies may take together. A copy larger than a quarter of this is not
+  // made: on a large display a full-screen picture would take tens of megabytes, so it is kept at
+  // its own size and stretched when drawn (at 1920 x 1080 the menu's two logo pictures still fit).
+  static constexpr size_t kScaledBudgetBytes = 32u << 20;
 
   PictureCache(SDL_Renderer* target, std::filesystem::path folder,
                size_t scaledBudgetBytes = kScaledBudgetBytes);
   const PictureTexture& get(const std::string& name);
   // The same picture resampled to `width` x `height` pixels, for a software renderer that would
-  // otherwise stretch a large picture on every frame. The copies least recently drawn give way
-  // when the budget is spent; the reference holds until the next call.
+  // otherwise stretch it on every frame; the picture at its own size when such a copy would be too
+  // large. The copies least recently drawn give way when the budget is spent; the reference holds
+  // until the next call.
   const PictureTexture& getScaled(const std::string& name, int width, int height);
   size_t scaledBytes() const { return scaledBytes_; }
 

@@ -1,8 +1,9 @@
 // Measures how play is drawn in the real event loop on the display it is given: a new game's
 // first section, the figure walking east at full speed (its energy kept full), then after the
 // given seconds (default 60) one JSON line: frames shown per second, ticks fired against ticks
-// due, and the motion spread, the relative spread (standard deviation over mean) of the figure's
-// displacement across the section from one display refresh to the next as the player sees it.
+// due, the motion spread, the relative spread (standard deviation over mean) of the figure's
+// displacement across the section from one frame shown to the next, the same from one display
+// refresh to the next (what the eye gets when frames come late or fewer), and what a frame costs.
 // Usage: skarrow_frame_pacing [seconds] [--classic-motion]   (run from the build folder)
 #include <cmath>
 #include <cstdio>
@@ -32,9 +33,25 @@ struct Shown {
   float figureX;  // the figure's left edge from the section's frame, as drawn
 };
 
-// The relative spread of the displacement between refreshes, each refresh showing the last frame
-// finished before it.
-double motionSpread(const std::vector<Shown>& frames, double periodMs) {
+double relativeSpread(const std::vector<double>& steps) {
+  if (steps.empty()) return 0;
+  double mean = 0, square = 0;
+  for (double s : steps) mean += s;
+  mean /= static_cast<double>(steps.size());
+  for (double s : steps) square += (s - mean) * (s - mean);
+  return mean == 0 ? 0 : std::sqrt(square / static_cast<double>(steps.size())) / mean;
+}
+
+// From one frame shown to the next.
+double motionSpread(const std::vector<Shown>& frames) {
+  std::vector<double> steps;
+  for (size_t i = 1; i < frames.size(); ++i) steps.push_back(frames[i].figureX - frames[i - 1].figureX);
+  return relativeSpread(steps);
+}
+
+// From one display refresh to the next, each refresh showing the last frame finished before it:
+// what the eye sees when frames come fewer or later than the display's rate.
+double refreshSpread(const std::vector<Shown>& frames, double periodMs) {
   if (frames.size() < 2) return 0;
   std::vector<double> steps;
   size_t shown = 0;
@@ -44,11 +61,7 @@ double motionSpread(const std::vector<Shown>& frames, double periodMs) {
     steps.push_back(frames[shown].figureX - last);
     last = frames[shown].figureX;
   }
-  double mean = 0, square = 0;
-  for (double s : steps) mean += s;
-  mean /= static_cast<double>(steps.size());
-  for (double s : steps) square += (s - mean) * (s - mean);
-  return mean == 0 ? 0 : std::sqrt(square / static_cast<double>(steps.size())) / mean;
+  return relativeSpread(steps);
 }
 
 }  // namespace
@@ -93,6 +106,7 @@ int main(int argc, char** argv) {
 
   std::vector<Shown> frames;
   size_t between = 0;  // frames drawn between ticks
+  double cost = 0;     // processor time of all frames
   double begin = -1;
   int32_t firstTick = 0;
   bool done = false;
@@ -108,16 +122,17 @@ int main(int argc, char** argv) {
     };
     frames.push_back({frame.shownMs, x(*gam->Player) - x(*gam->Background[0])});
     if (frame.motionAtMs) ++between;
+    cost += frame.costMs;
     const double elapsed = frame.shownMs - begin;
     if (elapsed < seconds * 1000.0) return;
     done = true;
     const double hz = platform::refreshRateOr60(sdl.window()->refreshHz());
     std::printf("{\"mode\":\"%s\",\"seconds\":%.1f,\"refresh_hz\":%.0f,\"frames\":%zu,\"frames_between_ticks\":%zu,"
-                "\"fps\":%.1f,\"ticks_fired\":%d,\"ticks_due\":%ld,\"motion_spread\":%.3f}\n",
+                "\"fps\":%.1f,\"ticks_fired\":%d,\"ticks_due\":%ld,\"motion_spread\":%.3f,\"refresh_spread\":%.3f,\"frame_cpu_ms\":%.2f}\n",
                 classic ? "classic" : "smooth", elapsed / 1000.0, hz, frames.size(), between,
                 static_cast<double>(frames.size()) * 1000.0 / elapsed,
                 script.play.tickCount - firstTick, static_cast<long>(elapsed / 40),
-                motionSpread(frames, 1000.0 / hz));
+                motionSpread(frames), refreshSpread(frames, 1000.0 / hz), cost / static_cast<double>(frames.size()));
     std::fflush(stdout);
     app.dispatch([&] {
       const std::vector<ui::Screen*> shown = app.zOrder();
