@@ -115,6 +115,29 @@ bool isCell(int section, int level) {
 
 }  // namespace
 
+ObjectKindBounds::ObjectKindBounds(const SectionObjects& s) {
+  const float cube = s.cubeShare;
+  const float pyramid = cube + s.pyramidShare;
+  const float sphere = pyramid + s.sphereShare;
+  const float star = sphere + s.starShare;
+  const float gold = 1.0f - s.goldShare;  // the gold coins' lower bound
+  const float silver = gold - s.silverShare;
+  upper_ = {cube, pyramid, sphere, star, silver, gold, 1.0f};
+  const float shares[] = {s.cubeShare,   s.pyramidShare, s.sphereShare, s.starShare,
+                          s.copperShare, s.silverShare,  s.goldShare};
+  for (size_t kind = 0; kind < possible_.size(); ++kind) possible_[kind] = shares[kind] > 0;
+}
+
+std::int16_t ObjectKindBounds::kindFor(float r) const {
+  std::int16_t picked = 0;
+  for (std::int16_t kind = 0; kind < 7; ++kind) {
+    if (!possible_[static_cast<size_t>(kind)]) continue;
+    picked = kind;
+    if (r <= upper_[static_cast<size_t>(kind)]) break;
+  }
+  return picked;
+}
+
 const SectionObjects& LevelTables::objects(int section, int level) const {
   static constexpr SectionObjects kNoObjects{};
   return isCell(section, level) ? cells[section - 1][level - 1] : kNoObjects;

@@ -22,6 +22,22 @@ struct SectionObjects {
   float goldShare = 0;
 };
 
+// Which kind of object a draw r in [0, 1) picks in one section. The shares of cube, pyramid,
+// sphere and star are stacked up from 0 and those of gold, silver and copper coins down from 1,
+// all in single precision; a draw on a bound belongs to the kind below it. The two stacks meet at
+// the stars' upper bound, which is also the copper coins' lower bound: in single precision the
+// sums from the two ends miss each other by a hair in many sections, and a draw in between must
+// still pick a kind. A kind whose share is 0 is never picked, not even by a draw of exactly 0.
+class ObjectKindBounds {
+ public:
+  explicit ObjectKindBounds(const SectionObjects& shares);
+  std::int16_t kindFor(float r) const;
+
+ private:
+  std::array<float, 7> upper_{};      // the upper bound of each kind; gold's is 1
+  std::array<bool, 7> possible_{};    // the share is not 0
+};
+
 // The difficulty curve of the game: written once by fillLevelTables before
 // the first game, read by the section setup and the code entry.
 struct LevelTables {

@@ -28,18 +28,6 @@ float sectionPlace(float r, float size, float itemSize, float middle) {
   return static_cast<float>(offset - size / 2.0 + middle);
 }
 
-// The kind of an object of an ordinary section: shares of cube, pyramid, sphere and star stacked
-// up from 0, those of gold, silver and copper coins down from 1.
-int16_t ordinaryKind(float r, const SectionObjects& s) {
-  if (r <= s.cubeShare) return kCube;
-  if (r <= s.cubeShare + s.pyramidShare) return kPyramid;
-  if (r <= s.cubeShare + s.pyramidShare + s.sphereShare) return kSphere;
-  if (r <= s.cubeShare + s.pyramidShare + s.sphereShare + s.starShare) return kStar;
-  if (r > 1 - s.goldShare) return kGoldCoin;
-  if (r > 1 - s.goldShare - s.silverShare) return kSilverCoin;
-  return kCopperCoin;
-}
-
 // Seven equally likely kinds in a bonus section.
 int16_t bonusKind(float r) {
   for (int16_t kind = 0; kind < 6; ++kind)
@@ -136,7 +124,8 @@ void setupOrdinaryOrFinal(FrmGam& gam) {
   float most = cell.maxObjects;
   p.objectCount = final ? 0
                         : static_cast<int16_t>(roundHalfEven(0.5 * most + 0.5 * s.random.next() * most));
-  for (int i = 0; i < p.objectCount; ++i) placeObject(gam, i, ordinaryKind(s.random.next(), cell));
+  const ObjectKindBounds kinds(cell);
+  for (int i = 0; i < p.objectCount; ++i) placeObject(gam, i, kinds.kindFor(s.random.next()));
   gam.Key->left = sectionPlace(s.random.next(), p.sectionSize, 16, 512);
   gam.Key->top = sectionPlace(s.random.next(), p.sectionSize, 16, 320);
   p.keyFound = false;

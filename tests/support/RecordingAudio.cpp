@@ -21,6 +21,7 @@ bool RecordingAudio::open() {
 void RecordingAudio::play(Channel channel, const std::string& path) {
   log.push_back(std::string("play ") + channelName(channel) + " " +
                 std::filesystem::path(path).stem().string());
+  if (onPlay) onPlay(log.back());
 }
 
 void RecordingAudio::setVolume(Channel channel, int volume) {

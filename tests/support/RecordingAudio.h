@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ class RecordingAudio : public AudioOutput {
  public:
   bool available = true;  // false: behaves like a machine without sound output
   std::vector<std::string> log;
+  // Called with each "play ..." entry as it is written: to look at the game at that moment.
+  std::function<void(const std::string&)> onPlay;
 
   bool open() override;
   void play(Channel channel, const std::string& path) override;
