@@ -50,7 +50,7 @@ PictureTexture PictureCache::load(const std::string& name) {
 
 const PictureTexture& PictureCache::getScaled(const std::string& name, int width, int height) {
   const size_t bytes = static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 4;
-  if (bytes > scaledBudget_ / 4) return get(name);
+  if (bytes > std::min(kLargestCopyBytes, scaledBudget_)) return get(name);
   const std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
   if (auto it = scaled_.find(key); it != scaled_.end()) {
     it->second.lastUse = ++uses_;

@@ -21,10 +21,11 @@ struct PictureTexture {
 // not tried again. The game has a fixed set of pictures, so this never grows beyond it.
 class PictureCache {
  public:
-  // What the resampled copies may take together. A copy larger than a quarter of this is not
-  // made: on a large display a full-screen picture would take tens of megabytes, so it is kept at
-  // its own size and stretched when drawn (at 1920 x 1080 the menu's two logo pictures still fit).
-  static constexpr size_t kScaledBudgetBytes = 32u << 20;
+  // What the resampled copies may take together, and the largest one made: on a large display a
+  // full-screen picture would take tens of megabytes, so it is kept at its own size and stretched
+  // when drawn (at 1920 x 1080 the menu's two logo pictures still have their copies).
+  static constexpr size_t kScaledBudgetBytes = 20u << 20;
+  static constexpr size_t kLargestCopyBytes = 8u << 20;
 
   PictureCache(SDL_Renderer* target, std::filesystem::path folder,
                size_t scaledBudgetBytes = kScaledBudgetBytes);
