@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "ui/Items.h"
 #include "ui/Screen.h"
@@ -59,19 +61,82 @@ void notePlaces(Screen& screen, int64_t due) {
   }
 }
 
+namespace {
+
+struct Offset {
+  float x = 0, y = 0;
+  bool operator==(const Offset&) const = default;
+};
+
+// How far an item's corner (a line's first end) went from where it was seen.
+Offset offsetOf(const Item& item, const Placement& from, const Placement& to) {
+  if (item.kind() != ItemKind::Line) return {to.left - from.left, to.top - from.top};
+  return {to.x1 - from.x1, to.y1 - from.y1};
+}
+
+Placement shifted(const Item& item, Placement p, Offset by) {
+  if (item.kind() != ItemKind::Line) {
+    p.left += by.x;
+    p.top += by.y;
+    return p;
+  }
+  p.x1 += by.x;
+  p.y1 += by.y;
+  p.x2 += by.x;
+  p.y2 += by.y;
+  return p;
+}
+
+bool movedOnScreen(const Item& item) {
+  const ItemMotion& m = item.motion;
+  return placementOf(item) != m.before && item.visible && m.visibleBefore;
+}
+
+// The view's jump in this firing: the one offset, longer than a leap, that most moved items
+// share (the whole scene brought back around the figure). None when no such offset is shared.
+std::optional<Offset> sharedJump(const Screen& screen) {
+  std::vector<Offset> leaps;
+  for (const auto& item : screen.items()) {
+    if (!movedOnScreen(*item)) continue;
+    const Placement now = placementOf(*item);
+    if (stepLength(*item, item->motion.seen, now) > kLeapPixels)
+      leaps.push_back(offsetOf(*item, item->motion.seen, now));
+  }
+  std::optional<Offset> best;
+  size_t bestCount = 1;  // shared by at least two
+  for (const Offset& o : leaps) {
+    const auto count = static_cast<size_t>(std::count(leaps.begin(), leaps.end(), o));
+    if (count > bestCount) {
+      best = o;
+      bestCount = count;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
 bool startSlides(Screen& screen, const Timer& pace, int64_t due) {
+  const std::optional<Offset> jump = sharedJump(screen);
   bool any = false;
   for (const auto& item : screen.items()) {
     ItemMotion& m = item->motion;
     const Placement now = placementOf(*item);
     if (now == m.before && item->visible == m.visibleBefore) continue;  // untouched by this firing
-    const bool slides = now != m.before && item->visible && m.visibleBefore &&
-                        stepLength(*item, m.seen, now) <= kLeapPixels;
-    if (!slides) {
+    std::optional<Placement> from;
+    if (movedOnScreen(*item)) {
+      // A step of its own slides; on top of the view's jump, only what goes beyond the jump.
+      if (stepLength(*item, m.seen, now) <= kLeapPixels)
+        from = m.seen;
+      else if (jump && shifted(*item, m.seen, *jump) != now &&
+               stepLength(*item, shifted(*item, m.seen, *jump), now) <= kLeapPixels)
+        from = shifted(*item, m.seen, *jump);
+    }
+    if (!from) {
       m.slide.pace = nullptr;
       continue;
     }
-    m.slide = {&pace, m.seen, now, due, pace.interval()};
+    m.slide = {&pace, *from, now, due, pace.interval()};
     any = true;
   }
   return any;

@@ -68,10 +68,8 @@ TEST(MotionTest, WhatJumpsInATickIsDrawnAtOnce) {
     ui::Item* (*item)(Walking&);
   };
   const Case cases[] = {
-      {"the view brought back around the figure at scrolling 0",
+      {"the scene when the view is brought back around the figure at scrolling 0",
        [](Walking& f) { f.gam.Player->left = 990; },
-       [](Walking& f) -> ui::Item* { return f.gam.Player; }},
-      {"the scene moved with it", [](Walking& f) { f.gam.Player->left = 990; },
        [](Walking& f) -> ui::Item* { return f.gam.Object[0]; }},
       {"the surprise placed at its moment",
        [](Walking& f) {
@@ -103,6 +101,21 @@ TEST(MotionTest, WhatJumpsInATickIsDrawnAtOnce) {
     ASSERT_TRUE(item.visible) << c.what;
     EXPECT_FALSE(ui::slidingAt(item, t + 1)) << c.what;
     EXPECT_EQ(ui::drawnAt(item, t + 1), ui::placementOf(item)) << c.what;
+  }
+}
+
+// At scrolling 0 the figure walks from 990 to 1000, past the edge (992): the view jumps back by
+// 1000 - 496 = 504 pixels at once, and the figure walks its 10 pixels into the new view.
+TEST(MotionTest, WhenTheViewJumpsTheFigureStillWalksItsStep) {
+  Walking field(0);
+  field.gam.Player->left = 990;
+  const float object = field.gam.Object[0]->left;
+  const double t = field.tick();
+  ASSERT_EQ(field.gam.Player->left, kHomeLeft);
+  ASSERT_EQ(field.gam.Object[0]->left, object - 504);
+  for (const auto& [fraction, walked] : {std::pair{0.0, 0.0f}, {0.5, 5.0f}, {1.0, 10.0f}}) {
+    EXPECT_FLOAT_EQ(Walking::leftAt(*field.gam.Player, t + 40 * fraction), kHomeLeft - 10 + walked);
+    EXPECT_FLOAT_EQ(Walking::leftAt(*field.gam.Object[0], t + 40 * fraction), object - 504);
   }
 }
 
