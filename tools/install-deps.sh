@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
           libsdl2-image-dev libgtest-dev libgmock-dev libbenchmark-dev
           python3 python3-numpy python3-pil python3-fonttools
-          desktop-file-utils appstream)
+          desktop-file-utils appstream
+          clang)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -57,12 +57,14 @@ void spendOrRecoverEnergy(PlayState& play, float& energy) {
   }
 }
 
-// The walking pictures change once per step of the figure: 1000 / speed milliseconds. The
-// interval is only set when it changes, because setting it restarts the count, and a count
-// restarted every 40-ms tick would never reach its 100 ms or more.
+// The walking pictures change once per step of the figure: 1000 / speed milliseconds. Setting
+// the interval restarts a timer's count, and a count restarted every 40-ms tick would never
+// reach its 100 ms or more; even set only when its rounded value changes, below about 11 energy
+// it changes every few ticks and the figure would glide without stepping. So the walking timer
+// keeps its count and only moves its next step to the new period after its last one.
 void setWalkPeriod(ui::Timer& timer, float speed) {
   const int period = speed > 0 ? roundHalfEven(1000.0f / speed) : 0;
-  if (timer.interval() != period) timer.setInterval(period);
+  if (timer.interval() != period) timer.retime(period);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ void moveVorlaks(FrmGam& gam) {
     } else {
       script.game.energy =
           script.game.energy - script.random.next() * 0.01f * play.vorlakStrength[i];
+      script.app.pad().rumble(ui::Rumble::Bite);
     }
   }
 }
@@ -76,6 +77,7 @@ void moveInsects(FrmGam& gam) {
 
     if (o.dist < 16.0f) {  // it stings and stays where it was flung
       script.game.energy = script.game.energy - random.next();
+      script.app.pad().rumble(ui::Rumble::Bite);
       continue;
     }
     insect.x1 = insect.x1 + random.next() * 10.0f * o.dx / o.dist;

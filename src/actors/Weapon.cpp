@@ -115,6 +115,7 @@ void zap(FrmGam& gam) {
   Script& script = gam.state();
   PlayState& play = script.play;
   script.playEffect("Zap");
+  script.app.pad().rumble(ui::Rumble::Zap);
   ui::Shape& flash = *gam.Flash;
   flash.left = 0;
   flash.top = 0;

@@ -46,7 +46,6 @@ void FrmCod::load() {
   lblTtl = &addLabelWithTwin("lblTtl", {50, 16, 0, 0},
                              {style::title(), c::kGreen, Align::Center, true}, 2, c::kBlack,
                              script.loadText(19010));
-  lblTtl->centreOn(width() / 2.0f);  // stays centred in every language
   lblTxt1 = &addLabelWithTwin("lblTxt1", {16, 64, 224, 16},
                               style::text(style::body(), c::kGreen, Align::Center), 2, c::kBlack,
                               script.loadText(19020));
@@ -62,6 +61,7 @@ void FrmCod::load() {
   lblOK = addCommand("lblOK", 60, 19030, &FrmCod::confirm);
   lblCcl = addCommand("lblCcl", 153, 19040, &FrmCod::cancel);
   lblOK->setVisibleWithTwin(false);
+  pad.typing = {lblCod, {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "0123456789"}, kCodeLength};
 }
 
 void FrmCod::keyPress(std::string_view utf8) {

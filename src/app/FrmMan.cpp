@@ -17,6 +17,7 @@ void FrmMan::load() {
   lblCls = &addLabelWithTwin("lblCls", {491, 8, 0, 0}, style::commandStyle(), 2, c::kBlack, "X");
   lblCls->onClick = [this] { closeManual(); };
   close_.add(*lblCls);
+  pad.defaultCommand = lblCls;  // Enter closes, as "X" does
 
   ui::Label& title =
       addLabelWithTwin("lblTtl", {167, 16, 0, 0}, {style::title(), c::kGreen, Align::Center, true},

@@ -142,6 +142,7 @@ bool FrmMnu::sequenceRunning() const { return awaitingFirstShow_ || tmrAnm->enab
 void FrmMnu::runCommand(MenuCommand c) {
   if (sequenceRunning()) return;
   if (c == MenuCommand::Mus && !command(c).visible) return;
+  if (c == MenuCommand::Top) return showBestPlayers();
   script.playEffect("Click");
   switch (c) {
     case MenuCommand::Play:
@@ -150,8 +151,7 @@ void FrmMnu::runCommand(MenuCommand c) {
     case MenuCommand::Code:
       openScreen<FrmCod>(script);
       break;
-    case MenuCommand::Top:
-      openScreen<FrmTop>(script);
+    case MenuCommand::Top:  // showBestPlayers, above
       break;
     case MenuCommand::Qut:
       openScreen<FrmExt>(script);
@@ -233,6 +233,11 @@ void FrmMnu::hideForCredits() {
 void FrmMnu::replayFromCredits() {
   script.sequenceStep = 23;
   tmrAnm->start();
+}
+
+void FrmMnu::showBestPlayers(std::function<void()> then) {
+  script.playEffect("Click");
+  openScreen<FrmTop>(script, std::move(then));
 }
 
 void FrmMnu::returnFromGame() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/GameScreen.h"
@@ -45,6 +46,8 @@ class FrmMnu : public GameScreen {
 
   // A command, clicked or keyed. Ignored while the opening sequence runs.
   void runCommand(MenuCommand command);
+  // "Best Players": the click and the list, modally; `then` runs once the list has closed.
+  void showBestPlayers(std::function<void()> then = {});
   bool sequenceRunning() const;
 
   ui::Label& command(MenuCommand c) const { return *commands[static_cast<size_t>(c)]; }

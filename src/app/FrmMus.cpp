@@ -31,6 +31,7 @@ void FrmMus::load() {
   lblCls = &addLabelWithTwin("lblCls", {491, 8, 0, 0}, style::commandStyle(), 2, c::kBlack, "X");
   lblCls->onClick = [this] { closeJukebox(); };
   close_.add(*lblCls);
+  pad.defaultCommand = lblCls;  // Enter closes, as "X" does
 
   for (const JukeboxTune& tune : jukeboxTunes()) {
     ui::Label& song = addLabelWithTwin("lblSng(" + std::to_string(tune.index) + ")",

@@ -57,6 +57,11 @@ void FrmNam::load() {
   lblOK->onClick = [this] { confirm(); };
   commands_.add(*lblOK);
   lblOK->setVisibleWithTwin(false);
+  // A pad offers the letters, digits and the signs a name most often needs.
+  pad.typing = {lblNam,
+                {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", "0123456789",
+                 " .-'!?", "ÄÖÜäöüßÀÈÉÌÒÙàèéìòùÇçÑñ"},
+                kLongestPlayerName};
 }
 
 void FrmNam::keyPress(std::string_view utf8) {

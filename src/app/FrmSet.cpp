@@ -73,6 +73,7 @@ void FrmSet::load() {
   lblOK = addCommand("lblOK", 77, 7110, &FrmSet::save);
   lblRes = addCommand("lblRes", 231, 7130, &FrmSet::reset);
   lblCcl = addCommand("lblCcl", 386, 7120, &FrmSet::cancel);
+  pad.defaultCommand = lblOK;
 
   if (!s.soundAvailable)
     for (ui::Item* item : volumeBox_) item->visible = false;

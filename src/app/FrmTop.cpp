@@ -37,10 +37,10 @@ void FrmTop::load() {
   lblTtl = &addLabelWithTwin("lblTtl", {168, 16, 0, 0},
                              {style::title(), c::kGreen, Align::Center, true}, 2, c::kBlack,
                              script.loadText(14010));
-  lblTtl->centreOn(width() / 2.0f);  // stays centred in every language
   lblCls = &addLabelWithTwin("lblCls", {491, 8, 0, 0}, style::commandStyle(), 2, c::kBlack, "X");
   lblCls->onClick = [this] { closeList(); };
   close_.add(*lblCls);
+  pad.defaultCommand = lblCls;  // Enter closes, as "X" does
   lblTxt = &addLabelWithTwin("lblTxt", {16, 208, 481, 17},
                              style::text(style::body(), c::kGreen, Align::Center), 2, c::kBlack,
                              script.loadText(14020));

@@ -16,10 +16,16 @@ std::filesystem::path placeFile(const Script& script, int place) {
   return savedGameFile(script.folders().records, place);
 }
 
+// Energy as a whole number, halves to even; but a figure that still has energy is never written
+// as 0, which would resume a game that is already lost.
+std::int16_t savedEnergy(float energy) {
+  const auto whole = static_cast<std::int16_t>(roundHalfEven(energy));
+  return whole == 0 && energy > 0 ? std::int16_t{1} : whole;
+}
+
 SavedGame recordOf(const GameState& g) {
-  return {g.level, g.section, g.score, g.money, g.kills,
-          static_cast<std::int16_t>(roundHalfEven(g.energy)), g.power, g.efficiency, g.range,
-          g.reloadTime, g.zaps};
+  return {g.level, g.section, g.score, g.money, g.kills, savedEnergy(g.energy), g.power,
+          g.efficiency, g.range, g.reloadTime, g.zaps};
 }
 
 GameState gameOf(const SavedGame& s) {

@@ -40,6 +40,7 @@ void YesNoQuestion::add(ui::Screen& dialog, const Script& script, Texts texts,
   };
   lblOK = addCommand("lblOK", 96, texts.yes, yes_);
   lblCcl = addCommand("lblCcl", 128, texts.no, no_);
+  dialog.pad.defaultCommand = lblOK;  // what Enter answers
 }
 
 void YesNoQuestion::keyUp(int key, int language) const {

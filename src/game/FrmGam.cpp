@@ -26,7 +26,10 @@ ui::Rect onPanel(float x, float y, float w, float h) { return {x, kPanelTop + y,
 
 }  // namespace
 
-FrmGam::FrmGam(Script& script) : GameScreen(script, "frmGam") { backColor = c::kBlack; }
+FrmGam::FrmGam(Script& script) : GameScreen(script, "frmGam") {
+  backColor = c::kBlack;
+  pad.play = true;  // a gamepad's directions are held like the arrow keys
+}
 
 void FrmGam::load() {
   script.screen<FrmMnu>().restCommand(MenuCommand::Play);
@@ -103,8 +106,9 @@ void FrmGam::addStatusPanel() {
   picKey = &addGauge("picKey", onPanel(176, 32, 33, 17), c::kBlack);
 
   lblEngTtl = &addTitle("lblEngTtl", onPanel(16, 64, 127, 14), 6030, Align::Left);
-  picEngShd = &addGauge("picEngShd", onPanel(17, 81, 300, 32), c::kBlack);
-  picEng = &addGauge("picEng", onPanel(16, 80, 300, 32), c::kGreen);
+  // Empty until drawn from the energy: a game resumed without energy shows an empty bar.
+  picEngShd = &addGauge("picEngShd", onPanel(17, 81, 0, 32), c::kBlack);
+  picEng = &addGauge("picEng", onPanel(16, 80, 0, 32), c::kGreen);
   drawEnergyBar(*this);
 
   lblSpdTtl = &addTitle("lblSpdTtl", onPanel(196, 56, 121, 14), 6040, Align::Right);

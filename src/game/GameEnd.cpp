@@ -14,19 +14,30 @@ std::int32_t tenthBestScore(const Script& script) {
   return script.bestPlayers.rows[kBestPlayerRows - 1].score;
 }
 
-void backToMenu(Script& script, bool completed) {
-  script.screen<FrmMnu>().returnFromGame();
-  if (completed) script.app.close<FrmMad>();
-  const std::int32_t score = script.game.score;
-  // A game over with no points shows no list; a completed game always has points.
-  if (score >= tenthBestScore(script) && (completed || score > 0))
-    script.screen<FrmMnu>().runCommand(MenuCommand::Top);
-  // The end of the game is news; an entry the file could not keep is news the player must not miss.
+// The end of the game is news; an entry the file could not keep is news the player must not miss.
+void tellGameFinished(Script& script) {
   if (script.bestPlayersUnsaved)
     showMessage(script, script.loadText(90) + " " + script.loadText(170), true);
   else
     showMessage(script, script.loadText(90), false);
-  script.app.close<FrmGam>();
+}
+
+// The menu again; a score that reached the list opens it, and only once the list has closed is
+// the game said to be finished and its playfield closed.
+void backToMenu(Script& script, bool completed) {
+  FrmMnu& menu = script.screen<FrmMnu>();
+  menu.returnFromGame();
+  if (completed) script.app.close<FrmMad>();
+  auto finished = [&script] {
+    tellGameFinished(script);
+    script.app.close<FrmGam>();
+  };
+  const std::int32_t score = script.game.score;
+  // A game over with no points shows no list; a completed game always has points.
+  if (score >= tenthBestScore(script) && (completed || score > 0))
+    menu.showBestPlayers(finished);
+  else
+    finished();
 }
 
 }  // namespace

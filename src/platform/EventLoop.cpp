@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/DesktopControls.h"
+#include "platform/Gamepads.h"
 #include "platform/KeyMap.h"
 #include "platform/SceneHash.h"
 #include "platform/SdlWindow.h"
@@ -109,7 +110,8 @@ EventResult routeEvent(const SDL_Event& event, DesktopKeys& keys, ui::App& app,
 }
 
 void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
-                  DesktopControls& controls, MotionMode motion, const FrameObserver& onFrame) {
+                  DesktopControls& controls, Gamepads& pads, MotionMode motion,
+                  const FrameObserver& onFrame) {
   const PointerMap toDesktop = [&window](int x, int y) { return window.toDesktop(x, y); };
   DesktopKeys keys;
   const auto onDesktopKey = [&](DesktopAction action) { controls.act(action, app); };
@@ -157,16 +159,19 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
 
     SDL_Event event;
     int timeout = waitTimeoutMs(app.nextDue(), clock.nowMs());
+    if (int limit = pads.waitLimitMs(); limit >= 0 && (timeout < 0 || timeout > limit)) timeout = limit;
     if (pacer.moving(app.motionUntil(), clock.nowMsFine()))
       timeout = frameWaitMs(pacer, clock.nowMsFine(), timeout);
     bool got =
         timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
     while (got && !quit) {
-      EventResult result = routeEvent(event, keys, app, toDesktop, onDesktopKey);
+      EventResult result = pads.take(event) ? EventResult::Handled
+                                            : routeEvent(event, keys, app, toDesktop, onDesktopKey);
       if (result == EventResult::Quit) quit = true;
       if (result == EventResult::Redraw) redraw = true;
       got = SDL_PollEvent(&event) != 0;
     }
+    pads.update();
   }
   SDL_StopTextInput();
 }

@@ -33,6 +33,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::useRecordsFolder(const std::filesystem::path& records) {
+  records_ = records;
   if (controls_) controls_->useRecordsFolder(records);
 }
 
@@ -41,11 +42,15 @@ MotionMode SdlPlatform::motionMode() const {
   return controls_ ? controls_->motionMode() : MotionMode::Smooth;
 }
 
-void SdlPlatform::run(ui::App& app, const FrameObserver& onFrame) {
+void SdlPlatform::run(ui::App& app, const std::function<void(Gamepads&)>& withPads,
+                      const FrameObserver& onFrame) {
   if (!ok()) return;
   // A box at the start (no sound output) comes while a screen the player has left is still drawn.
   dialogs_.setBeforeShowing([this, &app] { window_->showNow(app); });
-  runEventLoop(app, clock_, *window_, *controls_, motionMode(), onFrame);
+  Gamepads pads(app);
+  pads.start(records_.empty() ? records_ : mappingFileIn(records_));
+  if (withPads) withPads(pads);
+  runEventLoop(app, clock_, *window_, *controls_, pads, motionMode(), onFrame);
   dialogs_.setBeforeShowing({});
   // The last screen is gone: so is the window, before anything is released.
   window_->hide();

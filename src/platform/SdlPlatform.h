@@ -7,6 +7,7 @@
 
 #include "platform/DesktopControls.h"
 #include "platform/EventLoop.h"
+#include "platform/Gamepads.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlClock.h"
 #include "platform/SdlDialogs.h"
@@ -45,8 +46,10 @@ class SdlPlatform {
   // The motion this run draws with: forced, else the player's choice in the display file.
   MotionMode motionMode() const;
 
-  // Runs the game until it ends or the player closes the window; `onFrame` as in runEventLoop.
-  void run(ui::App& app, const FrameObserver& onFrame = {});
+  // Runs the game until it ends or the player closes the window; `withPads` sees the gamepads
+  // before the loop starts and `onFrame` every frame shown (the measuring tools).
+  void run(ui::App& app, const std::function<void(Gamepads&)>& withPads = {},
+           const FrameObserver& onFrame = {});
 
  private:
   std::filesystem::path folder_;
@@ -59,6 +62,7 @@ class SdlPlatform {
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<DesktopControls> controls_;
   std::optional<MotionMode> forcedMotion_;
+  std::filesystem::path records_;
 };
 
 }  // namespace skarrow::platform

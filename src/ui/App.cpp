@@ -6,7 +6,11 @@
 
 namespace skarrow::ui {
 App::App(Clock& clock, TextMetrics& metrics, SystemDialogs& dialogs)
-    : clock_(clock), metrics_(metrics), dialogs_(dialogs), now_(clock.nowMs()) {}
+    : clock_(clock),
+      metrics_(metrics),
+      dialogs_(dialogs),
+      now_(clock.nowMs()),
+      pad_(std::make_unique<PadControl>(*this)) {}
 
 App::~App() {
   // Screens own timers that unregister themselves; drop them while the App is still whole.
@@ -72,6 +76,7 @@ void App::close(Screen& s) {
   hide(s);
   for (auto& timer : s.timers_) timer->stop();
   if (lastActive_ == &s) lastActive_ = nullptr;
+  pad_->forget(s);
   if (pressed_ && &pressed_->screen() == &s) pressed_ = nullptr;
   auto it = std::find_if(screens_.begin(), screens_.end(),
                          [&](const Entry& e) { return e.screen.get() == &s; });
@@ -102,6 +107,7 @@ void App::finishEvent() {
     lastActive_ = active;
     if (active) active->activate();
   }
+  pad_->afterEvent();
   graveyard_.clear();
   Hit hit = hitTest(lastMouse_.x, lastMouse_.y);
   handPointer_ = hit.item && hit.item->handPointer;
@@ -211,6 +217,7 @@ void App::mouseMove(float x, float y) {
   lastMouse_ = {x, y};
   Hit hit = hitTest(x, y);
   SKARROW_EVENT({
+    pad_->pointerUsed();
     if (hit.item) {
       if (hit.item->onMouseMove) hit.item->onMouseMove();
     } else if (hit.screen) {

@@ -9,6 +9,7 @@
 
 #include "ui/Clock.h"
 #include "ui/Geometry.h"
+#include "ui/PadControl.h"
 #include "ui/Screen.h"
 #include "ui/Services.h"
 #include "ui/Timer.h"
@@ -90,6 +91,9 @@ class App {
   // The system message box; time goes on while it is open.
   void messageBox(const std::string& title, const std::string& text);
 
+  // The gamepad's way through the screens; the platform hands it the pad's buttons.
+  PadControl& pad() { return *pad_; }
+
   TextMetrics& metrics() const { return metrics_; }
   // True when something may have changed since the last call.
   bool takeRedraw();
@@ -139,6 +143,7 @@ class App {
   Screen* lastActive_ = nullptr;
   Item* pressed_ = nullptr;
   Point lastMouse_{-1, -1};
+  std::unique_ptr<PadControl> pad_;  // last: its timer leaves while the App is whole
 };
 
 }  // namespace skarrow::ui

@@ -7,6 +7,7 @@
 #include "ui/Color.h"
 #include "ui/Geometry.h"
 #include "ui/Items.h"
+#include "ui/PadSetup.h"
 #include "ui/Picture.h"
 #include "ui/Timer.h"
 
@@ -51,6 +52,7 @@ class Screen {
   Picture backPicture;       // drawn unscaled at the top-left corner, over the colour
   bool takesInput = true;    // false for the black backdrop
   bool coversDesktop = false;  // the backdrop: the window becomes full screen while it shows
+  PadSetup pad;                // how a gamepad works this screen
 
   // Items, created back to front.
   Label& addLabel(std::string name, Rect box, const LabelStyle& style, std::string text = {});

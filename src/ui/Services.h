@@ -24,4 +24,13 @@ class SystemDialogs {
   virtual void messageBox(const std::string& title, const std::string& text) = 0;
 };
 
+// The rumble of the gamepad in use, where it has one.
+class Haptics {
+ public:
+  virtual ~Haptics() = default;
+  // `strength` from 0 to 1 for `ms` milliseconds; a new rumble replaces the one running.
+  virtual void rumble(float strength, int ms) = 0;
+  virtual void stopRumble() = 0;
+};
+
 }  // namespace skarrow::ui

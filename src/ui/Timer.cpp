@@ -1,5 +1,7 @@
 #include "ui/Timer.h"
 
+#include <algorithm>
+
 #include "ui/App.h"
 
 namespace skarrow::ui {
@@ -20,6 +22,16 @@ void Timer::arm() {
 void Timer::setInterval(int ms) {
   interval_ = ms < 0 ? 0 : ms;
   if (enabled_) arm();
+}
+
+void Timer::retime(int ms) {
+  if (ms <= 0 || interval_ <= 0 || !enabled_) {
+    setInterval(ms);
+    return;
+  }
+  const int64_t lastTick = due_ - interval_;
+  interval_ = ms;
+  due_ = std::max(lastTick + ms, app_.now());
 }
 
 void Timer::setEnabled(bool on) {

@@ -24,6 +24,11 @@ class Timer {
   bool enabled() const { return enabled_; }
 
   void setInterval(int ms);
+  // A new interval that keeps the count going: the next tick comes the new interval after the
+  // last tick (or the start), at once if that moment has passed. For a period that follows a
+  // quantity changing every few ticks, where restarting the count would never let it fire. From
+  // or to an interval of 0 it is a plain setInterval.
+  void retime(int ms);
   void setEnabled(bool on);
   void start() { setEnabled(true); }
   void stop() { setEnabled(false); }

@@ -50,6 +50,22 @@ TEST(BestPlayersScreensTest, EmptyListSaysSo) {
   for (const FrmTop::Row& row : top.rows) EXPECT_FALSE(row.lblRnk->visible || row.lblNam->visible);
 }
 
+// The title stands where it was placed, at 168, in every language: each one's text fits there.
+TEST(BestPlayersScreensTest, TitleStandsAtItsPlaceInEveryLanguage) {
+  const char* titles[] = {"BEST PLAYERS", "BESTE SPIELER", "MIGLIORI GIOCATORI"};
+  for (int language = 0; language < 3; ++language) {
+    TestGame game;
+    game.writeDataFile("BestPlayers", formatBestPlayersFile(emptyBestPlayers()));
+    menuReady(game, testing::settingsLine(language));
+    game.press(keys::functionKey(3));
+    const FrmTop& top = *game.find<FrmTop>();
+    EXPECT_EQ(top.lblTtl->text(), titles[language]);
+    EXPECT_EQ(top.lblTtl->left, 168) << language;
+    EXPECT_EQ(top.lblTtl->top, 16) << language;
+    EXPECT_EQ(top.lblTtl->twin()->left, 170) << language;
+  }
+}
+
 TEST(BestPlayersScreensTest, RowsWithAScoreShowEveryColumn) {
   BestPlayers list = fourPlayers();
   list.rows[4] = list.rows[3];  // a score of more than eight digits, at rank 5

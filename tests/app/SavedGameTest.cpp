@@ -5,6 +5,7 @@
 #include "MenuTestSupport.h"
 #include "app/FrmCod.h"
 #include "app/SavedGameFlow.h"
+#include "game/FrmGam.h"
 #include "game/FrmMsg.h"
 #include "records/SavedGame.h"
 #include "support/TestGame.h"
@@ -147,6 +148,56 @@ TEST(SavedGameTest, AGameThatEndsTakesItsSavedGameWithIt) {
   game.script.play.savingPlace = 2;
   game.app.dispatch([&] { deleteSavedGame(game.script); });
   EXPECT_TRUE(std::filesystem::is_directory(game.root / "Data" / "SavedGame2"));
+}
+
+// Energy is written as a whole number, halves to even; but a figure with energy left is never
+// written as 0, which would resume a game already lost.
+TEST(SavedGameTest, EnergyIsWrittenWholeAndNeverAsZeroWhileSomeIsLeft) {
+  struct Case {
+    float energy;
+    std::int16_t written;
+  };
+  const Case cases[] = {{0.3f, 1}, {0.5f, 1}, {1e-6f, 1}, {0.51f, 1}, {1.5f, 2},
+                        {2.5f, 2}, {56.5f, 56}, {57.5f, 58}, {99.5f, 100}, {100, 100}};
+  TestGame game;
+  menuReady(game);
+  for (const Case& c : cases) {  // saved again and again over its one place
+    GameState state = gameInProgress();
+    state.energy = c.energy;
+    game.script.game = state;
+    ASSERT_TRUE(save(game));
+    EXPECT_EQ(game.readDataFile("SavedGame1"),
+              formatSavedGame({4, 6, 51234, 2345, 67, c.written, 9, 8, 420, 900, 3}))
+        << c.energy;
+  }
+}
+
+// The resumed playfield's energy bar shows the energy read: three pixels a point, and empty for
+// a file that holds none.
+TEST(SavedGameTest, TheResumedEnergyBarShowsTheEnergyRead) {
+  struct Case {
+    std::int16_t energy;
+    float width;
+    ui::Color colour;
+  };
+  const Case cases[] = {{1, 3, ui::rgb(255, 5, 0)}, {40, 120, ui::rgb(255, 204, 0)},
+                        {0, 0, ui::rgb(0, 255, 0)}};
+  for (const Case& c : cases) {
+    TestGame game;
+    menuReady(game);
+    game.writeDataFile("SavedGame2",
+                       formatSavedGame({2, 3, 100, 1500, 1, c.energy, 3, 3, 160, 2500, 0}));
+    resume(game, 2);
+    game.advance(97 * 103);
+    const FrmGam* gam = game.find<FrmGam>();
+    ASSERT_TRUE(game.visible(gam));
+    EXPECT_EQ(game.script.game.energy, c.energy);
+    EXPECT_EQ(gam->picEng->width, c.width) << c.energy;
+    EXPECT_EQ(gam->picEngShd->width, c.width) << c.energy;
+    if (c.width > 0) {
+      EXPECT_EQ(gam->picEng->backColor, c.colour) << c.energy;
+    }
+  }
 }
 
 }  // namespace

@@ -255,6 +255,28 @@ TEST(CollectingTest, SpecialItems) {
     EXPECT_FALSE(item->visible) << item->name();
 }
 
+// Everything on the figure at once is collected in one order: the objects, the surprise, the
+// zap flash, the treasure, the red cross, the clock, the heart and the key; the key's popup stays.
+TEST(CollectingTest, EverythingTouchedInOneTickInItsOrder) {
+  Playfield f;
+  f.state.energy = 30;
+  f.object(0, kStar, 0, 0);
+  for (ui::Image* item : f.gam.specialItems()) f.place(*item, 2, 2);
+  f.place(*f.gam.Key, 4, 4);
+  f.script.random.script({0.1f});  // the surprise's 10000 points
+  collectItems(f.gam);
+  EXPECT_EQ(f.effects(),
+            (std::vector<std::string>{"CollectStar", "CollectSurprise", "Zap", "CollectSurprise",
+                                      "CollectSurprise", "CollectSurprise", "CollectSurprise",
+                                      "CollectSurprise"}));
+  EXPECT_EQ(f.voices(), (std::vector<std::string>{"Energy", "Time"}));
+  EXPECT_EQ(f.state.score, 11000);
+  EXPECT_EQ(f.state.money, 1050);
+  EXPECT_EQ(f.state.energy, 100);
+  EXPECT_EQ(f.state.range, 999);
+  EXPECT_EQ(f.gam.Points->text(), "Key");
+}
+
 TEST(CollectingTest, GingerbreadHeartPerfectsTheWeapon) {
   Playfield f;
   f.place(*f.gam.Lebkuchenherz, 0, 0);

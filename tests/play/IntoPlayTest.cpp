@@ -28,11 +28,23 @@ TEST(IntoPlayTest, StartGameDuringTheOpeningSequenceDoesNothing) {
 TEST(IntoPlayTest, StartGameResetsTheGameAndLeavesTheMenuForTheLevelMessage) {
   TestGame game;
   FrmMnu& menu = menuReady(game);
-  game.script.game.score = 777;
-  game.script.game.level = 5;
+  game.script.game = {7, 6, 777, 5, 9, 12.5f, 99, 98, 300, 100, 12};
   game.script.play.savingPlace = 4;
   game.press(keys::functionKey(1));
-  EXPECT_EQ(game.script.game, GameState{});
+  // A new game: level 1 before its first section, no points, 1000 in money, no kills, full
+  // energy, the weapon at power 3, efficiency 3, range 160 and 2500 ms, and no zaps.
+  const GameState& g = game.script.game;
+  EXPECT_EQ(g.level, 1);
+  EXPECT_EQ(g.section, 0);
+  EXPECT_EQ(g.score, 0);
+  EXPECT_EQ(g.money, 1000);
+  EXPECT_EQ(g.kills, 0);
+  EXPECT_EQ(g.energy, 100.0f);
+  EXPECT_EQ(g.power, 3);
+  EXPECT_EQ(g.efficiency, 3);
+  EXPECT_EQ(g.range, 160);
+  EXPECT_EQ(g.reloadTime, 2500);
+  EXPECT_EQ(g.zaps, 0);
   EXPECT_EQ(game.script.play.savingPlace, 0);
   EXPECT_FALSE(menu.visible());
   EXPECT_FALSE(menu.tmrBlkOn->enabled());
@@ -65,6 +77,48 @@ TEST(IntoPlayTest, LevelMessageFadesWithItsVoicesThenOpensPlayfieldAndShop) {
   EXPECT_TRUE(game.visible(game.find<FrmGam>()));
   ASSERT_TRUE(game.visible(game.find<FrmShp>()));
   EXPECT_TRUE(game.app.isModal(*game.find<FrmShp>()));
+}
+
+// The fade step by step on level 3 (started by its code): the text (0, 5n, 5n) up to step 51 and
+// (0, 510 - 5n, 510 - 5n) after it, the shadow at half of it, halves going to the even
+// neighbour; "Level" after step 37, the level's number at step 51; playfield and shop at 103.
+TEST(IntoPlayTest, LevelMessageStepsColoursAndVoicesOneByOne) {
+  TestGame game;
+  menuReady(game);
+  game.press(keys::functionKey(2));
+  game.type("R2TB");
+  game.press(keys::kEnter);
+  FrmMsg& message = *game.find<FrmMsg>();
+  EXPECT_EQ(message.lblMsg->text(), "Level 3");
+  EXPECT_EQ(message.lblMsg->twin()->left, message.lblMsg->left + 4);
+  EXPECT_EQ(message.lblMsg->twin()->top, message.lblMsg->top + 4);
+  struct Step {
+    int n;
+    std::uint8_t text, shadow;  // green and blue alike
+    std::vector<std::string> voices;
+  };
+  const Step steps[] = {
+      {1, 5, 2, {}},         {3, 15, 8, {}},         {5, 25, 12, {}},      {37, 185, 92, {}},
+      {38, 190, 95, {"Level"}}, {50, 250, 125, {"Level"}}, {51, 255, 128, {"Level", "3"}},
+      {52, 250, 125, {"Level", "3"}}, {53, 245, 122, {"Level", "3"}}, {55, 235, 118, {"Level", "3"}},
+      {101, 5, 2, {"Level", "3"}}, {102, 0, 0, {"Level", "3"}}};
+  int at = 0;
+  for (const Step& s : steps) {
+    game.advance(97 * (s.n - at) - 1);
+    EXPECT_EQ(game.script.play.messageStep, s.n - 1);
+    game.advance(1);
+    at = s.n;
+    EXPECT_EQ(game.script.play.messageStep, s.n);
+    EXPECT_EQ(message.lblMsg->color(), ui::rgb(0, s.text, s.text)) << s.n;
+    EXPECT_EQ(message.lblMsg->twin()->color(), ui::rgb(0, s.shadow, s.shadow)) << s.n;
+    EXPECT_EQ(game.audio.played(Channel::Voice), s.voices) << s.n;
+  }
+  EXPECT_EQ(game.find<FrmGam>(), nullptr);
+  game.advance(97);
+  EXPECT_EQ(game.find<FrmMsg>(), nullptr);
+  EXPECT_TRUE(game.visible(game.find<FrmGam>()));
+  ASSERT_TRUE(game.visible(game.find<FrmShp>()));
+  EXPECT_EQ(game.find<FrmGam>()->lblLvl->text(), "3");
 }
 
 }  // namespace

@@ -53,6 +53,16 @@ TEST(MovementTest, SpeedEnergyStepsAndFacingOfOneTick) {
        100},
       {"standing recovers", 50, kNone, 0, 0, 5, 50 + std::sqrt(0.75) / 10, 0},
       {"standing near full becomes full", 99.95f, kNone, 0, 0, 5, 100, 0},
+      {"standing at 99.85 still recovers by the curve", 99.85f, kNone, 0, 0, 5,
+       99.85 + std::sqrt(1 - 0.0015 * 0.0015) / 10, 0},
+      {"energy 20 walking south: 1000 / 6 rounds to 167",
+       20,
+       {false, false, true, false},
+       0,
+       6,
+       4,
+       20 - 0.036,
+       167},
   };
   for (const Case& c : cases) {
     Playfield field;
@@ -96,6 +106,36 @@ TEST(MovementTest, WalkingPicturesStepWhileTheTicksGoOn) {
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"PlayerNorth0", "PlayerNorth1", "PlayerNorth0",
                                              "PlayerNorth2", "PlayerNorth0"}));
+}
+
+// Five seconds of walking north on the running clock, from energies where the period of the
+// walking pictures changes seldom (100) to where it changes every few ticks (10, 5): the pictures
+// change once per 1000 / speed ms all along. The expected count adds up the share of a step each
+// tick's period gives its 40 ms, the energy falling by the walking cost tick by tick; the firings
+// fall on whole periods, so the count lies within one of that sum.
+TEST(MovementTest, WalkingPicturesChangeOncePerStepAtEveryEnergy) {
+  for (float start : {100.0f, 50.0f, 20.0f, 10.0f, 5.0f}) {
+    Playfield field(0);
+    field.play.timeLeft = 200;
+    field.script.game.energy = start;
+    field.hold(true, false, false, false);
+    int changes = 0;
+    std::string shown = field.gam.Player->picture().name;
+    for (int tick = 1; tick <= 125; ++tick) {
+      field.game.advance(40);
+      if (field.gam.Player->picture().name != shown) ++changes;
+      shown = field.gam.Player->picture().name;
+    }
+    // The period set by tick k holds until tick k + 1; the walk starts at tick 1.
+    double energy = start, steps = 0;
+    for (int tick = 1; tick < 125; ++tick) {
+      const double speed = speedAt(energy);
+      energy -= speed * speed / 1000;
+      steps += 40 / std::nearbyint(1000 / speed);
+    }
+    EXPECT_NEAR(changes, steps, 1.0) << start;
+    EXPECT_GT(changes, 0) << start;
+  }
 }
 
 TEST(MovementTest, WalkingPictureFollowsItsOwnOrderOfTheRules) {
@@ -196,6 +236,7 @@ TEST(MovementTest, ViewFollowsOnlyWhenTheFigureLeavesTheScrollBox) {
       {0, 0, 0, 0, 0, false},           {0, 992, 608, 0, 0, false},
       {0, 992.5f, 300, 496, -4, true},  {0, 500, -0.5f, 4, -304, true},
       {1, 124, 532, 0, 0, false},       {1, 123.9f, 300, -372, -4, true},
+      {1, 300, 532.5f, -196, 228, true},
       {2, 744, 152, 0, 0, false},       {2, 745, 457, 249, 153, true},
       {3, 372, 380, 0, 0, false},       {3, 620.5f, 300, 124, -4, true},
       {4, 496, 304, 0, 0, false},       {4, 496.4f, 304, 0, 0, true},

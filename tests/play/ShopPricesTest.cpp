@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace skarrow {
 namespace {
 
@@ -66,6 +68,43 @@ TEST(ShopPrices, EveryPriceEndsInNineBetweenItsBaseAndNinetyNine) {
         }
 }
 
+// The rule written out: each upgrade's progress, its lead over the average progress of the
+// other three, and 10 x rounded((base + slope x lead) / 10) - 1 with the quotient in single
+// precision and halves to even; the base price for a negative lead. Compared on every weapon the
+// shop can sell, from a new game's to the caps.
+TEST(ShopPrices, EveryWeaponTheShopCanSellIsPricedByTheRule) {
+  const float base[4] = {29, 39, 49, 59};
+  const float slope[4] = {70, 60, 50, 40};
+  int wrong = 0;
+  for (int r = 0; r <= 32; ++r)
+    for (int g = 0; g <= 32; ++g)
+      for (int p = 0; p <= 32; ++p)
+        for (int e = 0; e <= 32; ++e) {
+          GameState game;
+          game.reloadTime = static_cast<std::int16_t>(2500 - 50 * r);
+          game.range = static_cast<std::int16_t>(160 + 5 * g);
+          game.power = static_cast<std::int16_t>(3 + 3 * p);
+          game.efficiency = static_cast<std::int16_t>(3 + 3 * e);
+          const float progress[4] = {(2500.0f - game.reloadTime) / 1600.0f,
+                                     (game.range - 160.0f) / 160.0f, (game.power - 3.0f) / 96.0f,
+                                     (game.efficiency - 3.0f) / 96.0f};
+          const Prices prices = offerPrices(game);
+          for (int u = 0; u < 4; ++u) {
+            float others = 0;
+            for (int o = 0; o < 4; ++o)
+              if (o != u) others += progress[o];
+            const float lead = progress[u] - others / 3.0f;
+            const float tens = (base[u] + slope[u] * lead) / 10.0f;
+            const int expected = lead < 0 ? static_cast<int>(base[u])
+                                          : 10 * static_cast<int>(std::nearbyint(tens)) - 1;
+            if (prices[u + 1] != expected && ++wrong <= 5)
+              ADD_FAILURE() << "upgrade " << u << " at " << r << "/" << g << "/" << p << "/" << e
+                            << ": " << prices[u + 1] << " instead of " << expected;
+          }
+        }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(ShopPrices, LeadsAndRoundingAtTheEdges) {
   struct Case {
     const char* what;
@@ -110,6 +149,13 @@ TEST(ShopPrices, OffersShownWhileAffordableAndBelowTheirCaps) {
        with([](GameState& g) { g.energy = 49.9f; g.money = 18; }),
        {false, false, false, false, false, false}},
       {"energy 50", with([](GameState& g) { g.energy = 50; }), {false, true, true, true, true, true}},
+      {"energy just below 50, money 19",
+       with([](GameState& g) { g.energy = 49.99f; g.money = 19; }),
+       {true, false, false, false, false, false}},
+      {"money 99 buys a zap", with([](GameState& g) { g.money = 99; g.zaps = 98; }),
+       {false, true, true, true, true, true}},
+      {"money 98 does not", with([](GameState& g) { g.money = 98; }),
+       {false, true, true, true, true, false}},
       {"money just enough for each upgrade",
        with([](GameState& g) { g.money = 59; }),
        {false, true, true, true, true, false}},

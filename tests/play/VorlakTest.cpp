@@ -2,23 +2,16 @@
 
 #include <cmath>
 
+#include "DrawCount.h"
 #include "PlayfieldFixture.h"
 #include "game/PlayRules.h"
 
 namespace skarrow {
 namespace {
 
+using testing::drawsTaken;
+using testing::kSentinel;
 using testing::Playfield;
-
-// Lined up after a rule's own draws: finding it next shows how many draws the rule took.
-constexpr float kSentinel = 0.123f;
-
-// How many of the `lined` draws before the sentinel a rule took.
-int drawsTaken(Random& random, int lined) {
-  for (int left = 0; left <= lined; ++left)
-    if (random.next() == kSentinel) return lined - left;
-  return -1;
-}
 
 // Vorlak i at (dx, dy) from the figure, with a maximum strength of 10.
 ui::Image& seeing(Playfield& field, int i, float dx, float dy, float maxStep, float sight,

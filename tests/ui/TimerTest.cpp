@@ -43,6 +43,37 @@ TEST_F(TimerTest, SettingTheIntervalOfARunningTimerRestartsItsCount) {
   EXPECT_EQ(fired, (std::vector<std::string>{"blink@1600"}));
 }
 
+// Re-timing keeps the count: the next tick is the new interval after the last one.
+TEST_F(TimerTest, RetimingKeepsTheCountFromTheLastTick) {
+  struct Case {
+    const char* what;
+    int firstInterval;
+    int retimeAt;
+    int newInterval;
+    std::vector<std::string> fired;  // by 400 ms
+  };
+  const Case cases[] = {
+      {"longer: from the start", 100, 60, 150, {"walk@150", "walk@300"}},
+      {"longer: from the last tick", 100, 160, 150, {"walk@100", "walk@250", "walk@400"}},
+      {"shorter, its moment passed: at once", 100, 160, 50,
+       {"walk@100", "walk@160", "walk@210", "walk@260", "walk@310", "walk@360"}},
+      {"from 0 the count starts now", 0, 30, 100, {"walk@130", "walk@230", "walk@330"}},
+      {"to 0 it stops", 100, 160, 0, {"walk@100"}},
+  };
+  for (const Case& c : cases) {
+    fired.clear();
+    h.advance(1000 - h.app.now() % 1000);  // a fresh second for each case
+    const int64_t base = h.app.now();
+    Timer& t = add("walk", c.firstInterval);
+    t.onTick = [this, base] { fired.push_back("walk@" + std::to_string(h.app.now() - base)); };
+    h.advance(c.retimeAt);
+    t.retime(c.newInterval);
+    h.advance(400 - c.retimeAt);
+    t.stop();
+    EXPECT_EQ(fired, c.fired) << c.what;
+  }
+}
+
 TEST_F(TimerTest, StartingARunningTimerDoesNotRestartIt) {
   Timer& t = add("clear", 5000);
   h.advance(3000);

@@ -5,6 +5,7 @@
 
 #include "app/FrmMnu.h"
 #include "autoplay/Invariants.h"
+#include "autoplay/Tactics.h"
 #include "game/FrmGam.h"
 #include "ui/KeyCodes.h"
 
@@ -15,51 +16,6 @@ namespace keys = ui::keys;
 constexpr int kTick = 40;
 // Longer than any game can last: a game that runs on is a fault of its own.
 constexpr std::int64_t kLongestGameMs = 12LL * 3600 * 1000;
-
-struct Target {
-  float left = 0, top = 0;
-  bool found = false;
-};
-
-float distance(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
-
-// Where the figure should go: an object nearby, else the key, else the open exit; the nearest
-// object when there is no key to find.
-Target chooseTarget(const FrmGam& gam, const PlayState& p) {
-  const ui::Image& me = *gam.Player;
-  Target best;
-  float bestDistance = 1e30f;
-  // Objects close to the way only: the Vorlaks close in while the figure dawdles.
-  float reach = p.timeLeft > 30 ? 70.0f : 0.0f;
-  for (int i = 0; i < p.objectCount; ++i) {
-    const ui::Image& o = *gam.Object[static_cast<size_t>(i)];
-    if (!o.visible) continue;
-    float d = distance(o.left - 8 - me.left, o.top - 8 - me.top);
-    if (d < bestDistance && (d < reach || (!gam.Key->visible && !p.keyFound))) {
-      bestDistance = d;
-      best = {o.left - 8, o.top - 8, true};
-    }
-  }
-  if (best.found) return best;
-  if (!p.keyFound && gam.Key->visible) return {gam.Key->left - 8, gam.Key->top - 8, true};
-  if (p.keyFound && gam.Exit->visible) return {gam.Exit->left, gam.Exit->top, true};
-  return best;
-}
-
-// The nearest living Vorlak's gap (centre distance less 32), as the shot measures it.
-float nearestGap(const FrmGam& gam, const PlayState& p, int* biting) {
-  float gap = 99999;
-  *biting = 0;
-  for (int i = 0; i < p.vorlakCount; ++i) {
-    const ui::Image& v = *gam.Vorlak[static_cast<size_t>(i)];
-    if (!v.visible) continue;
-    float dx = std::nearbyint(gam.Player->left - v.left), dy = std::nearbyint(gam.Player->top - v.top);
-    float d = distance(dx, dy);
-    if (d < 30) ++*biting;
-    gap = std::min(gap, d - 32);
-  }
-  return gap;
-}
 
 }  // namespace
 
@@ -73,14 +29,15 @@ std::optional<GameResult> AutoPlayer::playGame(std::uint32_t seed, const std::st
   auto started = std::chrono::steady_clock::now();
   result_ = GameResult{};
   result_.seed = seed;
+  steps_ = 0;
   game_.script.random.seed(seed);
   const std::int64_t begin = game_.clock.nowMs();
   if (code.empty()) {
-    game_.press(keys::functionKey(1));
+    press(keys::functionKey(1));
   } else {
-    game_.press(keys::functionKey(2));
-    game_.type(code);
-    game_.press(keys::kEnter);
+    press(keys::functionKey(2));
+    type(code);
+    press(keys::kEnter);
   }
   while (step()) {
     if (!check()) return std::nullopt;
@@ -113,16 +70,18 @@ bool AutoPlayer::step() {
   if (name == "frmShp") {
     shop();
   } else if (name == "frmSec") {
-    game_.press(keys::kSpace);
+    press(keys::kSpace);
   } else if (name == "frmNam") {
-    game_.type("Autoplayer");
-    game_.app.keyUp(keys::kEnter);
+    type("Autoplayer");
+    keyUp(keys::kEnter);
   } else if (name == "frmTop") {
-    game_.press(keys::kEscape);
+    press(keys::kEscape);
   } else if (name == "frmGam") {
     playSection();
   }
   game_.advance(kTick);
+  ++steps_;
+  if (stepLimit > 0 && steps_ >= stepLimit) return false;
   if (FrmGam* gam = game_.app.find<FrmGam>(); gam && gam->tmrTim->enabled()) {
     ++result_.ticks;
     if (game_.script.game.level > result_.level ||
@@ -134,15 +93,36 @@ bool AutoPlayer::step() {
   return true;
 }
 
+// Every key goes through here, so that a recording sees what the player did and when.
+void AutoPlayer::keyDown(int key) {
+  if (onInput) onInput(steps_, "down " + std::to_string(key));
+  game_.app.keyDown(key);
+}
+
+void AutoPlayer::keyUp(int key) {
+  if (onInput) onInput(steps_, "up " + std::to_string(key));
+  game_.app.keyUp(key);
+}
+
+void AutoPlayer::press(int key) {
+  keyDown(key);
+  keyUp(key);
+}
+
+void AutoPlayer::type(const std::string& text) {
+  if (onInput) onInput(steps_, "type " + text);
+  game_.type(text);
+}
+
 void AutoPlayer::setArrows(bool up, bool right, bool down, bool left) {
   const bool want[4] = {up, right, down, left};
   const int codes[4] = {keys::kUp, keys::kRight, keys::kDown, keys::kLeft};
   for (int i = 0; i < 4; ++i) {
     if (want[i] == arrows_[i]) continue;
     if (want[i])
-      game_.app.keyDown(codes[i]);
+      keyDown(codes[i]);
     else
-      game_.app.keyUp(codes[i]);
+      keyUp(codes[i]);
     arrows_[i] = want[i];
   }
 }
@@ -151,56 +131,42 @@ void AutoPlayer::playSection() {
   FrmGam& gam = *game_.app.find<FrmGam>();
   if (!gam.tmrTim->enabled()) {
     setArrows(false, false, false, false);
+    clockWasRunning_ = false;
     return;
   }
-  const Script& s = game_.script;
-  const PlayState& p = s.play;
-  int biting = 0;
-  float gap = nearestGap(gam, p, &biting);
-  if (biting >= 2 && s.game.zaps > 0) {
-    game_.press(keys::kEnter);
-    return;
-  }
-  if (!p.weaponReloading && gap >= 0 && gap <= s.game.range) {
-    setArrows(false, false, false, false);  // standing still to shoot
-    game_.press(keys::kSpace);
-    return;
-  }
-  Target t = chooseTarget(gam, p);
-  if (!t.found) {
+  if (!clockWasRunning_) memory_.newSection();  // a new section, or the same after the shop
+  clockWasRunning_ = true;
+  const Sight sight = look(gam);
+  const Orders orders = sight.finalSection ? playFinal(sight, memory_) : playOrdinary(sight, memory_);
+  for (int i = 0; i < orders.zaps; ++i) press(keys::kEnter);
+  if (orders.shoot) {
     setArrows(false, false, false, false);
-    return;
+    press(keys::kSpace);
   }
-  float dx = t.left - gam.Player->left, dy = t.top - gam.Player->top;
-  setArrows(dy < -4, dx > 4, dy > 4, dx < -4);
+  setArrows(orders.dy < 0, orders.dx > 0, orders.dy > 0, orders.dx < 0);
 }
 
-// Energy when low, three zaps, then the weapon upgrades in turn while the money lasts; then on.
+// Energy when low, then power and efficiency by turns while the money lasts; then on. No zaps:
+// against the final Vorlak the money does more as power and efficiency than as zaps.
 void AutoPlayer::shop() {
   ui::Screen& shop = *game_.app.activeScreen();
   auto offered = [&shop](int i) {
     ui::Item* item = shop.findItem("picBuy(" + std::to_string(i) + ")");
     return item && item->visible;
   };
-  const GameState& g = game_.script.game;
   if (offered(0)) {
-    game_.press(keys::functionKey(1));
+    press(keys::functionKey(1));
     return;
   }
-  if (g.zaps < 3 && offered(5)) {
-    game_.press(keys::functionKey(6));
-    return;
-  }
-  const int order[4] = {4, 3, 4, 1};  // efficiency twice as often as power or reloading time
-  if (g.money > 120) {
-    int pick = order[shopSteps_++ % 4];
-    for (int tries = 0; tries < 4 && !offered(pick); ++tries) pick = order[shopSteps_++ % 4];
+  const int order[2] = {3, 4};  // power, efficiency
+  for (int tries = 0; tries < 2; ++tries) {
+    const int pick = order[shopSteps_++ % 2];
     if (offered(pick)) {
-      game_.press(keys::functionKey(pick + 1));
+      press(keys::functionKey(pick + 1));
       return;
     }
   }
-  game_.press(keys::kEnter);
+  press(keys::kEnter);
 }
 
 }  // namespace skarrow::autoplay

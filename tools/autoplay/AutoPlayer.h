@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "autoplay/Tactics.h"
 #include "support/TestGame.h"
 
 namespace skarrow::autoplay {
@@ -18,10 +20,11 @@ struct GameResult {
   double wallMs = 0;
 };
 
-// Plays whole games on the real screens and rules, headless on the virtual clock, as a simple
-// player would: towards the nearest object, the key, then the exit; shooting the nearest Vorlak
-// in range; zapping when several bite; buying by a plain rule; entering a name when asked.
-// Checks the game's invariants at every step and stops at the first one broken.
+// Plays whole games on the real screens and rules, headless on the virtual clock, deciding as a
+// player would from what the screen shows (Sight, Tactics): collecting on its way to the key and
+// the exit, resting when tired, and fighting the final Vorlak up close; buying by a plain rule;
+// entering a name when asked. Checks the game's invariants at every step and stops at the first
+// one broken.
 class AutoPlayer {
  public:
   AutoPlayer();
@@ -30,17 +33,30 @@ class AutoPlayer {
   std::optional<GameResult> playGame(std::uint32_t seed, const std::string& code = {});
   const std::string& broken() const { return broken_; }
 
+  // For recordings: told of every key event the player sends ("down 38", "up 38", "type Ann")
+  // with its step, the number of 40-ms steps since the game was started.
+  std::function<void(std::int64_t step, const std::string& event)> onInput;
+  // Stops the game's play after this many steps; 0 plays it to its end.
+  std::int64_t stepLimit = 0;
+
  private:
   bool step();  // one step of 40 ms with the player's keys; false once the game is back at the menu
   void playSection();
   void shop();
   void setArrows(bool up, bool right, bool down, bool left);
   bool check();
+  void keyDown(int key);
+  void keyUp(int key);
+  void press(int key);
+  void type(const std::string& text);
 
   testing::TestGame game_;
   GameResult result_;
   bool arrows_[4] = {false, false, false, false};  // up, right, down, left as held
   int shopSteps_ = 0;
+  std::int64_t steps_ = 0;
+  Memory memory_;
+  bool clockWasRunning_ = false;
   std::string broken_;
 };
 

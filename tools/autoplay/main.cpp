@@ -3,6 +3,7 @@
 // With a code, every game starts from it on the code entry (a level code, or the weapon code that
 // takes the player through all nine levels) instead of from "Start Game".
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <string>
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     }
   }
   skarrow::autoplay::AutoPlayer player;
+  const std::clock_t cpuStart = std::clock();
   double simulatedMs = 0, wallMs = 0;
   for (int i = 0; i < games; ++i) {
     auto result = player.playGame(static_cast<std::uint32_t>(seed + i), code);
@@ -43,7 +45,12 @@ int main(int argc, char** argv) {
         result->kills, static_cast<long long>(result->ticks), result->wallMs);
     std::fflush(stdout);
   }
-  std::printf("{\"games\":%d,\"simulated_s\":%.1f,\"wall_s\":%.3f,\"ratio\":%.0f}\n", games,
-              simulatedMs / 1000, wallMs / 1000, wallMs > 0 ? simulatedMs / wallMs : 0.0);
+  // On a busy machine the wall clock counts other programs' time too; the CPU time does not.
+  const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  std::printf(
+      "{\"games\":%d,\"simulated_s\":%.1f,\"wall_s\":%.3f,\"ratio\":%.0f,\"cpu_s\":%.3f,"
+      "\"cpu_ratio\":%.0f}\n",
+      games, simulatedMs / 1000, wallMs / 1000, wallMs > 0 ? simulatedMs / wallMs : 0.0, cpuMs / 1000,
+      cpuMs > 0 ? simulatedMs / cpuMs : 0.0);
   return 0;
 }

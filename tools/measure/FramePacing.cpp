@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   double begin = -1;
   int32_t firstTick = 0;
   bool done = false;
-  sdl.run(app, [&](const platform::FrameShown& frame) {
+  sdl.run(app, {}, [&](const platform::FrameShown& frame) {
     if (done || !gam->tmrTim->enabled()) return;
     script.game.energy = 100;  // full speed throughout: 10 pixels a tick
     if (begin < 0) {

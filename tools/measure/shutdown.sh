@@ -7,20 +7,7 @@
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-3}
-work=$(mktemp -d)
-# A display number of its own, so that no other virtual display is borrowed.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-
-cp "$build/skarrow" "$work/"
-ln -s "$build/pictures" "$work/pictures"
-ln -s "$build/fonts" "$work/fonts"
-mkdir -p "$work/Data"
-ln -s "$build/Data/Sound" "$work/Data/Sound"
-printf '3,0,0,4,0,#TRUE#,50,25,75\r\n' >"$work/Data/Settings"
+source "$(dirname "$0")/copy-on-virtual-display.sh"
 
 now() { date +%s.%N; }
 visible() { xdotool search --onlyvisible --name '^Skarrow$' >/dev/null 2>&1; }

@@ -105,6 +105,13 @@ void recordsWalk(TestGame& game, Shooter& shot) {
   game.app.dispatch([&] { skarrow::openScreen<skarrow::FrmNam>(game.script); });
   game.type("Zoë");
   shot.shoot(game, "name-entry");
+  // With a gamepad: the character it offers stands in gold after the name (the first touch shows
+  // it, the second offers the next letter).
+  for (int i = 0; i < 2; ++i) {
+    game.app.pad().press(skarrow::ui::PadButton::Up);
+    game.app.pad().release(skarrow::ui::PadButton::Up);
+  }
+  shot.shoot(game, "name-entry-pad");
   game.press(keys::kEnter);
 }
 

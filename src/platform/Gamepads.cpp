@@ -1,0 +1,250 @@
+#include "platform/Gamepads.h"
+
+#include <SDL.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <system_error>
+
+namespace skarrow::platform {
+namespace {
+
+using ui::PadButton;
+
+constexpr int kNoButton = 100;
+
+constexpr PadButton kDirections[4] = {PadButton::Up, PadButton::Down, PadButton::Left,
+                                      PadButton::Right};
+
+// The pad button of an SDL controller button that the game uses; the directions are -1 - index.
+int buttonOf(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return static_cast<int>(PadButton::South);
+    case SDL_CONTROLLER_BUTTON_B:
+      return static_cast<int>(PadButton::East);
+    case SDL_CONTROLLER_BUTTON_X:
+      return static_cast<int>(PadButton::West);
+    case SDL_CONTROLLER_BUTTON_Y:
+      return static_cast<int>(PadButton::North);
+    case SDL_CONTROLLER_BUTTON_START:
+      return static_cast<int>(PadButton::Start);
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return static_cast<int>(PadButton::Back);
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return static_cast<int>(PadButton::LeftShoulder);
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return static_cast<int>(PadButton::RightShoulder);
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return -1;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return -2;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return -3;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return -4;
+    default:
+      return kNoButton;
+  }
+}
+
+}  // namespace
+
+std::filesystem::path mappingFileIn(const std::filesystem::path& recordsFolder) {
+  return recordsFolder / "gamecontrollerdb.txt";
+}
+
+Gamepads::Gamepads(ui::App& app) : app_(app) {}
+
+Gamepads::~Gamepads() {
+  waker_.reset();
+  if (app_.pad().haptics() == this) app_.pad().setHaptics(nullptr);
+  for (const Pad& pad : pads_) SDL_GameControllerClose(pad.controller);
+  if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool Gamepads::start(const std::filesystem::path& mappingFile) {
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+  started_ = true;
+  // SDL itself has read its database and SDL_GAMECONTROLLERCONFIG; lines it cannot use in the
+  // player's file are skipped.
+  std::error_code error;
+  if (!mappingFile.empty() && std::filesystem::is_regular_file(mappingFile, error))
+    SDL_GameControllerAddMappingsFromFile(mappingFile.string().c_str());
+  // No joystick events: SDL then sleeps with the loop instead of polling, and the pads are read
+  // when it wakes.
+  SDL_JoystickEventState(SDL_IGNORE);
+  SDL_GameControllerEventState(SDL_IGNORE);
+  waker_ = std::make_unique<PadWaker>();
+  app_.pad().setHaptics(this);
+  update();
+  return true;
+}
+
+void Gamepads::update() {
+  if (!started_) return;
+  SDL_GameControllerUpdate();
+  for (size_t i = pads_.size(); i-- > 0;)
+    if (!SDL_GameControllerGetAttached(pads_[i].controller)) remove(pads_[i].id);
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_IsGameController(i) && !find(SDL_JoystickGetDeviceInstanceID(i))) open(i);
+  // The pad in use first, so that another one pressed at the same moment takes over after it.
+  std::vector<SDL_JoystickID> order;
+  if (find(active_)) order.push_back(active_);
+  for (const Pad& pad : pads_)
+    if (pad.id != active_) order.push_back(pad.id);
+  for (SDL_JoystickID id : order) {
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+      Pad* pad = find(id);
+      const bool down = SDL_GameControllerGetButton(pad->controller,
+                                                    static_cast<SDL_GameControllerButton>(b));
+      if (down == pad->buttons[static_cast<size_t>(b)]) continue;
+      pad->buttons[static_cast<size_t>(b)] = down;
+      button(id, b, down);
+    }
+    for (int a : {SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY}) {
+      Pad* pad = find(id);
+      const Sint16 value =
+          SDL_GameControllerGetAxis(pad->controller, static_cast<SDL_GameControllerAxis>(a));
+      if (value == pad->stick[static_cast<size_t>(a)]) continue;
+      pad->stick[static_cast<size_t>(a)] = value;
+      axis(id, a, value);
+    }
+  }
+}
+
+int Gamepads::waitLimitMs() const {
+  for (const Pad& pad : pads_)
+    if (!pad.watched) return 1;
+  return -1;
+}
+
+void Gamepads::watchPads() {
+  std::vector<std::string> paths;
+  for (const Pad& pad : pads_)
+    if (const char* path = SDL_GameControllerPath(pad.controller)) paths.emplace_back(path);
+  waker_->watch(std::move(paths));
+}
+
+bool Gamepads::take(const SDL_Event& event) {
+  if (waker_ && waker_->eventType() && event.type == waker_->eventType()) return true;
+  return event.type >= SDL_JOYAXISMOTION && event.type < SDL_FINGERDOWN;
+}
+
+Gamepads::Pad* Gamepads::find(SDL_JoystickID id) {
+  for (Pad& pad : pads_)
+    if (pad.id == id) return &pad;
+  return nullptr;
+}
+
+void Gamepads::open(int deviceIndex) {
+  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+  if (!controller) return;  // no mapping after all, or it went again: ignored
+  const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+  if (find(id)) {
+    SDL_GameControllerClose(controller);  // already ours: opening again only counted it twice
+    return;
+  }
+  const char* path = SDL_GameControllerPath(controller);
+  const bool watched = (path && access(path, R_OK) == 0) ||
+                       SDL_JoystickIsVirtual(deviceIndex);  // virtual: its mover wakes the loop
+  Pad pad{controller, id, watched};
+  // What is held already when it comes counts from here on: no press without its start.
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+    pad.buttons[static_cast<size_t>(b)] =
+        SDL_GameControllerGetButton(controller, static_cast<SDL_GameControllerButton>(b));
+  pads_.push_back(pad);
+  if (active_ < 0) active_ = id;
+  watchPads();
+}
+
+void Gamepads::remove(SDL_JoystickID id) {
+  Pad* pad = find(id);
+  if (!pad) return;
+  SDL_GameControllerClose(pad->controller);
+  pads_.erase(pads_.begin() + (pad - pads_.data()));
+  watchPads();
+  if (id != active_) return;
+  // What the pad held will never be seen released: forget it, and let the screens stop as they
+  // do when the window loses the keyboard (play pauses).
+  down_.fill(false);
+  dpad_.fill(false);
+  stick_.fill(false);
+  app_.pad().forgetHeld();
+  active_ = pads_.empty() ? -1 : pads_.front().id;
+  app_.focusLost();
+}
+
+bool Gamepads::use(SDL_JoystickID id) {
+  if (id == active_) return true;
+  if (!find(id)) return false;
+  releaseAll();
+  active_ = id;
+  return true;
+}
+
+// The directions are let go, so the figure stops; a button still held is forgotten rather than
+// released, since a release is what shoots or presses.
+void Gamepads::releaseAll() {
+  for (int d = 0; d < 4; ++d) {
+    setDirection(d, false, false);
+    setDirection(d, true, false);
+  }
+  app_.pad().forgetHeld();
+  down_.fill(false);
+}
+
+void Gamepads::button(SDL_JoystickID id, int sdlButton, bool down) {
+  const int mapped = buttonOf(static_cast<Uint8>(sdlButton));
+  if (mapped == kNoButton) return;
+  if (id != active_ && (!down || !use(id))) return;
+  if (mapped < 0)
+    setDirection(-1 - mapped, false, down);
+  else
+    setButton(static_cast<PadButton>(mapped), down);
+}
+
+void Gamepads::axis(SDL_JoystickID id, int sdlAxis, int value) {
+  if (id != active_ && (std::abs(value) < kStickPress || !use(id))) return;
+  // Pressed past kStickPress, let go inside kStickRest, kept in between.
+  const int negative = sdlAxis == SDL_CONTROLLER_AXIS_LEFTX ? 2 : 0;  // left or up
+  for (const int d : {negative, negative + 1}) {
+    const int along = d == negative ? -value : value;
+    if (along > kStickPress) setDirection(d, true, true);
+    if (along < kStickRest) setDirection(d, true, false);
+  }
+}
+
+// A direction is held while the d-pad or the stick holds it.
+void Gamepads::setDirection(int direction, bool fromStick, bool on) {
+  const bool was = dpad_[direction] || stick_[direction];
+  (fromStick ? stick_ : dpad_)[direction] = on;
+  const bool now = dpad_[direction] || stick_[direction];
+  if (was != now) setButton(kDirections[direction], now);
+}
+
+void Gamepads::setButton(PadButton button, bool down) {
+  bool& held = down_[static_cast<size_t>(button)];
+  if (held == down) return;
+  held = down;
+  if (onButton) onButton(button);
+  if (down)
+    app_.pad().press(button);
+  else
+    app_.pad().release(button);
+}
+
+void Gamepads::rumble(float strength, int ms) {
+  Pad* pad = find(active_);
+  if (!pad) return;
+  const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 0xFFFF);
+  SDL_GameControllerRumble(pad->controller, level, level, static_cast<Uint32>(ms));
+}
+
+void Gamepads::stopRumble() {
+  if (Pad* pad = find(active_)) SDL_GameControllerRumble(pad->controller, 0, 0, 0);
+}
+
+}  // namespace skarrow::platform

@@ -1,0 +1,87 @@
+#pragma once
+#include <SDL_events.h>
+#include <SDL_gamecontroller.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/PadWaker.h"
+
+#include "ui/App.h"
+#include "ui/Services.h"
+
+namespace skarrow::platform {
+
+// The pads SDL knows as game controllers (its own mapping database, SDL_GAMECONTROLLERCONFIG and
+// the player's mapping file), turned into the game's pad buttons (ui::PadControl). Pads come and
+// go at any moment; the first one found is used, and another takes over when it is pressed. When
+// the pad in use is unplugged the screens hear of it as of the window losing the keyboard, so
+// play pauses. A pad SDL has no mapping for is ignored.
+// The pads are read whenever the event loop wakes (`update`), not through SDL's joystick events:
+// with those on, SDL would look at the pads every millisecond; a PadWaker wakes the loop instead.
+class Gamepads : public ui::Haptics {
+ public:
+  explicit Gamepads(ui::App& app);
+  ~Gamepads() override;
+  Gamepads(const Gamepads&) = delete;
+  Gamepads& operator=(const Gamepads&) = delete;
+
+  // Starts SDL's game controllers, reading the player's mapping file first when it exists.
+  // False when they cannot start: the game goes on with the keyboard and the mouse.
+  bool start(const std::filesystem::path& mappingFile);
+  // Takes the waker's event and those of the joysticks; false for every other event.
+  bool take(const SDL_Event& event);
+  // Reads the pads: those plugged in or out, and what their buttons and sticks do now.
+  void update();
+  // How long the loop may sleep at most: a pad whose device file cannot be watched is read as
+  // often as SDL itself would; -1 for no limit.
+  int waitLimitMs() const;
+  size_t count() const { return pads_.size(); }
+  // Ends the loop's wait, for code that moves a virtual pad from another thread.
+  void wake() const { waker_->wake(); }
+  // Told of every button the pads hand to the game (the measuring tools).
+  std::function<void(ui::PadButton)> onButton;
+
+  void rumble(float strength, int ms) override;
+  void stopRumble() override;
+
+  // The stick counts as a direction past this much of its travel, and lets go inside `kStickRest`.
+  static constexpr int kStickPress = 12000;
+  static constexpr int kStickRest = 8000;
+
+ private:
+  struct Pad {
+    SDL_GameController* controller;
+    SDL_JoystickID id;
+    bool watched;  // its device file wakes the loop, or it is virtual
+    std::array<bool, SDL_CONTROLLER_BUTTON_MAX> buttons{};
+    std::array<Sint16, 2> stick{};  // left x and y
+  };
+  void open(int deviceIndex);
+  void remove(SDL_JoystickID id);
+  void watchPads();
+  Pad* find(SDL_JoystickID id);
+  // A pad that is pressed takes over from the one in use, whose buttons are let go.
+  bool use(SDL_JoystickID id);
+  void releaseAll();
+  void button(SDL_JoystickID id, int sdlButton, bool down);
+  void axis(SDL_JoystickID id, int sdlAxis, int value);
+  void setDirection(int direction, bool fromStick, bool on);
+  void setButton(ui::PadButton button, bool down);
+
+  ui::App& app_;
+  bool started_ = false;
+  std::vector<Pad> pads_;
+  SDL_JoystickID active_ = -1;
+  std::array<bool, ui::kPadButtons> down_{};
+  std::array<bool, 4> dpad_{}, stick_{};  // up, down, left, right
+  std::unique_ptr<PadWaker> waker_;
+};
+
+// The player's own controller mappings, in SDL's database format, beside the settings.
+std::filesystem::path mappingFileIn(const std::filesystem::path& recordsFolder);
+
+}  // namespace skarrow::platform

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace skarrow::ui {
+
+class Item;
+class Label;
+
+// A field that a gamepad types into: up and down offer the characters of `groups` one after
+// another, the shoulders jump from group to group; the screen takes or refuses what is typed as
+// it does with the keyboard.
+struct PadTyping {
+  Label* field = nullptr;           // shows what has been typed so far
+  std::vector<std::string> groups;  // UTF-8 characters, in the order the pad offers them
+  std::size_t maxLength = 0;        // characters the field takes
+};
+
+// What a gamepad needs to know of a screen (ui/PadControl). A screen with clickable items gets a
+// focus over them; one with a typing field is typed into; the playfield holds its directions.
+struct PadSetup {
+  Item* defaultCommand = nullptr;  // the command Enter presses: the focus starts on it
+  PadTyping typing;
+  bool play = false;  // directions are held like the arrow keys, Start pauses
+
+  // Kept by the pad while the screen lives.
+  Item* focus = nullptr;      // the command the focus stands on
+  std::size_t candidate = 0;  // the character offered for typing, in all groups together
+};
+
+}  // namespace skarrow::ui
