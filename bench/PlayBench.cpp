@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "game/FrmGam.h"
 #include "game/GameStart.h"
@@ -94,18 +95,26 @@ void BM_BusyTick(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyTick)->Unit(benchmark::kMicrosecond);
 
-// Draws the playfield in software, `prepare` having laid out what shows.
-void drawPlayfield(benchmark::State& state, void (*prepare)(Playfield&)) {
+// Draws the playfield in software, `prepare` having laid out what shows: at the desktop's own
+// size, or scaled to a display `displayHeight` pixels high; at a tick's moment, or `betweenMs`
+// after the last tick with what moves on its way.
+void drawPlayfield(benchmark::State& state, void (*prepare)(Playfield&), int displayHeight = 768,
+                   std::optional<double> betweenMs = std::nullopt) {
   platform::SdlFonts fonts(kAssets / "fonts");
   Playfield field(fonts);
   prepare(field);
-  platform::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888));
+  const float scale = displayHeight / 768.0f;
+  platform::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(1024 * scale), displayHeight, 32, SDL_PIXELFORMAT_ARGB8888));
   platform::RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
+  SDL_RenderSetScale(software.get(), scale, scale);
   platform::SdlRenderer renderer(software.get(), fonts, kAssets / "pictures");
+  std::optional<double> at;
+  if (betweenMs) at = static_cast<double>(field.game.app.now()) + *betweenMs;
   auto frame = [&] {
     SDL_SetRenderDrawColor(software.get(), 0, 0, 0, 255);
     SDL_RenderClear(software.get());
-    renderer.draw(field.game.app);
+    renderer.draw(field.game.app, {0, 0}, at);
     SDL_RenderPresent(software.get());
   };
   frame();
@@ -129,5 +138,36 @@ void BM_BusyPlayfieldFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_BusyPlayfieldFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The busy scene walking, with the game clock's ticks run by its timer, drawn 20 ms after a tick:
+// everything that moved on its way. At the desktop's size and scaled to a 1920 x 1080 display.
+void walkBusy(Playfield& field) {
+  makeBusy(field);
+  field.gam->tmrTim->start();
+  for (int i = 0; i < 25; ++i) {
+    field.game.script.game.energy = 100;
+    field.game.advance(40);
+  }
+}
+void BM_PlayfieldFrameBetweenTicks(benchmark::State& state) {
+  drawPlayfield(state, walkBusy, 768, 20.0);
+}
+BENCHMARK(BM_PlayfieldFrameBetweenTicks)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+void BM_PlayfieldFrameBetweenTicks1080(benchmark::State& state) {
+  drawPlayfield(state, walkBusy, 1080, 20.0);
+}
+BENCHMARK(BM_PlayfieldFrameBetweenTicks1080)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+// The same scene at the tick's moment, for comparison.
+void BM_PlayfieldFrameAtTick1080(benchmark::State& state) { drawPlayfield(state, walkBusy, 1080); }
+BENCHMARK(BM_PlayfieldFrameAtTick1080)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstring>
 
 #include "app/FrmInt.h"
 #include "platform/GameFiles.h"
@@ -12,7 +13,7 @@
 #define SKARROW_INSTALLED_SHARE "../share/skarrow"
 #endif
 
-int main(int, char**) {
+int main(int argc, char** argv) {
   using namespace skarrow;
   const platform::GameFiles files =
       platform::findGameFiles(platform::programFolder(), SKARROW_INSTALLED_SHARE);
@@ -20,6 +21,17 @@ int main(int, char**) {
   if (!sdl.ok()) {
     std::fprintf(stderr, "Skarrow cannot start: %s\n", sdl.error().c_str());
     return 1;
+  }
+  // --classic-motion: the screen changes only at the game's ticks, for this run.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--classic-motion") == 0) {
+      sdl.forceMotion(MotionMode::Classic);
+    } else if (std::strcmp(argv[i], "--smooth-motion") == 0) {
+      sdl.forceMotion(MotionMode::Smooth);
+    } else {
+      std::fprintf(stderr, "Skarrow: unknown option %s left aside (known: --classic-motion, "
+                   "--smooth-motion)\n", argv[i]);
+    }
   }
   ui::App app(sdl.clock(), sdl.fonts(), sdl.dialogs());
   app.setMaxCatchUp(1000);  // after a suspended machine, skip missed ticks rather than race

@@ -15,6 +15,7 @@ DesktopControls::~DesktopControls() = default;
 void DesktopControls::useRecordsFolder(const std::filesystem::path& records) {
   records_ = records;
   window_.setDisplayMode(readDisplayModeFile(records_ / kDisplayModeFileName));
+  motion_ = readMotionModeFile(records_ / kDisplayModeFileName);
 }
 
 void DesktopControls::act(DesktopAction action, const ui::App& app) {
@@ -35,7 +36,7 @@ void DesktopControls::toggleFullScreen() {
       window_.displayMode() == DisplayMode::Window ? DisplayMode::FullScreen : DisplayMode::Window;
   window_.setDisplayMode(mode);
   // The switch holds for this run even where the choice cannot be kept.
-  if (!records_.empty() && !writeDisplayModeFile(records_ / kDisplayModeFileName, mode))
+  if (!records_.empty() && !writeDisplayModeFile(records_ / kDisplayModeFileName, mode, motion_))
     std::fprintf(stderr, "Skarrow: the choice of window or full screen could not be kept\n");
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/DesktopKeys.h"
 #include "platform/ScreenshotWriter.h"
+#include "records/DisplayModeFile.h"
 #include "ui/App.h"
 
 namespace skarrow::platform {
@@ -24,6 +25,8 @@ class DesktopControls {
   // there too where the user has no pictures folder.
   void useRecordsFolder(const std::filesystem::path& records);
   void act(DesktopAction action, const ui::App& app);
+  // The motion the player asked for in the same file.
+  MotionMode motionMode() const { return motion_; }
 
  private:
   void toggleFullScreen();
@@ -31,6 +34,7 @@ class DesktopControls {
 
   SdlWindow& window_;
   std::filesystem::path records_;
+  MotionMode motion_ = MotionMode::Smooth;
   std::unique_ptr<ScreenshotWriter> shots_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/EventLoop.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -28,6 +29,24 @@ EventResult windowEvent(const SDL_WindowEvent& e) {
     default:
       return EventResult::Handled;
   }
+}
+
+FramePacer pacerFor(MotionMode motion, const SdlWindow& window) {
+  return FramePacer(motion, refreshRateOr60(window.refreshHz()), window.presentWaitsForDisplay());
+}
+
+// The moment a frame between ticks is to show, when one is due now.
+std::optional<double> frameDue(const FramePacer& pacer, const ui::App& app, double now) {
+  if (!pacer.moving(app.motionUntil(), now)) return std::nullopt;
+  const double next = pacer.nextFrameMs(now);
+  if (next > now) return std::nullopt;
+  return next;
+}
+
+// Sleep no longer than until the next frame (rounded up: waking early would only spin).
+int frameWaitMs(const FramePacer& pacer, double now, int timeout) {
+  const int untilFrame = static_cast<int>(std::ceil(std::max(0.0, pacer.nextFrameMs(now) - now)));
+  return timeout < 0 ? untilFrame : std::min(timeout, untilFrame);
 }
 
 }  // namespace
@@ -91,7 +110,8 @@ EventResult routeEvent(const SDL_Event& event, DesktopKeys& keys, ui::App& app,
 }
 
 void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
-                  DesktopControls& controls, Gamepads& pads) {
+                  DesktopControls& controls, Gamepads& pads, MotionMode motion,
+                  const FrameObserver& onFrame) {
   const PointerMap toDesktop = [&window](int x, int y) { return window.toDesktop(x, y); };
   DesktopKeys keys;
   const auto onDesktopKey = [&](DesktopAction action) { controls.act(action, app); };
@@ -99,24 +119,49 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
   bool redraw = true;
   bool quit = false;
   uint64_t drawn = 0;  // the scene last shown
+  FramePacer pacer = pacerFor(motion, window);
+  bool between = false;  // the last frame showed things on their way
   while (!quit && !app.finished()) {
-    app.advanceTo(clock.nowMs());
+    // A frame between ticks stands for a refresh instant; the timers run up to that instant
+    // first, and those due after it right after the frame.
+    std::optional<double> frame = frameDue(pacer, app, clock.nowMsFine());
+    app.advanceTo(frame ? static_cast<int64_t>(std::floor(*frame)) : clock.nowMs());
     if (app.finished()) break;
-    if (window.sync(app)) redraw = true;
-    if (app.takeRedraw() || redraw) {
-      uint64_t scene = sceneHash(app);
-      if (scene != drawn) redraw = true;
-      drawn = scene;
+    if (window.sync(app)) {
+      redraw = true;
+      FramePacer now = pacerFor(motion, window);  // the renderer or the display may have changed
+      if (now.periodMs() != pacer.periodMs() || now.displayWaits() != pacer.displayWaits())
+        pacer = now;
     }
-    if (redraw) {
-      window.present(app);
+    if (frame) {
+      app.takeRedraw();
+      const double cost = window.present(app, frame);
+      pacer.drawn(*frame, cost, clock.nowMsFine());
+      between = true;
       redraw = false;
+      if (onFrame) onFrame({clock.nowMsFine(), frame, cost});
+    } else if (!pacer.moving(app.motionUntil(), clock.nowMsFine())) {
+      // While things are on their way the next frame shows every change; a frame now would
+      // show them where they stand and then back on their way.
+      if (app.takeRedraw() || redraw || between) {
+        uint64_t scene = sceneHash(app);
+        if (scene != drawn || between) redraw = true;
+        drawn = scene;
+      }
+      if (redraw) {
+        const double cost = window.present(app);
+        if (onFrame) onFrame({clock.nowMsFine(), std::nullopt, cost});
+        redraw = false;
+        between = false;
+      }
     }
     window.setHandPointer(app.handPointerWanted());
 
     SDL_Event event;
     int timeout = waitTimeoutMs(app.nextDue(), clock.nowMs());
     if (int limit = pads.waitLimitMs(); limit >= 0 && (timeout < 0 || timeout > limit)) timeout = limit;
+    if (pacer.moving(app.motionUntil(), clock.nowMsFine()))
+      timeout = frameWaitMs(pacer, clock.nowMsFine(), timeout);
     bool got =
         timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
     while (got && !quit) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/DesktopKeys.h"
+#include "platform/FramePacing.h"
 #include "ui/App.h"
 #include "ui/Clock.h"
 
@@ -16,11 +17,20 @@ class Gamepads;
 class SdlWindow;
 
 // Runs the game until its last screen is gone or the player closes the window: timers fire when
-// due, the window follows the screens, a frame is drawn only when something changed, and between
-// events the loop sleeps until the next timer is due or input arrives. The platform's own keys go
-// to `controls`, the gamepads' events to `pads`.
+// due, the window follows the screens, a frame is drawn when something changed and, in smooth
+// motion, at the display's rate while something is on its way between two ticks; between events
+// the loop sleeps until the next timer or frame is due or input arrives. The platform's own keys
+// go to `controls`, the gamepads' events to `pads`. `onFrame`, when given, hears of every frame
+// shown (a measuring tool).
+struct FrameShown {
+  double shownMs;                     // when it was on the display
+  std::optional<double> motionAtMs;   // the moment moving things were drawn at; none: where they stand
+  double costMs = 0;                  // the processor time it took to draw and show
+};
+using FrameObserver = std::function<void(const FrameShown&)>;
 void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
-                  DesktopControls& controls, Gamepads& pads);
+                  DesktopControls& controls, Gamepads& pads,
+                  MotionMode motion = MotionMode::Smooth, const FrameObserver& onFrame = {});
 
 // How long to sleep for input: until `nextDue`, or without limit (-1) when no timer runs.
 int waitTimeoutMs(std::optional<int64_t> nextDue, int64_t now);

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace skarrow::platform {
 namespace {
 
@@ -24,8 +26,15 @@ SurfacePtr loadPng(const std::filesystem::path& file) {
   return SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
-PictureCache::PictureCache(SDL_Renderer* target, std::filesystem::path folder)
-    : target_(target), folder_(std::move(folder)) {}
+namespace {
+
+size_t bytesOf(const PictureTexture& p) { return static_cast<size_t>(p.width) * p.height * 4; }
+
+}  // namespace
+
+PictureCache::PictureCache(SDL_Renderer* target, std::filesystem::path folder,
+                           size_t scaledBudgetBytes)
+    : target_(target), folder_(std::move(folder)), scaledBudget_(scaledBudgetBytes) {}
 
 const PictureTexture& PictureCache::get(const std::string& name) {
   if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
@@ -40,18 +49,37 @@ PictureTexture PictureCache::load(const std::string& name) {
 }
 
 const PictureTexture& PictureCache::getScaled(const std::string& name, int width, int height) {
+  const size_t bytes = static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 4;
+  if (bytes > std::min(kLargestCopyBytes, scaledBudget_)) return get(name);
   const std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
-  if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
+  if (auto it = scaled_.find(key); it != scaled_.end()) {
+    it->second.lastUse = ++uses_;
+    return it->second.picture;
+  }
+  makeRoomFor(bytes);
   PictureTexture made;
-  if (name.find('/') == std::string::npos && width > 0 && height > 0) {
+  if (name.find('/') == std::string::npos && bytes > 0) {
     SurfacePtr original = loadPng(folder_ / (name + ".png"));
     SurfacePtr resized(original ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
                                                                  SDL_PIXELFORMAT_ARGB8888)
                                 : nullptr);
-    if (resized && SDL_SoftStretchLinear(original.get(), nullptr, resized.get(), nullptr) == 0)
+    if (resized && SDL_SoftStretchLinear(original.get(), nullptr, resized.get(), nullptr) == 0) {
+      original.reset();
       made = makeTexture(resized.get());
+    }
   }
-  return scaled_.emplace(key, std::move(made)).first->second;
+  scaledBytes_ += bytesOf(made);
+  return scaled_.emplace(key, Scaled{std::move(made), ++uses_}).first->second.picture;
+}
+
+void PictureCache::makeRoomFor(size_t bytes) {
+  while (!scaled_.empty() && scaledBytes_ + bytes > scaledBudget_) {
+    auto oldest = scaled_.begin();
+    for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
+      if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+    scaledBytes_ -= bytesOf(oldest->second.picture);
+    scaled_.erase(oldest);
+  }
 }
 
 PictureTexture PictureCache::makeTexture(SDL_Surface* surface) {

@@ -60,15 +60,29 @@ void fillRect(SDL_Renderer* r, SDL_Rect box, ui::Color c) {
   SDL_RenderFillRect(r, &box);
 }
 
+// The four sides of a border `wx` wide left and right and `wy` high top and bottom.
+static void fillSides(SDL_Renderer* r, SDL_FRect box, float wx, float wy, ui::Color c) {
+  SDL_FRect sides[4] = {{box.x, box.y, box.w, wy},
+                        {box.x, box.y + box.h - wy, box.w, wy},
+                        {box.x, box.y + wy, wx, box.h - 2 * wy},
+                        {box.x + box.w - wx, box.y + wy, wx, box.h - 2 * wy}};
+  setColor(r, c);
+  SDL_RenderFillRectsF(r, sides, 4);
+}
+
 void outlineRect(SDL_Renderer* r, SDL_Rect box, int width, ui::Color c) {
   if (box.w <= 0 || box.h <= 0 || width <= 0) return;
-  int wx = std::min(width, (box.w + 1) / 2), wy = std::min(width, (box.h + 1) / 2);
-  SDL_Rect sides[4] = {{box.x, box.y, box.w, wy},
-                       {box.x, box.y + box.h - wy, box.w, wy},
-                       {box.x, box.y + wy, wx, box.h - 2 * wy},
-                       {box.x + box.w - wx, box.y + wy, wx, box.h - 2 * wy}};
-  setColor(r, c);
-  SDL_RenderFillRects(r, sides, 4);
+  const int wx = std::min(width, (box.w + 1) / 2), wy = std::min(width, (box.h + 1) / 2);
+  fillSides(r,
+            {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
+             static_cast<float>(box.h)},
+            static_cast<float>(wx), static_cast<float>(wy), c);
+}
+
+void outlineRectF(SDL_Renderer* r, SDL_FRect box, int width, ui::Color c) {
+  if (box.w <= 0 || box.h <= 0 || width <= 0) return;
+  fillSides(r, box, std::min(static_cast<float>(width), box.w / 2),
+            std::min(static_cast<float>(width), box.h / 2), c);
 }
 
 void fillCircle(SDL_Renderer* r, SDL_Rect box, ui::Color c) { circleSpans(r, box, 0, c); }

@@ -10,6 +10,8 @@ void setColor(SDL_Renderer* r, ui::Color c);
 void fillRect(SDL_Renderer* r, SDL_Rect box, ui::Color c);
 // A border `width` pixels wide, inside the box.
 void outlineRect(SDL_Renderer* r, SDL_Rect box, int width, ui::Color c);
+// The same at a fraction of a pixel, for a frame on its way.
+void outlineRectF(SDL_Renderer* r, SDL_FRect box, int width, ui::Color c);
 // The circle of diameter min(w, h) centred in the box: filled, or a ring `width` pixels wide.
 void fillCircle(SDL_Renderer* r, SDL_Rect box, ui::Color c);
 void outlineCircle(SDL_Renderer* r, SDL_Rect box, int width, ui::Color c);

@@ -9,7 +9,8 @@
 namespace skarrow::platform {
 
 SurfacePtr renderToSurface(const ui::App& app, SdlFonts& fonts,
-                           const std::filesystem::path& picturesFolder, SDL_Rect area) {
+                           const std::filesystem::path& picturesFolder, SDL_Rect area,
+                           std::optional<double> atMs) {
   if (area.w <= 0 || area.h <= 0) return nullptr;
   // 32 bits: SDL's software lines and outlines draw nothing on 24-bit surfaces.
   SurfacePtr surface(
@@ -21,7 +22,7 @@ SurfacePtr renderToSurface(const ui::App& app, SdlFonts& fonts,
   SDL_RenderClear(software.get());
   {
     SdlRenderer renderer(software.get(), fonts, picturesFolder);
-    renderer.draw(app, {area.x, area.y});
+    renderer.draw(app, {area.x, area.y}, atMs);
     SDL_RenderPresent(software.get());
   }
   return surface;

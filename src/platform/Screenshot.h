@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 
 #include "platform/SdlFonts.h"
 #include "platform/SdlHandles.h"
@@ -10,8 +11,10 @@ namespace skarrow::platform {
 
 // The part `area` of the logical desktop as the player would see it (black where no screen is),
 // drawn by the software renderer into a new 32-bit surface. Null if the surface cannot be made.
+// Given `atMs`, what moves is drawn where it is at that moment (see SdlRenderer::draw).
 SurfacePtr renderToSurface(const ui::App& app, SdlFonts& fonts,
-                           const std::filesystem::path& picturesFolder, SDL_Rect area);
+                           const std::filesystem::path& picturesFolder, SDL_Rect area,
+                           std::optional<double> atMs = std::nullopt);
 
 // The whole 1024 x 768 desktop as the player sees it, drawn 1:1 by `drawer` into a texture of its
 // own renderer (sharing its pictures and texts) and read back into a new 32-bit surface. The

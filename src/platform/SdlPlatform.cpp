@@ -37,14 +37,20 @@ void SdlPlatform::useRecordsFolder(const std::filesystem::path& records) {
   if (controls_) controls_->useRecordsFolder(records);
 }
 
-void SdlPlatform::run(ui::App& app, const std::function<void(Gamepads&)>& withPads) {
+MotionMode SdlPlatform::motionMode() const {
+  if (forcedMotion_) return *forcedMotion_;
+  return controls_ ? controls_->motionMode() : MotionMode::Smooth;
+}
+
+void SdlPlatform::run(ui::App& app, const std::function<void(Gamepads&)>& withPads,
+                      const FrameObserver& onFrame) {
   if (!ok()) return;
   // A box at the start (no sound output) comes while a screen the player has left is still drawn.
   dialogs_.setBeforeShowing([this, &app] { window_->showNow(app); });
   Gamepads pads(app);
   pads.start(records_.empty() ? records_ : mappingFileIn(records_));
   if (withPads) withPads(pads);
-  runEventLoop(app, clock_, *window_, *controls_, pads);
+  runEventLoop(app, clock_, *window_, *controls_, pads, motionMode(), onFrame);
   dialogs_.setBeforeShowing({});
   // The last screen is gone: so is the window, before anything is released.
   window_->hide();

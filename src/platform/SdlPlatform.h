@@ -1,10 +1,12 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 
 #include "platform/DesktopControls.h"
+#include "platform/EventLoop.h"
 #include "platform/Gamepads.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlClock.h"
@@ -39,9 +41,15 @@ class SdlPlatform {
   // there, and screenshots fall back to it.
   void useRecordsFolder(const std::filesystem::path& records);
 
+  // Motion for this run whatever the records folder's display file says (a command-line switch).
+  void forceMotion(MotionMode motion) { forcedMotion_ = motion; }
+  // The motion this run draws with: forced, else the player's choice in the display file.
+  MotionMode motionMode() const;
+
   // Runs the game until it ends or the player closes the window; `withPads` sees the gamepads
-  // before the loop starts (the measuring tools).
-  void run(ui::App& app, const std::function<void(Gamepads&)>& withPads = {});
+  // before the loop starts and `onFrame` every frame shown (the measuring tools).
+  void run(ui::App& app, const std::function<void(Gamepads&)>& withPads = {},
+           const FrameObserver& onFrame = {});
 
  private:
   std::filesystem::path folder_;
@@ -53,6 +61,7 @@ class SdlPlatform {
   SdlAudio audio_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<DesktopControls> controls_;
+  std::optional<MotionMode> forcedMotion_;
   std::filesystem::path records_;
 };
 

@@ -44,7 +44,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* target, SdlFonts& fonts,
   software_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-void SdlRenderer::draw(const ui::App& app, SDL_Point origin) {
+void SdlRenderer::draw(const ui::App& app, SDL_Point origin, std::optional<double> atMs) {
+  frameMs_ = atMs;
   // Every screen paints its whole area, so nothing below a screen that covers the desktop shows.
   const auto& screens = app.zOrder();
   size_t first = 0;
@@ -76,6 +77,10 @@ void SdlRenderer::drawScreen(const ui::Screen& screen, SDL_Point origin) {
 }
 
 void SdlRenderer::drawItem(const ui::Item& item, SDL_Point at, const SDL_Rect& clip) {
+  if (frameMs_ && ui::slidingAt(item, *frameMs_)) {
+    drawSliding(item, at, ui::drawnAt(item, *frameMs_));
+    return;
+  }
   switch (item.kind()) {
     case ui::ItemKind::Label:
       drawLabel(static_cast<const ui::Label&>(item), at);
@@ -101,9 +106,47 @@ void SdlRenderer::drawItem(const ui::Item& item, SDL_Point at, const SDL_Rect& c
   }
 }
 
+// An item on its way between two places is drawn at a fraction of a desktop pixel, so that on a
+// scaled display it moves by display pixels rather than in steps of the desktop's.
+void SdlRenderer::drawSliding(const ui::Item& item, SDL_Point at, const ui::Placement& p) {
+  const SDL_FPoint corner{static_cast<float>(at.x) + p.left, static_cast<float>(at.y) + p.top};
+  switch (item.kind()) {
+    case ui::ItemKind::Label:
+      drawLabelAt(static_cast<const ui::Label&>(item), corner);
+      break;
+    case ui::ItemKind::Image: {
+      const auto& image = static_cast<const ui::Image&>(item);
+      if (!image.picture().empty()) drawPictureAt(image.picture(), corner);
+      break;
+    }
+    case ui::ItemKind::Shape: {
+      const auto& shape = static_cast<const ui::Shape&>(item);
+      if (shape.shape == ui::ShapeKind::Rectangle && !shape.filled && shape.borderVisible)
+        outlineRectF(target_, {corner.x, corner.y, item.width, item.height}, shape.borderWidth,
+                     shape.borderColor);
+      else
+        drawShape(shape, {at.x + px(p.left) - px(item.left), at.y + px(p.top) - px(item.top)});
+      break;
+    }
+    case ui::ItemKind::Line: {
+      const auto& line = static_cast<const ui::Line&>(item);
+      drawLine(target_, at.x + p.x1, at.y + p.y1, at.x + p.x2, at.y + p.y2, line.lineWidth,
+               line.color);
+      break;
+    }
+    case ui::ItemKind::PictureBox:  // boxes stand still
+      break;
+  }
+}
+
 // On a scaled desktop the text is drawn with the font at the display's size, not stretched, so
 // it stays sharp (and a software renderer copies it without resampling).
 void SdlRenderer::drawLabel(const ui::Label& label, SDL_Point at) {
+  SDL_Rect box = boxOf(label, at);
+  drawLabelAt(label, {static_cast<float>(box.x), static_cast<float>(box.y)});
+}
+
+void SdlRenderer::drawLabelAt(const ui::Label& label, SDL_FPoint corner) {
   if (label.shown().shown.empty()) return;
   float scale = 1, ignored = 1;
   SDL_RenderGetScale(target_, &scale, &ignored);
@@ -114,13 +157,13 @@ void SdlRenderer::drawLabel(const ui::Label& label, SDL_Point at) {
   }
   const TextBlock& block = texts_.get(look);
   if (!block.texture) return;
-  SDL_Rect box = boxOf(label, at);
+  const float boxWidth = static_cast<float>(px(label.width));
   const float w = block.width / scale, h = block.height / scale;
   float offset = 0;
-  if (label.align() == ui::Align::Center) offset = (box.w - w) / 2;
-  if (label.align() == ui::Align::Right) offset = box.w - w;
+  if (label.align() == ui::Align::Center) offset = (boxWidth - w) / 2;
+  if (label.align() == ui::Align::Right) offset = boxWidth - w;
   offset = std::floor(offset * scale) / scale;  // on a whole display pixel
-  SDL_FRect dst{box.x + offset, static_cast<float>(box.y), w, h};
+  SDL_FRect dst{corner.x + offset, corner.y, w, h};
   SDL_RenderCopyF(target_, block.texture.get(), nullptr, &dst);
 }
 
@@ -134,12 +177,24 @@ void SdlRenderer::drawPicture(const ui::Picture& picture, int x, int y) {
   SDL_RenderCopy(target_, p.texture.get(), nullptr, &dst);
 }
 
-// Stretching a large picture in software costs milliseconds a frame (the menu's logo flickers
-// several times a second), so a software renderer draws a copy resampled once to its scale.
+void SdlRenderer::drawPictureAt(const ui::Picture& picture, SDL_FPoint corner) {
+  const PictureTexture& p = textureFor(picture);
+  if (!p.texture) {
+    drawPlaceholder(picture, px(corner.x), px(corner.y));
+    return;
+  }
+  SDL_FRect dst{corner.x, corner.y, static_cast<float>(picture.width),
+                static_cast<float>(picture.height)};
+  SDL_RenderCopyF(target_, p.texture.get(), nullptr, &dst);
+}
+
+// Stretching pictures in software costs on every frame (a large one milliseconds, and the
+// playfield's sprites add up at the display's rate), so a software renderer draws copies
+// resampled once to its scale.
 const PictureTexture& SdlRenderer::textureFor(const ui::Picture& picture) {
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(target_, &scaleX, &scaleY);
-  if (software_ && (scaleX != 1 || scaleY != 1) && picture.width * picture.height >= kLargePicture)
+  if (software_ && (scaleX != 1 || scaleY != 1))
     return pictures_.getScaled(picture.name, static_cast<int>(picture.width * scaleX),
                                static_cast<int>(picture.height * scaleY));
   return pictures_.get(picture.name);

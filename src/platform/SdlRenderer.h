@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 
 #include "platform/PictureCache.h"
 #include "platform/SdlFonts.h"
@@ -20,7 +21,10 @@ class SdlRenderer {
               size_t textCacheSize = kTextCacheSize);
 
   // `origin` is the desktop point drawn at the target's top-left corner (in unscaled pixels).
-  void draw(const ui::App& app, SDL_Point origin = {0, 0});
+  // Given `atMs`, a moving item is drawn where it is at that moment on its way between two
+  // firings of the timer that moves it; otherwise, and at the end of the way, where it stands.
+  void draw(const ui::App& app, SDL_Point origin = {0, 0},
+            std::optional<double> atMs = std::nullopt);
   void drawScreen(const ui::Screen& screen, SDL_Point origin);
 
   SDL_Renderer* target() const { return target_; }
@@ -28,17 +32,19 @@ class SdlRenderer {
 
  private:
   void drawItem(const ui::Item& item, SDL_Point at, const SDL_Rect& clip);
+  void drawSliding(const ui::Item& item, SDL_Point at, const ui::Placement& p);
   void drawLabel(const ui::Label& label, SDL_Point at);
+  void drawLabelAt(const ui::Label& label, SDL_FPoint corner);
   void drawPicture(const ui::Picture& picture, int x, int y);
+  void drawPictureAt(const ui::Picture& picture, SDL_FPoint corner);
   const PictureTexture& textureFor(const ui::Picture& picture);
   void drawPlaceholder(const ui::Picture& picture, int x, int y);
   void drawShape(const ui::Shape& shape, SDL_Point at);
   void drawPictureBox(const ui::PictureBox& box, SDL_Point at, const SDL_Rect& clip);
 
-  static constexpr int kLargePicture = 256 * 192;
-
   SDL_Renderer* target_;
   bool software_ = false;
+  std::optional<double> frameMs_;  // the moment being drawn, while moving items are drawn on their way
   SdlFonts& fonts_;
   PictureCache pictures_;
   TextCache texts_;

@@ -1,5 +1,7 @@
 #include "platform/SdlWindow.h"
 
+#include <time.h>
+
 #include <string>
 
 #include "platform/HandCursor.h"
@@ -145,8 +147,31 @@ void SdlWindow::updateTransform() {
   pixelsPerPoint_ = (winW > 0 && outW > 0) ? static_cast<float>(outW) / winW : 1.0f;
 }
 
-void SdlWindow::present(const ui::App& app) {
-  if (!ok()) return;
+int SdlWindow::refreshHz() const {
+  SDL_DisplayMode mode{};
+  if (!ok() || SDL_GetWindowDisplayMode(window_.get(), &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+// SDL's software renderer may report vsync without waiting for anything (a virtual display): only
+// an accelerated renderer's word is taken.
+bool SdlWindow::presentWaitsForDisplay() const {
+  SDL_RendererInfo info{};
+  return ok() && accelerated_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+// The processor time this thread has used: what a frame costs the machine, whatever else runs.
+static double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double SdlWindow::present(const ui::App& app, std::optional<double> atMs) {
+  if (!ok()) return 0;
+  const double begin = threadCpuMs();
+  const auto elapsedMs = [begin] { return threadCpuMs() - begin; };
   updateTransform();
   SDL_RenderSetScale(renderer_.get(), transform_.scale, transform_.scale);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
@@ -165,8 +190,10 @@ void SdlWindow::present(const ui::App& app) {
   } else {
     SDL_RenderClear(renderer_.get());
   }
-  drawer_->draw(app, transform_.origin);
+  drawer_->draw(app, transform_.origin, atMs);
+  const double drawing = elapsedMs();
   SDL_RenderPresent(renderer_.get());
+  return presentWaitsForDisplay() ? drawing : elapsedMs();
 }
 
 void SdlWindow::showNow(const ui::App& app) {

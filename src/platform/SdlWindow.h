@@ -41,8 +41,14 @@ class SdlWindow {
 
   // Fits the window to the screens the App shows; true when it moved or changed its size.
   bool sync(const ui::App& app);
-  // Clears to black, draws the App scaled as the layout says, and shows the frame.
-  void present(const ui::App& app);
+  // Clears to black, draws the App scaled as the layout says (given `atMs`, what moves where it
+  // is at that moment), and shows the frame. Returns the processor time the frame cost in
+  // milliseconds, not counting a wait for the display's refresh.
+  double present(const ui::App& app, std::optional<double> atMs = std::nullopt);
+  // The display's refresh rate in Hz, 0 when it is not known.
+  int refreshHz() const;
+  // True when showing a frame waits for the display's refresh (vsync).
+  bool presentWaitsForDisplay() const;
   // Brings the window up to date at once, in the middle of an event (before a message box blocks
   // the game): the visible screens are drawn, and with none visible the window is hidden.
   void showNow(const ui::App& app);

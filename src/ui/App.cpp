@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/Motion.h"
+
 namespace skarrow::ui {
 App::App(Clock& clock, TextMetrics& metrics, SystemDialogs& dialogs)
     : clock_(clock),
@@ -134,10 +136,25 @@ void App::advanceTo(int64_t t) {
     if (maxCatchUp_ > 0 && t - next->due_ > maxCatchUp_) next->due_ = t;
     now_ = std::max(now_, next->due_);
     next->due_ += next->interval_;
-    SKARROW_EVENT(if (next->onTick) next->onTick());
+    fire(*next);
   }
   now_ = std::max(now_, t);
   if (!posted_.empty()) SKARROW_EVENT((void)0);
+}
+
+// A timer of the animation's rate notes where its screen's items stand before it runs, so that
+// what it moves can be drawn on its way until the next firing.
+void App::fire(Timer& timer) {
+  Screen* screen = timer.screen_;
+  const bool paced = screen && pacesMotion(timer);
+  const int64_t due = now_;
+  if (paced) notePlaces(*screen, due);
+  SKARROW_EVENT({
+    if (timer.onTick) timer.onTick();
+    // Still whole here even if the firing closed the screen: it is freed after the event.
+    if (paced && startSlides(*screen, timer, due))
+      motionUntil_ = std::max(motionUntil_, due + timer.interval_);
+  });
 }
 
 void App::dispatch(const std::function<void()>& fn) { SKARROW_EVENT(fn()); }

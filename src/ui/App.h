@@ -66,6 +66,9 @@ class App {
   // The real program sets this: after a stall longer than `ms` (a suspended machine, a debugger) a
   // timer skips the ticks it missed instead of firing them all at once. 0 (tests): exact always.
   void setMaxCatchUp(int64_t ms) { maxCatchUp_ = ms; }
+  // Until when something moved by a timer may be drawn on its way (see Motion.h): a frame drawn
+  // before then can differ from one drawn at the last firing.
+  int64_t motionUntil() const { return motionUntil_; }
 
   // --- input (desktop coordinates) -----------------------------------------------------------
   void keyDown(int key);
@@ -107,6 +110,7 @@ class App {
   };
   Hit hitTest(float x, float y) const;
   void finishEvent();
+  void fire(Timer& timer);
   void registerTimer(Timer* t) { timers_.push_back(t); }
   void unregisterTimer(Timer* t);
 
@@ -115,6 +119,7 @@ class App {
   SystemDialogs& dialogs_;
   int64_t now_ = 0;
   int64_t maxCatchUp_ = 0;
+  int64_t motionUntil_ = 0;
   uint64_t timerOrder_ = 0;
   bool started_ = false;
   bool redraw_ = true;

@@ -8,6 +8,8 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual int64_t nowMs() const = 0;
+  // The same with the fraction of a millisecond, where the clock has it (frames between ticks).
+  virtual double nowMsFine() const { return static_cast<double>(nowMs()); }
 };
 
 class VirtualClock : public Clock {

@@ -7,6 +7,7 @@
 #include "ui/Color.h"
 #include "ui/Font.h"
 #include "ui/Geometry.h"
+#include "ui/Motion.h"
 #include "ui/Picture.h"
 
 namespace skarrow::ui {
@@ -37,6 +38,8 @@ class Item {
   bool handPointer = false;  // the hand pointer shows over clickable items
   std::function<void()> onMouseMove;
   std::function<void()> onClick;
+  // Kept by the App as timers of the animation's rate move the item (see Motion.h).
+  ItemMotion motion;
 
  private:
   Screen& screen_;

@@ -82,6 +82,7 @@ PictureBox& Screen::addPictureBox(std::string name, Rect box) {
 
 Timer& Screen::addTimer(std::string name, int intervalMs, bool enabled) {
   timers_.push_back(std::make_unique<Timer>(app_, std::move(name), intervalMs, enabled));
+  timers_.back()->screen_ = this;
   return *timers_.back();
 }
 

@@ -6,6 +6,7 @@
 namespace skarrow::ui {
 
 class App;
+class Screen;
 
 // A fixed-interval timer of a screen. Ticks are exact: each is due one interval after the previous
 // due time, however late the previous one was handled. Setting the interval of a running timer
@@ -33,9 +34,12 @@ class Timer {
   void stop() { setEnabled(false); }
 
   std::function<void()> onTick;
+  // The screen whose timer this is; none for a timer of no screen.
+  Screen* screen() const { return screen_; }
 
  private:
   friend class App;
+  friend class Screen;
   void arm();
 
   App& app_;
@@ -44,6 +48,7 @@ class Timer {
   bool enabled_ = false;
   int64_t due_ = 0;
   uint64_t order_ = 0;  // when it was (re)started; breaks ties between timers due together
+  Screen* screen_ = nullptr;
 };
 
 }  // namespace skarrow::ui

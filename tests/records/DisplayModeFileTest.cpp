@@ -50,5 +50,34 @@ TEST(DisplayModeFile, AHandEditedOrForeignFileCountsAsFullScreenUnlessItSaysWind
   EXPECT_EQ(readDisplayModeFile(file), DisplayMode::FullScreen) << "a folder in its place";
 }
 
+// The motion line: old files of one line stay smooth, and the display line reads as before.
+TEST(DisplayModeFile, ASecondLineClassicAsksForClassicMotion) {
+  testing::TemporaryFolder folder;
+  const fs::path file = folder / kDisplayModeFileName;
+  struct Case {
+    const char* text;
+    DisplayMode mode;
+    MotionMode motion;
+  };
+  const Case cases[] = {
+      {"Window\r\n", DisplayMode::Window, MotionMode::Smooth},
+      {"FullScreen\r\nClassic\r\n", DisplayMode::FullScreen, MotionMode::Classic},
+      {"Window\nClassic", DisplayMode::Window, MotionMode::Classic},
+      {"Window\r\n\r\nClassic \r\n", DisplayMode::Window, MotionMode::Classic},
+      {"Window\r\nSmooth\r\n", DisplayMode::Window, MotionMode::Smooth},
+      {"Window\r\nclassic\r\n", DisplayMode::Window, MotionMode::Smooth},
+      {"Classic\r\n", DisplayMode::FullScreen, MotionMode::Smooth},
+      {"\x89PNG\r\n\x1a\n\0\0", DisplayMode::FullScreen, MotionMode::Smooth},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+    EXPECT_EQ(readDisplayModeFile(file), c.mode) << c.text;
+    EXPECT_EQ(readMotionModeFile(file), c.motion) << c.text;
+  }
+  ASSERT_TRUE(writeDisplayModeFile(file, DisplayMode::Window, MotionMode::Classic));
+  EXPECT_EQ(readWholeFile(file), "Window\r\nClassic\r\n");
+  EXPECT_EQ(readMotionModeFile(folder / "missing"), MotionMode::Smooth);
+}
+
 }  // namespace
 }  // namespace skarrow

@@ -4,7 +4,6 @@
 # Needs xvfb and sysstat (pidstat). Usage: tools/measure/idle-menu.sh [build folder]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
-display=:97
 source "$(dirname "$0")/menu-on-virtual-display.sh"
 pidstat -p $game 30 1 | tail -n 1
 grep -E 'VmHWM|VmRSS' /proc/$game/status
