@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/MessageLine.h"
+#include "records/LocalTime.h"
 #include "script/Script.h"
 
 namespace skarrow {
@@ -20,9 +21,7 @@ void readBestPlayers(Script& script) {
 }
 
 EntryDate today() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = localTimeOf(std::time(nullptr)).value_or(std::tm{});
   return {static_cast<std::int16_t>(local.tm_year + 1900), static_cast<std::int16_t>(local.tm_mon + 1),
           static_cast<std::int16_t>(local.tm_mday)};
 }

@@ -1,8 +1,5 @@
 #include "game/PanelFormat.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,21 +25,6 @@ std::string formatTimeLeft(std::int32_t seconds) {
   std::snprintf(text, sizeof text, "%d:%02d", static_cast<int>(seconds / 60),
                 static_cast<int>(seconds % 60));
   return text;
-}
-
-// Read from the player's locale once, without changing the program's own locale (record files
-// are always written with plain digits).
-const std::string& systemDecimalSeparator() {
-  static const std::string separator = [] {
-    std::string found = ".";
-    if (locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0))) {
-      const char* radix = nl_langinfo_l(RADIXCHAR, locale);
-      if (radix && *radix) found = radix;
-      freelocale(locale);
-    }
-    return found;
-  }();
-  return separator;
 }
 
 }  // namespace skarrow

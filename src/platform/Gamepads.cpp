@@ -1,8 +1,8 @@
 #include "platform/Gamepads.h"
 
-#include <SDL.h>
+#include "records/Utf8Path.h"
 
-#include <unistd.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -72,12 +72,12 @@ bool Gamepads::start(const std::filesystem::path& mappingFile) {
   // player's file are skipped.
   std::error_code error;
   if (!mappingFile.empty() && std::filesystem::is_regular_file(mappingFile, error))
-    SDL_GameControllerAddMappingsFromFile(mappingFile.string().c_str());
+    SDL_GameControllerAddMappingsFromFile(utf8Of(mappingFile).c_str());
   // No joystick events: SDL then sleeps with the loop instead of polling, and the pads are read
   // when it wakes.
   SDL_JoystickEventState(SDL_IGNORE);
   SDL_GameControllerEventState(SDL_IGNORE);
-  waker_ = std::make_unique<PadWaker>();
+  startWaker();
   app_.pad().setHaptics(this);
   update();
   return true;
@@ -121,16 +121,16 @@ int Gamepads::waitLimitMs() const {
   return -1;
 }
 
-void Gamepads::watchPads() {
-  std::vector<std::string> paths;
-  for (const Pad& pad : pads_)
-    if (const char* path = SDL_GameControllerPath(pad.controller)) paths.emplace_back(path);
-  waker_->watch(std::move(paths));
+bool Gamepads::take(const SDL_Event& event) {
+  if (wakeEvent_ && event.type == wakeEvent_) return true;
+  return event.type >= SDL_JOYAXISMOTION && event.type < SDL_FINGERDOWN;
 }
 
-bool Gamepads::take(const SDL_Event& event) {
-  if (waker_ && waker_->eventType() && event.type == waker_->eventType()) return true;
-  return event.type >= SDL_JOYAXISMOTION && event.type < SDL_FINGERDOWN;
+void Gamepads::wake() const {
+  if (!wakeEvent_) return;
+  SDL_Event event{};
+  event.type = wakeEvent_;
+  SDL_PushEvent(&event);
 }
 
 Gamepads::Pad* Gamepads::find(SDL_JoystickID id) {
@@ -148,7 +148,7 @@ void Gamepads::open(int deviceIndex) {
     return;
   }
   const char* path = SDL_GameControllerPath(controller);
-  const bool watched = (path && access(path, R_OK) == 0) ||
+  const bool watched = watchable(path) ||
                        SDL_JoystickIsVirtual(deviceIndex);  // virtual: its mover wakes the loop
   Pad pad{controller, id, watched};
   // What is held already when it comes counts from here on: no press without its start.

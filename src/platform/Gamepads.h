@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/PadWaker.h"
-
 #include "ui/App.h"
 #include "ui/Services.h"
 
 namespace skarrow::platform {
+
+class PadWaker;
 
 // The pads SDL knows as game controllers (its own mapping database, SDL_GAMECONTROLLERCONFIG and
 // the player's mapping file), turned into the game's pad buttons (ui::PadControl). Pads come and
@@ -21,7 +21,9 @@ namespace skarrow::platform {
 // the pad in use is unplugged the screens hear of it as of the window losing the keyboard, so
 // play pauses. A pad SDL has no mapping for is ignored.
 // The pads are read whenever the event loop wakes (`update`), not through SDL's joystick events:
-// with those on, SDL would look at the pads every millisecond; a PadWaker wakes the loop instead.
+// with those on, SDL would look at the pads every millisecond; on Linux a PadWaker watching the
+// pads' device files wakes the loop instead. Windows has no such file to wait on: there, while a
+// pad is plugged in, the loop reads the pads as often as SDL itself would.
 class Gamepads : public ui::Haptics {
  public:
   explicit Gamepads(ui::App& app);
@@ -41,7 +43,7 @@ class Gamepads : public ui::Haptics {
   int waitLimitMs() const;
   size_t count() const { return pads_.size(); }
   // Ends the loop's wait, for code that moves a virtual pad from another thread.
-  void wake() const { waker_->wake(); }
+  void wake() const;
   // Told of every button the pads hand to the game (the measuring tools).
   std::function<void(ui::PadButton)> onButton;
 
@@ -62,6 +64,10 @@ class Gamepads : public ui::Haptics {
   };
   void open(int deviceIndex);
   void remove(SDL_JoystickID id);
+  // The system's own part (platform/linux/GamepadWaking.cpp, platform/windows/...): starting
+  // whatever wakes the loop, whether a pad's device can be watched, and telling it the pads.
+  void startWaker();
+  bool watchable(const char* devicePath) const;
   void watchPads();
   Pad* find(SDL_JoystickID id);
   // A pad that is pressed takes over from the one in use, whose buttons are let go.
@@ -78,7 +84,8 @@ class Gamepads : public ui::Haptics {
   SDL_JoystickID active_ = -1;
   std::array<bool, ui::kPadButtons> down_{};
   std::array<bool, 4> dpad_{}, stick_{};  // up, down, left, right
-  std::unique_ptr<PadWaker> waker_;
+  std::shared_ptr<PadWaker> waker_;  // Linux only
+  Uint32 wakeEvent_ = 0;             // the event that ends the loop's wait for the pads
 };
 
 // The player's own controller mappings, in SDL's database format, beside the settings.

@@ -1,5 +1,7 @@
 #include "platform/PictureCache.h"
 
+#include "records/Utf8Path.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -21,7 +23,7 @@ bool fullyOpaque(SDL_Surface* s) {
 }  // namespace
 
 SurfacePtr loadPng(const std::filesystem::path& file) {
-  SurfacePtr raw(IMG_Load(file.c_str()));
+  SurfacePtr raw(IMG_Load(utf8Of(file).c_str()));
   if (!raw) return nullptr;
   return SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
-#include <system_error>
 
-#include "records/AtomicFile.h"
 
 namespace skarrow::platform {
 namespace {
@@ -25,11 +22,6 @@ std::optional<std::string> quotedValue(std::string_view rest) {
     value += rest[i];
   }
   return std::nullopt;
-}
-
-std::filesystem::path environmentFolder(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value == '/' ? std::filesystem::path(value) : std::filesystem::path();
 }
 
 }  // namespace
@@ -62,20 +54,6 @@ std::filesystem::path picturesFolderIn(std::string_view userDirs,
       (found == home.lexically_normal() || found == (home / "").lexically_normal()))
     return {};
   return found;
-}
-
-std::filesystem::path userPicturesFolder() {
-  const std::filesystem::path home = environmentFolder("HOME");
-  std::filesystem::path config = environmentFolder("XDG_CONFIG_HOME");
-  if (config.empty() && !home.empty()) config = home / ".config";
-  if (config.empty()) return {};
-  std::optional<std::string> text = readWholeFile(config / "user-dirs.dirs");
-  if (!text) return {};
-  std::filesystem::path folder = picturesFolderIn(*text, home);
-  std::error_code ignored;
-  return !folder.empty() && std::filesystem::is_directory(folder, ignored)
-             ? folder
-             : std::filesystem::path();
 }
 
 std::string screenshotName(const std::tm& local, int count) {

@@ -12,8 +12,9 @@ namespace skarrow::platform {
 std::filesystem::path picturesFolderIn(std::string_view userDirs,
                                        const std::filesystem::path& home);
 
-// The user's pictures folder as the desktop names it in `$XDG_CONFIG_HOME/user-dirs.dirs`
-// (`~/.config` by default); empty when none is named or it does not exist.
+// The user's pictures folder: on Linux as the desktop names it in
+// `$XDG_CONFIG_HOME/user-dirs.dirs` (`~/.config` by default), on Windows its known Pictures
+// folder; empty when none is named or it does not exist.
 std::filesystem::path userPicturesFolder();
 
 // The file name of a screenshot taken at `local` time: `skarrow-2026-05-01-14-03-22.png`; the

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/SdlRenderer.h"
+#include "records/Utf8Path.h"
 
 namespace skarrow::platform {
 
@@ -52,7 +53,7 @@ bool savePng(SDL_Surface* surface, const std::filesystem::path& file) {
   if (!surface) return false;
   std::filesystem::path temp = file;
   temp += ".part";
-  if (IMG_SavePNG(surface, temp.c_str()) != 0) {
+  if (IMG_SavePNG(surface, utf8Of(temp).c_str()) != 0) {
     std::error_code ec;
     std::filesystem::remove(temp, ec);
     return false;

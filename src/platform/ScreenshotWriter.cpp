@@ -7,6 +7,8 @@
 
 #include "platform/PicturesFolder.h"
 #include "records/AtomicFile.h"
+#include "records/LocalTime.h"
+#include "records/Utf8Path.h"
 
 namespace skarrow::platform {
 namespace {
@@ -31,8 +33,9 @@ int SDLCALL closeStream(SDL_RWops* stream) {
 // The file for a shot in `folder`: named after its moment, the first name not yet taken.
 std::optional<std::filesystem::path> freeName(const std::filesystem::path& folder,
                                               std::time_t takenAt) {
-  std::tm local{};
-  if (!localtime_r(&takenAt, &local)) return std::nullopt;
+  const std::optional<std::tm> taken = localTimeOf(takenAt);
+  if (!taken) return std::nullopt;
+  const std::tm& local = *taken;
   std::error_code ignored;
   for (int count = 1; count < 1000; ++count) {
     std::filesystem::path file = folder / screenshotName(local, count);
@@ -119,7 +122,7 @@ void ScreenshotWriter::write(const Shot& shot) {
     if (folder.empty()) continue;
     std::optional<std::filesystem::path> file = freeName(folder, shot.takenAt);
     if (file && writeFileAtomically(*file, *png)) {
-      std::fprintf(stderr, "Skarrow: screenshot saved as %s\n", file->c_str());
+      std::fprintf(stderr, "Skarrow: screenshot saved as %s\n", utf8Of(*file).c_str());
       return;
     }
   }

@@ -6,6 +6,7 @@
 
 #include "platform/FontFiles.h"
 #include "platform/TextLayout.h"
+#include "records/Utf8Path.h"
 
 namespace skarrow::platform {
 namespace {
@@ -37,7 +38,7 @@ TTF_Font* SdlFonts::open(const ui::FontSpec& font) {
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
   FontPtr opened;
   if (auto choice = chooseFontFile(font.face, font.bold, font.italic, folder_, fileExists)) {
-    opened.reset(TTF_OpenFont(choice->file.c_str(), font.pixelSize()));
+    opened.reset(TTF_OpenFont(utf8Of(choice->file).c_str(), font.pixelSize()));
     if (opened) {
       int style =
           (choice->addBold ? TTF_STYLE_BOLD : 0) | (choice->addItalic ? TTF_STYLE_ITALIC : 0);

@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "records/Utf8Path.h"
+
 namespace skarrow::platform {
 namespace {
 
 std::filesystem::path takePath(char* sdlPath) {
   if (!sdlPath) return {};
-  std::filesystem::path p(sdlPath);
+  std::filesystem::path p = pathFromUtf8(sdlPath);
   SDL_free(sdlPath);
   return p;
 }

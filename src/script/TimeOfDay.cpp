@@ -2,13 +2,14 @@
 
 #include <ctime>
 
+#include "records/LocalTime.h"
+
 namespace skarrow {
 
 TimeOfDay localTimeOfDay() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  if (!localtime_r(&now, &local)) return {};
-  return {local.tm_hour, local.tm_min, local.tm_sec};
+  const std::optional<std::tm> local = localTimeOf(std::time(nullptr));
+  if (!local) return {};
+  return {local->tm_hour, local->tm_min, local->tm_sec};
 }
 
 }  // namespace skarrow

@@ -1,5 +1,7 @@
 #include "sound/SoundChannels.h"
 
+#include "records/Utf8Path.h"
+
 namespace skarrow {
 
 std::filesystem::path soundFile(const std::filesystem::path& soundFolder, Channel channel,
@@ -41,7 +43,7 @@ bool SoundChannels::ensureOpen() {
 void SoundChannels::play(Channel channel, std::string_view name) {
   if (!settings_.soundAvailable || volumeSetting(channel) == 0) return;
   if (!ensureOpen()) return;
-  output_.play(channel, soundFile(folder_, channel, name).string());
+  output_.play(channel, utf8Of(soundFile(folder_, channel, name)));
 }
 
 void SoundChannels::setVolume(Channel channel, int volume) {

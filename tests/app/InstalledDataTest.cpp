@@ -10,6 +10,7 @@
 #include "app/FrmLng.h"
 #include "app/SettingsFlow.h"
 #include "records/AtomicFile.h"
+#include "support/FreshFolder.h"
 #include "support/RecordingAudio.h"
 #include "ui/Fakes.h"
 
@@ -21,9 +22,7 @@ namespace fs = std::filesystem;
 // An installed game whose Data folder beside the program cannot be written: the records are
 // written to the user's folder, and read beside the program until the user's folder has its own.
 fs::path makeRoot() {
-  std::string pattern = (fs::temp_directory_path() / "skarrow-installed-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-  return pattern;
+  return testing::makeFreshFolder("skarrow-installed");
 }
 
 struct InstalledGame {

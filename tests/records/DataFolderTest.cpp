@@ -1,7 +1,6 @@
 #include "records/DataFolder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -40,13 +39,6 @@ TEST_F(DataFolderChoice, FallsBackToTheUserFolderWhenDataCannotBeMade) {
   EXPECT_EQ(folders.installedRecords, program / "Data") << "still read where the user's folder has nothing";
   EXPECT_TRUE(folders.recordsWritable);
   EXPECT_TRUE(fs::is_directory(user / "Data"));
-}
-
-TEST_F(DataFolderChoice, FallsBackWhenTheProgramFolderIsReadOnly) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the file-in-the-way case covers the fallback";
-  fs::create_directory(program / "Data");
-  fs::permissions(program / "Data", fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(chooseDataFolders(program, user).records, user / "Data");
 }
 
 TEST_F(DataFolderChoice, ReportsWhenNoFolderCanBeWritten) {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include "support/FreshFolder.h"
 
 namespace skarrow::testing {
 
@@ -12,8 +13,7 @@ namespace skarrow::testing {
 class TemporaryFolder {
  public:
   TemporaryFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "skarrow-records-XXXXXX").string();
-    if (::mkdtemp(name.data())) path_ = name;
+    path_ = makeFreshFolder("skarrow-records");
   }
   ~TemporaryFolder() {
     std::error_code error;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Screenshot.h"
+#include "support/FreshFolder.h"
 #include "platform/SdlFonts.h"
 #include "ui/App.h"
 
@@ -25,9 +26,7 @@ inline std::filesystem::path gameFontsFolder() {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "skarrow-render-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    path_ = skarrow::testing::makeFreshFolder("skarrow-render");
   }
   ~TempFolder() {
     std::error_code ec;

@@ -23,7 +23,7 @@ void writeWav(const std::filesystem::path& file, int milliseconds) {
 class SdlAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     writeWav(folder.path() / "Long.wav", 5000);
     writeWav(folder.path() / "Short.wav", 20);
     ASSERT_TRUE(audio.open()) << SDL_GetError();

@@ -7,15 +7,15 @@
 #include <sstream>
 
 #include "app/FrmInt.h"
+#include "support/FreshFolder.h"
 
 namespace skarrow::testing {
 namespace {
 
 std::filesystem::path makeTempRoot() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "skarrow-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-  std::filesystem::create_directories(std::filesystem::path(pattern) / "Data" / "Sound");
-  return pattern;
+  const std::filesystem::path root = makeFreshFolder("skarrow-test");
+  std::filesystem::create_directories(root / "Data" / "Sound");
+  return root;
 }
 
 DataFolders foldersIn(const std::filesystem::path& root) {

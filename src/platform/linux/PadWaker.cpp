@@ -1,4 +1,4 @@
-#include "platform/PadWaker.h"
+#include "platform/linux/PadWaker.h"
 
 #include <SDL_events.h>
 #include <fcntl.h>

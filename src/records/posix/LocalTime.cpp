@@ -1,0 +1,11 @@
+#include "records/LocalTime.h"
+
+namespace skarrow {
+
+std::optional<std::tm> localTimeOf(std::time_t moment) {
+  std::tm local{};
+  if (!localtime_r(&moment, &local)) return std::nullopt;
+  return local;
+}
+
+}  // namespace skarrow

@@ -1,0 +1,29 @@
+// A folder made read-only by its permission bits (on Windows, folders have access rights instead).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "TemporaryFolder.h"
+#include "records/DataFolder.h"
+
+namespace skarrow {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFolderChoice : public ::testing::Test {
+ protected:
+  testing::TemporaryFolder root;
+  fs::path program = root / "game";
+  fs::path user = root / "user";
+  void SetUp() override { fs::create_directory(program); }
+};
+
+TEST_F(DataFolderChoice, FallsBackWhenTheProgramFolderIsReadOnly) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the file-in-the-way case covers the fallback";
+  fs::create_directory(program / "Data");
+  fs::permissions(program / "Data", fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(chooseDataFolders(program, user).records, user / "Data");
+}
+
+}  // namespace
+}  // namespace skarrow

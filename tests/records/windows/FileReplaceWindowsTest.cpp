@@ -1,0 +1,75 @@
+// Replacing a record the Windows way: another program holding the file open (a virus scanner, an
+// indexer, an editor) and the read-only attribute.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include "TemporaryFolder.h"
+#include "records/AtomicFile.h"
+#include "records/Utf8Path.h"
+
+namespace skarrow {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(utf8Of(entry.path().filename()));
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Opens `file` as a scanner does: reading, and letting nobody delete or replace it meanwhile.
+HANDLE holdOpen(const fs::path& file) {
+  return CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+class WindowsReplace : public ::testing::Test {
+ protected:
+  testing::TemporaryFolder folder;
+  fs::path file = folder / "Settings";
+};
+
+TEST_F(WindowsReplace, WaitsBrieflyForAProgramThatHoldsTheFileOpen) {
+  ASSERT_TRUE(writeFileAtomically(file, "old"));
+  HANDLE held = holdOpen(file);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  std::thread release([held] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    CloseHandle(held);
+  });
+  EXPECT_TRUE(writeFileAtomically(file, "new"));
+  release.join();
+  EXPECT_EQ(readWholeFile(file), "new");
+  EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Settings"});
+}
+
+TEST_F(WindowsReplace, KeepsTheOldFileWhileAnotherProgramNeverLetsGo) {
+  ASSERT_TRUE(writeFileAtomically(file, "old"));
+  HANDLE held = holdOpen(file);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(writeFileAtomically(file, "new"));
+  CloseHandle(held);
+  EXPECT_EQ(readWholeFile(file), "old");
+  EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Settings"}) << "no temporary left";
+}
+
+TEST_F(WindowsReplace, KeepsAReadOnlyFile) {
+  ASSERT_TRUE(writeFileAtomically(file, "old"));
+  ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_FALSE(writeFileAtomically(file, "new"));
+  SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(readWholeFile(file), "old");
+  EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Settings"});
+}
+
+}  // namespace
+}  // namespace skarrow

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The Windows game under wine on a virtual display, as a player gets it:
+#  1. the zip, unpacked into a folder whose name has spaces and accents: the first start reaches
+#     the language chooser and the main menu and writes its settings beside the program; a game
+#     started there and saved in the shop (Save & Quit) leaves the saved game in Data, whole and
+#     in Windows' line ends; after a restart its code (SAV1) reads it back and the game resumes;
+#  2. the installer, silently (/S): the game, its Start menu entry and its entry in the list of
+#     installed apps; the installed game reaches the main menu; the silent uninstaller removes
+#     the program and its entries and keeps the records.
+# Screenshots of each step go to OUT.
+#   smoke.sh ZIP SETUP.exe OUT
+# Needs wine, Xvfb, xdotool and ImageMagick (tools/windows/build.sh installs them).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+zip=$(realpath "$1"); setup=$(realpath "$2"); out=$3
+mkdir -p "$out" && out=$(cd "$out" && pwd)
+source "$here/wine-env.sh"
+own_prefix=
+if [[ -z ${WINEPREFIX:-} ]]; then own_prefix=1; wine_start; fi
+
+failures=0
+check() { # description, command
+  if eval "$2"; then echo "ok   - $1"; else echo "FAIL - $1"; failures=$((failures + 1)); fi
+}
+
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+game=
+cleanup() {
+  [[ -n $game ]] && kill "$game" 2>/dev/null
+  kill "$xvfb" 2>/dev/null || true
+  [[ -n $own_prefix ]] && wine_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+export SDL_AUDIODRIVER=dummy
+
+window() { xdotool search --onlyvisible --name '^Skarrow$' 2>/dev/null | head -n 1; }
+# The main menu's commands are green on the dark backdrop in the lower half of the screen.
+menu_shows() {
+  import -window root "$out/$1.png"
+  [[ $(convert "$out/$1.png" -crop 1280x512+0+512 +repage -fuzz 25% -fill white -opaque '#00ff00' \
+       -fill black +opaque white -format '%[fx:mean>0.005]' info:) = 1 ]]
+}
+start_game() { # folder (unix path)
+  (cd "$1" && exec wine skarrow.exe >"$out/game.log" 2>&1) &
+  game=$!
+}
+# The first start: the start-up screen, then the language chooser (English), until the settings
+# are written in `records`; then the main menu fills the display and its opening sequence ends.
+first_start() { # records folder
+  for _ in $(seq 120); do
+    [[ -f $1/Settings ]] && break
+    [[ -n $(window) ]] && xdotool key e
+    sleep 0.5
+  done
+  for _ in $(seq 60); do
+    w=$(window)
+    [[ -n $w ]] && xdotool getwindowgeometry "$w" | grep -q "Geometry: 1280x1024" && break
+    sleep 0.5
+  done
+  sleep 16
+}
+quit_game() {
+  xdotool key Escape; sleep 1; xdotool key Return
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+  game=
+}
+
+# 1. The zip.
+folder="$WINEPREFIX/drive_c/users/Public/Spiele mit Ümlaut é"
+mkdir -p "$folder"
+unzip -q "$zip" -d "$folder"
+game_dir=$(find "$folder" -mindepth 1 -maxdepth 1 -type d -name 'skarrow-*')
+data=$game_dir/Data
+start_game "$game_dir"
+first_start "$data"
+check "the zip's game writes its settings beside itself, in a folder named with accents" "[[ -f '$data/Settings' ]]"
+check "the zip's game reaches the main menu ($out/zip-main-menu.png)" "menu_shows zip-main-menu"
+# A new game: the level message, then the shop; Esc there is Save & Quit.
+xdotool key F1; sleep 12
+import -window root "$out/zip-shop.png"
+xdotool key Escape
+for _ in $(seq 40); do [[ -f $data/SavedGame1 ]] && break; sleep 0.25; done
+# What the shop saves for a game of level 1 that has not played a section yet, with CRLF.
+check "Save & Quit wrote the saved game whole, with Windows line ends" \
+  "[[ \$(od -An -c '$data/SavedGame1' | tr -d ' \n') = '3,1,0,0,1000,0,100,3,3,160,2500,0,112530\r\n' ]]"
+check "no temporary left beside the records" "[[ -z \$(find '$data' -maxdepth 1 -name '.*' -type f) ]]"
+sleep 2
+check "back on the main menu after saving ($out/zip-saved.png)" "menu_shows zip-saved"
+quit_game
+start_game "$game_dir"
+sleep 22
+xdotool key F2; sleep 1; xdotool type SAV1; xdotool key Return; sleep 3
+check "after a restart the saved game reads back: the game resumes, the menu is gone ($out/zip-resumed.png)" \
+  "! menu_shows zip-resumed"
+kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; game=
+
+# 2. The installer.
+wine "$setup" /S
+installed=$(winepath -u 'C:\users\'"$USER"'\AppData\Local\Programs\Skarrow' 2>/dev/null || true)
+[[ -d $installed ]] || installed=$(find "$WINEPREFIX/drive_c/users" -type d -path '*AppData/Local/Programs/Skarrow' | head -1)
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Skarrow'
+check "the installer put the game in the user's programs folder" "[[ -f '$installed/skarrow.exe' && -f '$installed/Data/Sound/Music/Menu.mp3' ]]"
+check "it is in the list of installed apps, with its uninstaller" \
+  "wine reg query '$key' /v UninstallString 2>/dev/null | grep -q uninstall.exe"
+check "it has a Start menu entry" "[[ -n \$(find '$WINEPREFIX/drive_c/users' -path '*Start Menu/Programs/*SKARROW.lnk') ]]"
+start_game "$installed"
+first_start "$installed/Data"
+check "the installed game reaches the main menu ($out/installed-main-menu.png)" "menu_shows installed-main-menu"
+quit_game
+wine "$installed/uninstall.exe" /S
+for _ in $(seq 60); do [[ -f $installed/skarrow.exe ]] || break; sleep 0.5; done
+sleep 2
+check "the uninstaller removed the program" "[[ ! -e '$installed/skarrow.exe' && ! -e '$installed/uninstall.exe' ]]"
+check "and its entries" "! wine reg query '$key' >/dev/null 2>&1 && [[ -z \$(find '$WINEPREFIX/drive_c/users' -path '*Start Menu/Programs/*SKARROW.lnk') ]]"
+check "and kept the player's records" "[[ -f '$installed/Data/Settings' && ! -e '$installed/Data/Sound' ]]"
+
+echo "smoke: $failures failed"
+[[ $failures -eq 0 ]]
