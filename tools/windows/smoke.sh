@@ -96,15 +96,22 @@ check "back on the main menu after saving ($out/zip-saved.png)" "menu_shows zip-
 quit_game
 start_game "$game_dir"
 sleep 22
-xdotool key F2; sleep 1; xdotool type SAV1; xdotool key Return; sleep 3
-check "after a restart the saved game reads back: the game resumes, the menu is gone ($out/zip-resumed.png)" \
-  "! menu_shows zip-resumed"
-kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; game=
+saved_at=$(stat -c %y "$data/SavedGame1")
+# Its code on the code entry screen resumes it: the level message, then the shop again, where
+# Save & Quit writes it once more (had the code not read it back, the menu would still show and
+# Esc would ask to quit instead).
+xdotool key F2; sleep 1; xdotool type SAV1; xdotool key Return; sleep 12
+import -window root "$out/zip-resumed.png"
+xdotool key Escape
+for _ in $(seq 40); do [[ $(stat -c %y "$data/SavedGame1") != "$saved_at" ]] && break; sleep 0.25; done
+check "after a restart the code SAV1 reads the saved game back and the shop saves it again ($out/zip-resumed.png)" \
+  "[[ \$(stat -c %y '$data/SavedGame1') != '$saved_at' && \$(tr -d '\r\n' <'$data/SavedGame1') = '3,1,0,0,1000,0,100,3,3,160,2500,0,112530' ]]"
+sleep 2
+quit_game
 
 # 2. The installer.
 wine "$setup" /S
-installed=$(winepath -u 'C:\users\'"$USER"'\AppData\Local\Programs\Skarrow' 2>/dev/null || true)
-[[ -d $installed ]] || installed=$(find "$WINEPREFIX/drive_c/users" -type d -path '*AppData/Local/Programs/Skarrow' | head -1)
+installed=$(find "$WINEPREFIX/drive_c/users" -type d -path '*/AppData/Local/Programs/Skarrow' | head -1)
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Skarrow'
 check "the installer put the game in the user's programs folder" "[[ -f '$installed/skarrow.exe' && -f '$installed/Data/Sound/Music/Menu.mp3' ]]"
 check "it is in the list of installed apps, with its uninstaller" \

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "TemporaryFolder.h"
+#include "records/TemporaryFolder.h"
 #include "records/AtomicFile.h"
 
 namespace skarrow {

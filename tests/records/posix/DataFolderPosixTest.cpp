@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "TemporaryFolder.h"
+#include "records/TemporaryFolder.h"
 #include "records/DataFolder.h"
 
 namespace skarrow {

@@ -10,7 +10,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include "TemporaryFolder.h"
+#include "records/TemporaryFolder.h"
 #include "records/AtomicFile.h"
 #include "records/Utf8Path.h"
 
