@@ -3,42 +3,25 @@
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
 
-#include <cstdlib>
 #include <system_error>
 
 #include "records/Utf8Path.h"
 
 namespace skarrow::platform {
-namespace {
 
-std::filesystem::path takePath(char* sdlPath) {
+std::filesystem::path takeSdlPath(char* sdlPath) {
   if (!sdlPath) return {};
   std::filesystem::path p = pathFromUtf8(sdlPath);
   SDL_free(sdlPath);
   return p;
 }
 
-}  // namespace
-
 std::filesystem::path programFolder() {
-  std::filesystem::path p = takePath(SDL_GetBasePath());
+  std::filesystem::path p = takeSdlPath(SDL_GetBasePath());
   if (!p.empty()) return p;
   std::error_code ec;
   std::filesystem::path here = std::filesystem::current_path(ec);
   return ec ? std::filesystem::path(".") : here;
-}
-
-std::filesystem::path userDataFolder() {
-  // SDL takes an empty or relative XDG_DATA_HOME as it stands (an empty one puts the folder at the
-  // root of the file system); the desktop's rule is to ignore it then and use the home folder.
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (!data || *data == '/') return takePath(SDL_GetPrefPath("Skarrow", "Skarrow"));
-  const char* home = std::getenv("HOME");
-  if (!home || *home != '/') return {};
-  std::filesystem::path folder = std::filesystem::path(home) / ".local/share/Skarrow/Skarrow";
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  return ec ? std::filesystem::path() : folder;
 }
 
 }  // namespace skarrow::platform
