@@ -38,8 +38,12 @@ step "cross-building the game and its tests"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release -DSKARROW_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" -j"${JOBS:-2}"
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DSKARROW_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
+# The game and what its tests run; not the developers' tools.
+targets=(skarrow skarrow_autoplay $(cd "$source/tests" && for d in */; do
+  [[ -n $(find "$d" -maxdepth 2 -name '*.cpp') && $d != support/ ]] && echo "test_${d%/}"; done))
+cmake --build "$build" -j"${JOBS:-2}" --target "${targets[@]}"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 # The DLLs that go beside the program: the SDL family's and the thread library GCC's runtime uses.

@@ -22,13 +22,13 @@ std::vector<std::string> namesIn(const fs::path& folder) {
   return names;
 }
 
-class AtomicWrite : public ::testing::Test {
+class AtomicWritePosix : public ::testing::Test {
  protected:
   testing::TemporaryFolder folder;
   fs::path file = folder / "Settings";
 };
 
-TEST_F(AtomicWrite, KeepsTheOldFileInAReadOnlyFolder) {
+TEST_F(AtomicWritePosix, KeepsTheOldFileInAReadOnlyFolder) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the rename case covers the failure path";
   ASSERT_TRUE(writeFileAtomically(file, "old"));
   fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
@@ -40,7 +40,7 @@ TEST_F(AtomicWrite, KeepsTheOldFileInAReadOnlyFolder) {
 
 // The player's own permissions on a record survive its replacement; a new record gets what the
 // umask gives, as any file the player makes.
-TEST_F(AtomicWrite, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
+TEST_F(AtomicWritePosix, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
   auto modeOf = [](const fs::path& p) {
     struct stat info {};
     ::stat(p.c_str(), &info);
@@ -65,7 +65,7 @@ TEST_F(AtomicWrite, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
   }
 }
 
-TEST_F(AtomicWrite, ANamedPipeIsNotReadAndDoesNotBlock) {
+TEST_F(AtomicWritePosix, ANamedPipeIsNotReadAndDoesNotBlock) {
   ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
   EXPECT_EQ(readWholeFile(folder / "pipe"), std::nullopt);
 }

@@ -10,7 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DataFolderChoice : public ::testing::Test {
+class DataFolderChoicePosix : public ::testing::Test {
  protected:
   testing::TemporaryFolder root;
   fs::path program = root / "game";
@@ -18,7 +18,7 @@ class DataFolderChoice : public ::testing::Test {
   void SetUp() override { fs::create_directory(program); }
 };
 
-TEST_F(DataFolderChoice, FallsBackWhenTheProgramFolderIsReadOnly) {
+TEST_F(DataFolderChoicePosix, FallsBackWhenTheProgramFolderIsReadOnly) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the file-in-the-way case covers the fallback";
   fs::create_directory(program / "Data");
   fs::permissions(program / "Data", fs::perms::owner_read | fs::perms::owner_exec);
