@@ -21,6 +21,16 @@ bool fileExists(const std::filesystem::path& p) {
   return std::filesystem::is_regular_file(p, ec);
 }
 
+// The non-joiner between letters keeps a shaping engine (SDL_ttf with HarfBuzz) from joining
+// them, and it draws nothing there. SDL_ttf built without HarfBuzz (the Windows build) joins no
+// letters, and would draw the non-joiner as the font's box for a missing letter: it gets the
+// text as it stands.
+std::string textToDraw(TTF_Font* font, std::string_view utf8) {
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font, "\u200C", &w, &h) == 0 && w > 0) return std::string(utf8);
+  return lettersApart(utf8);
+}
+
 }  // namespace
 
 SdlFonts::SdlFonts(std::filesystem::path fontsFolder) : folder_(std::move(fontsFolder)) {
@@ -51,13 +61,13 @@ TTF_Font* SdlFonts::open(const ui::FontSpec& font) {
 int SdlFonts::lineWidth(TTF_Font* font, std::string_view utf8) {
   if (!font || utf8.empty()) return 0;
   int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, lettersApart(utf8).c_str(), &w, &h) != 0) return 0;
+  if (TTF_SizeUTF8(font, textToDraw(font, utf8).c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
 SurfacePtr SdlFonts::drawLine(TTF_Font* font, std::string_view utf8, SDL_Color color) {
   if (!font || utf8.empty()) return nullptr;
-  return SurfacePtr(TTF_RenderUTF8_Blended(font, lettersApart(utf8).c_str(), color));
+  return SurfacePtr(TTF_RenderUTF8_Blended(font, textToDraw(font, utf8).c_str(), color));
 }
 
 ui::TextSize SdlFonts::measure(std::string_view utf8, const ui::FontSpec& font) {
