@@ -39,6 +39,12 @@ export DISPLAY=:$(cat "$work/display")
 export SDL_AUDIODRIVER=dummy
 
 window() { xdotool search --onlyvisible --name '^Skarrow$' 2>/dev/null | head -n 1; }
+# Wine's windows on a display without a window manager get the keys only once focused.
+press() {
+  local w; w=$(window)
+  [[ -n $w ]] && xdotool windowfocus "$w" 2>/dev/null
+  xdotool "$@"
+}
 # The main menu's commands are green on the dark backdrop in the lower half of the screen.
 menu_shows() {
   import -window root "$out/$1.png"
@@ -54,18 +60,13 @@ start_game() { # folder (unix path)
 first_start() { # records folder
   for _ in $(seq 120); do
     [[ -f $1/Settings ]] && break
-    [[ -n $(window) ]] && xdotool key e
+    [[ -n $(window) ]] && press key e
     sleep 0.5
   done
-  for _ in $(seq 60); do
-    w=$(window)
-    [[ -n $w ]] && xdotool getwindowgeometry "$w" | grep -q "Geometry: 1280x1024" && break
-    sleep 0.5
-  done
-  sleep 16
+  sleep 18
 }
 quit_game() {
-  xdotool key Escape; sleep 1; xdotool key Return
+  press key Escape; sleep 1; press key Return
   for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
@@ -83,9 +84,9 @@ first_start "$data"
 check "the zip's game writes its settings beside itself, in a folder named with accents" "[[ -f '$data/Settings' ]]"
 check "the zip's game reaches the main menu ($out/zip-main-menu.png)" "menu_shows zip-main-menu"
 # A new game: the level message, then the shop; Esc there is Save & Quit.
-xdotool key F1; sleep 12
+press key F1; sleep 12
 import -window root "$out/zip-shop.png"
-xdotool key Escape
+press key Escape
 for _ in $(seq 40); do [[ -f $data/SavedGame1 ]] && break; sleep 0.25; done
 # What the shop saves for a game of level 1 that has not played a section yet, with CRLF.
 check "Save & Quit wrote the saved game whole, with Windows line ends" \
@@ -95,14 +96,15 @@ sleep 2
 check "back on the main menu after saving ($out/zip-saved.png)" "menu_shows zip-saved"
 quit_game
 start_game "$game_dir"
+for _ in $(seq 60); do [[ -n $(window) ]] && break; sleep 0.5; done
 sleep 22
 saved_at=$(stat -c %y "$data/SavedGame1")
 # Its code on the code entry screen resumes it: the level message, then the shop again, where
 # Save & Quit writes it once more (had the code not read it back, the menu would still show and
 # Esc would ask to quit instead).
-xdotool key F2; sleep 1; xdotool type SAV1; xdotool key Return; sleep 12
+press key F2; sleep 2; press type --delay 150 SAV1; sleep 0.5; press key Return; sleep 12
 import -window root "$out/zip-resumed.png"
-xdotool key Escape
+press key Escape
 for _ in $(seq 40); do [[ $(stat -c %y "$data/SavedGame1") != "$saved_at" ]] && break; sleep 0.25; done
 check "after a restart the code SAV1 reads the saved game back and the shop saves it again ($out/zip-resumed.png)" \
   "[[ \$(stat -c %y '$data/SavedGame1') != '$saved_at' && \$(tr -d '\r\n' <'$data/SavedGame1') = '3,1,0,0,1000,0,100,3,3,160,2500,0,112530' ]]"
