@@ -69,6 +69,7 @@ class Manual:
                                       italic="Body", boldItalic="BodyBold")
         self.body = ParagraphStyle("body", fontName="Body", fontSize=10.5, leading=14.5,
                                    spaceAfter=6)
+        self.lead = ParagraphStyle("lead", parent=self.body, keepWithNext=1)
         self.bullet = ParagraphStyle("bullet", parent=self.body, leftIndent=16, bulletIndent=4,
                                      spaceAfter=3, bulletColor=GREEN, bulletFontName="BodyBold")
         self.cell = ParagraphStyle("cell", parent=self.body, fontSize=9.5, leading=12.5,
@@ -110,7 +111,10 @@ class Manual:
 
         def flush():
             if paragraph:
-                story.append(Paragraph(self.inline(" ".join(paragraph)), self.body))
+                text = " ".join(paragraph)
+                # A paragraph that introduces what follows (ends in a colon) stays with it.
+                style = self.lead if text.endswith(":") else self.body
+                story.append(Paragraph(self.inline(text), style))
                 paragraph.clear()
             if bullets:
                 story.extend(Paragraph(self.inline(b), self.bullet, bulletText="•") for b in bullets)
@@ -177,9 +181,17 @@ class Manual:
         return story
 
     def table(self, rows):
-        width = 17 * cm
-        columns = len(rows[0])
-        widths = [width * 0.32] + [width * 0.68 / (columns - 1)] * (columns - 1) if columns > 1 else [width]
+        # Columns share the width by the length of their longest text, within limits, so that a
+        # column of keys stays narrow and one of explanations gets the room.
+        def length(text):  # a picture counts as the characters it is wide
+            text = re.sub(r"\[\[(\d+)\]\]", self.game_text, text)
+            picture = re.match(r"!\[\]\(\S+\)\{([\d.]+)\}\s*(.*)", text)
+            return len(text) if not picture else float(picture.group(1)) * 6 + len(picture.group(2))
+
+        def weight(column):
+            return min(max(max(length(row[column]) for row in rows), 16), 60)
+        weights = [weight(c) for c in range(len(rows[0]))]
+        widths = [17 * cm * w / sum(weights) for w in weights]
         data = [[self.table_cell(c, self.head if r == 0 else self.cell) for c in row]
                 for r, row in enumerate(rows)]
         table = Table(data, colWidths=widths, repeatRows=1, hAlign="LEFT")
