@@ -120,7 +120,14 @@ class Manual:
                 story.extend(Paragraph(self.inline(b), self.bullet, bulletText="•") for b in bullets)
                 bullets.clear()
             if rows:
-                story.append(self.table(rows))
+                # A short table stays on one page with the heading and line that lead into it.
+                table = self.table(rows)
+                if len(rows) < 12:
+                    group = [table, Spacer(1, 8)]
+                    while story and getattr(story[-1], "style", None) in (self.lead, self.h2):
+                        group.insert(0, story.pop())
+                    table = KeepTogether(group)
+                story.append(table)
                 rows.clear()
 
         for line in lines:
@@ -201,7 +208,7 @@ class Manual:
             ("GRID", (0, 0), (-1, -1), 0.4, colors.Color(0, 0.55, 0)),
             ("VALIGN", (0, 0), (-1, -1), "TOP"),
             ("TOPPADDING", (0, 0), (-1, -1), 3), ("BOTTOMPADDING", (0, 0), (-1, -1), 4)]))
-        return KeepTogether([table, Spacer(1, 8)]) if len(rows) < 12 else table
+        return table
 
     def table_cell(self, text, style):
         """A cell's text, with the picture it may begin with set beside it."""
