@@ -23,11 +23,15 @@ for language in en de it; do
   pdf="$folder/skarrow-manual-$language.pdf"
   if [ ! -s "$pdf" ]; then
     fail "$pdf is missing"
+    : >"$work/$language.txt"
     continue
   fi
   pages="$(pdfinfo "$pdf" 2>/dev/null | sed -n 's/^Pages: *//p')"
   if [ "${pages:-0}" -ge 14 ]; then pass; else fail "$language: ${pages:-no} pages, a manual has at least 14"; fi
-  pdftotext -enc UTF-8 "$pdf" - | tr '\n' ' ' | tr -s ' ' >"$work/$language.txt"
+  # The running foot (title and page number) is left out, so that a sentence that crosses a page
+  # reads on.
+  pdftotext -enc UTF-8 "$pdf" - | tr -d '\f' | grep -v -e '^[0-9]*$' -e '^VIZUDUD! IZI ~ SKARROW · ' |
+    tr '\n' ' ' | tr -s ' ' >"$work/$language.txt"
   if grep -qF '[[' "$work/$language.txt"; then fail "$language: a text number was left unreplaced"; else pass; fi
 done
 
