@@ -39,7 +39,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DSKARROW_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
+  -DSKARROW_BENCHMARKS=OFF -DSKARROW_MANUAL=OFF "${launcher[@]}" >/dev/null
 # The game and what its tests run; not the developers' tools.
 targets=(skarrow skarrow_autoplay $(cd "$source/tests" && for d in */; do
   [[ -n $(find "$d" -maxdepth 2 -name '*.cpp') && $d != support/ ]] && echo "test_${d%/}"; done))
@@ -69,7 +69,10 @@ cp -r "$source/assets/sound" "$dir/Data/Sound"
 find "$dir/pictures" "$dir/fonts" "$dir/Data/Sound" -type f ! \( -name '*.png' -o -name '*.ttf' -o -name '*.txt' -o -name '*.mp3' \) -delete
 sed "s/@VERSION@/$version/" "$here/README.txt" | sed 's/$/\r/' > "$dir/README.txt"
 sed 's/$/\r/' "$source/LICENSE" > "$dir/LICENSE.txt"
-for pdf in "$source"/build/manual/*.pdf; do [[ -f $pdf ]] && cp "$pdf" "$dir/"; done
+# The player's manuals, where the Linux build made them (the game looks for them in manual/).
+if compgen -G "$source/build/manual/*.pdf" >/dev/null; then
+  mkdir -p "$dir/manual" && cp "$source"/build/manual/*.pdf "$dir/manual/"
+fi
 zip_file=$out/$name-windows-x64.zip
 rm -f "$zip_file"
 (cd "$stage" && zip -qr9X "$zip_file" "$name")
