@@ -63,6 +63,9 @@ TEST_F(WindowsReplace, KeepsTheOldFileWhileAnotherProgramNeverLetsGo) {
 }
 
 TEST_F(WindowsReplace, KeepsAReadOnlyFile) {
+  // Wine keeps the read-only attribute as the Unix file's write permission, which root ignores.
+  if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+    GTEST_SKIP() << "under wine a read-only file is replaced as any other (Windows refuses)";
   ASSERT_TRUE(writeFileAtomically(file, "old"));
   ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
   EXPECT_FALSE(writeFileAtomically(file, "new"));
