@@ -5,6 +5,7 @@
 #include "platform/GameFiles.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"
+#include "platform/StartFailure.h"
 #include "records/DataFolder.h"
 #include "script/Script.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
                               SKARROW_INSTALLED_DOCS);
   platform::SdlPlatform sdl(files.shared);
   if (!sdl.ok()) {
-    std::fprintf(stderr, "Skarrow cannot start: %s\n", sdl.error().c_str());
+    platform::reportStartFailure(sdl.error());
     return 1;
   }
   // --classic-motion: the screen changes only at the game's ticks, for this run.
