@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include "TemporaryFolder.h"
+#include "support/FolderFixtures.h"
 #include "records/Utf8Path.h"
 
 namespace skarrow {
@@ -14,18 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> namesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(utf8Of(entry.path().filename()));
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing::namesIn;
 
-class AtomicWrite : public ::testing::Test {
- protected:
-  testing::TemporaryFolder folder;
-  fs::path file = folder / "Settings";
-};
+using AtomicWrite = testing::RecordFileTest;
 
 TEST_F(AtomicWrite, CreatesAndReplacesTheFileLeavingNothingElse) {
   ASSERT_TRUE(writeFileAtomically(file, "old\r\n"));

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 #include "records/AtomicFile.h"
 #include "records/RecordLine.h"
 

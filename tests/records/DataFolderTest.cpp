@@ -6,20 +6,14 @@
 #include <fstream>
 #include <vector>
 
-#include "TemporaryFolder.h"
+#include "support/FolderFixtures.h"
 
 namespace skarrow {
 namespace {
 
 namespace fs = std::filesystem;
 
-class DataFolderChoice : public ::testing::Test {
- protected:
-  testing::TemporaryFolder root;
-  fs::path program = root / "game";
-  fs::path user = root / "user";
-  void SetUp() override { fs::create_directory(program); }
-};
+using DataFolderChoice = testing::ProgramAndUserFoldersTest;
 
 TEST_F(DataFolderChoice, KeepsTheRecordsBesideTheProgramWhenItCan) {
   const DataFolders folders = chooseDataFolders(program, user);

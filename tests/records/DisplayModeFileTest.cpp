@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 #include "records/AtomicFile.h"
 #include "records/DisplayModeFile.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace skarrow {
 namespace {

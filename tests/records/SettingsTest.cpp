@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 #include "records/AtomicFile.h"
 
 namespace skarrow {

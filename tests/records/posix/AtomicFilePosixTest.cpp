@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "records/TemporaryFolder.h"
+#include "support/FolderFixtures.h"
 #include "records/AtomicFile.h"
 
 namespace skarrow {
@@ -15,18 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> namesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing::namesIn;
 
-class AtomicWritePosix : public ::testing::Test {
- protected:
-  testing::TemporaryFolder folder;
-  fs::path file = folder / "Settings";
-};
+using AtomicWritePosix = testing::RecordFileTest;
 
 TEST_F(AtomicWritePosix, KeepsTheOldFileInAReadOnlyFolder) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the rename case covers the failure path";

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "records/TemporaryFolder.h"
+#include "support/FolderFixtures.h"
 #include "records/DataFolder.h"
 
 namespace skarrow {
@@ -10,13 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DataFolderChoicePosix : public ::testing::Test {
- protected:
-  testing::TemporaryFolder root;
-  fs::path program = root / "game";
-  fs::path user = root / "user";
-  void SetUp() override { fs::create_directory(program); }
-};
+using DataFolderChoicePosix = testing::ProgramAndUserFoldersTest;
 
 TEST_F(DataFolderChoicePosix, FallsBackWhenTheProgramFolderIsReadOnly) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the file-in-the-way case covers the fallback";

@@ -10,7 +10,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include "records/TemporaryFolder.h"
+#include "support/FolderFixtures.h"
 #include "records/AtomicFile.h"
 #include "records/Utf8Path.h"
 
@@ -19,12 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> namesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(utf8Of(entry.path().filename()));
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing::namesIn;
 
 // Opens `file` as a scanner does: reading, and letting nobody delete or replace it meanwhile.
 HANDLE holdOpen(const fs::path& file) {
@@ -32,11 +27,7 @@ HANDLE holdOpen(const fs::path& file) {
                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-class WindowsReplace : public ::testing::Test {
- protected:
-  testing::TemporaryFolder folder;
-  fs::path file = folder / "Settings";
-};
+using WindowsReplace = testing::RecordFileTest;
 
 TEST_F(WindowsReplace, WaitsBrieflyForAProgramThatHoldsTheFileOpen) {
   ASSERT_TRUE(writeFileAtomically(file, "old"));

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "records/Utf8Path.h"
 #include "support/FreshFolder.h"
 
 namespace skarrow::testing {
@@ -32,5 +35,14 @@ class TemporaryFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The names of what stands in `folder` (UTF-8), sorted: a write leaves nothing of its own behind.
+inline std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(utf8Of(entry.path().filename()));
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 }  // namespace skarrow::testing
