@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <fstream>
 #include <vector>
+#include <optional>
 
 #include "RenderFixture.h"
 #include "platform/PictureCache.h"
 #include "platform/PicturesFolder.h"
 #include "platform/ScreenshotWriter.h"
+#include "records/LocalTime.h"
 
 namespace skarrow::platform::testing {
 namespace {
@@ -72,8 +74,9 @@ TEST_F(DesktopScreenshot, WritesPngFilesNamedByTheMomentIntoThePicturesFolder) {
     ASSERT_TRUE(writer.save(desktopPicture(), moment));
     writer.waitUntilDone();
   }
-  std::tm local{};
-  localtime_r(&moment, &local);
+  const std::optional<std::tm> taken = localTimeOf(moment);
+  ASSERT_TRUE(taken.has_value());
+  const std::tm& local = *taken;
   const std::vector<fs::path> files = filesIn(folder);
   ASSERT_EQ(files.size(), 2u);
   EXPECT_EQ(files[0].filename(), screenshotName(local, 2));
