@@ -99,6 +99,38 @@ Item* nearestTowards(const std::vector<Item*>& commands, const Item* current, Po
   return best;
 }
 
+// The keyboard's arrows as the pad's directions.
+PadButton arrowButton(int key) {
+  switch (key) {
+    case keys::kUp:
+      return PadButton::Up;
+    case keys::kDown:
+      return PadButton::Down;
+    case keys::kLeft:
+      return PadButton::Left;
+    default:
+      return PadButton::Right;
+  }
+}
+
+bool isArrow(int key) {
+  return key == keys::kUp || key == keys::kDown || key == keys::kLeft || key == keys::kRight;
+}
+
+// Shift may be let go before Tab, or pressed while it is held: both are one Tab key.
+int heldKey(int key) { return key == keys::kBackTab ? keys::kTab : key; }
+
+bool contains(const std::vector<int>& held, int key) {
+  return std::find(held.begin(), held.end(), key) != held.end();
+}
+
+bool drop(std::vector<int>& held, int key) {
+  auto it = std::find(held.begin(), held.end(), key);
+  if (it == held.end()) return false;
+  held.erase(it);
+  return true;
+}
+
 }  // namespace
 
 PadControl::PadControl(App& app) : app_(app), repeat_(app, "tmrPadRepeat", kRepeatDelayMs, false) {
@@ -242,41 +274,6 @@ void PadControl::pressWhereHeld(bool keyEvent) {
   if (keyEvent) return item->onClick();
   app_.dispatch([item] { item->onClick(); });
 }
-
-namespace {
-
-PadButton arrowButton(int key) {
-  switch (key) {
-    case keys::kUp:
-      return PadButton::Up;
-    case keys::kDown:
-      return PadButton::Down;
-    case keys::kLeft:
-      return PadButton::Left;
-    default:
-      return PadButton::Right;
-  }
-}
-
-bool isArrow(int key) {
-  return key == keys::kUp || key == keys::kDown || key == keys::kLeft || key == keys::kRight;
-}
-
-// Shift may be let go before Tab, or pressed while it is held: both are one Tab key.
-int heldKey(int key) { return key == keys::kBackTab ? keys::kTab : key; }
-
-bool contains(const std::vector<int>& keys, int key) {
-  return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
-bool drop(std::vector<int>& keys, int key) {
-  auto it = std::find(keys.begin(), keys.end(), key);
-  if (it == keys.end()) return false;
-  keys.erase(it);
-  return true;
-}
-
-}  // namespace
 
 bool PadControl::keyDown(int key) {
   const int held = heldKey(key);

@@ -39,6 +39,17 @@ FrmGam& playing(PadGame& p) {
   return gam;
 }
 
+// The shop of a new game over its playfield, from the menu.
+void openShop(PadGame& p) {
+  FrmMnu& menu = testing::menuReady(p.game);
+  p.game.app.dispatch([&] {
+    p.game.app.hide(menu);
+    menu.tmrBlkOn->stop();
+    p.game.app.show(p.game.script.screen<FrmGam>());
+    openScreen<FrmShp>(p.game.script);
+  });
+}
+
 // What a key or a button did on the playfield: the sounds and the screen on top.
 struct Outcome {
   std::vector<std::string> effects;
@@ -232,13 +243,7 @@ TEST(GamepadTest, BLeavesNothingWhereEscLeavesAtOnce) {
   EXPECT_TRUE(start.game.app.finished());
 
   PadGame p;
-  FrmMnu& menu = testing::menuReady(p.game);
-  p.game.app.dispatch([&] {
-    p.game.app.hide(menu);
-    menu.tmrBlkOn->stop();
-    p.game.app.show(p.game.script.screen<FrmGam>());
-    openScreen<FrmShp>(p.game.script);
-  });
+  openShop(p);
   for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_A,
                                      SDL_CONTROLLER_BUTTON_B})
     p.press(b);
@@ -251,13 +256,7 @@ TEST(GamepadTest, BLeavesNothingWhereEscLeavesAtOnce) {
 
 TEST(GamepadTest, FocusWalksTheShopFromContinueAndWraps) {
   PadGame p;
-  FrmMnu& menu = testing::menuReady(p.game);
-  p.game.app.dispatch([&] {
-    p.game.app.hide(menu);
-    menu.tmrBlkOn->stop();
-    p.game.app.show(p.game.script.screen<FrmGam>());
-    openScreen<FrmShp>(p.game.script);
-  });
+  openShop(p);
   FrmShp& shop = *p.game.find<FrmShp>();
   // Which command the shop shows as focused: a lit command, or the offer its marker frames.
   auto focused = [&]() -> std::string {
