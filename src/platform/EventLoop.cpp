@@ -7,7 +7,6 @@
 #include "platform/DesktopControls.h"
 #include "platform/Gamepads.h"
 #include "platform/KeyMap.h"
-#include "platform/SceneHash.h"
 #include "platform/SdlWindow.h"
 
 namespace skarrow::platform {
@@ -35,28 +34,7 @@ FramePacer pacerFor(MotionMode motion, const SdlWindow& window) {
   return FramePacer(motion, refreshRateOr60(window.refreshHz()), window.presentWaitsForDisplay());
 }
 
-// The moment a frame between ticks is to show, when one is due now.
-std::optional<double> frameDue(const FramePacer& pacer, const ui::App& app, double now) {
-  if (!pacer.moving(app.motionUntil(), now)) return std::nullopt;
-  const double next = pacer.nextFrameMs(now);
-  if (next > now) return std::nullopt;
-  return next;
-}
-
-// Sleep no longer than until the next frame (rounded up: waking early would only spin).
-int frameWaitMs(const FramePacer& pacer, double now, int timeout) {
-  const int untilFrame = static_cast<int>(std::ceil(std::max(0.0, pacer.nextFrameMs(now) - now)));
-  return timeout < 0 ? untilFrame : std::min(timeout, untilFrame);
-}
-
 }  // namespace
-
-int waitTimeoutMs(std::optional<int64_t> nextDue, int64_t now) {
-  if (!nextDue) return -1;
-  int64_t wait = *nextDue - now;
-  if (wait <= 0) return 0;
-  return wait > INT_MAX ? INT_MAX : static_cast<int>(wait);
-}
 
 EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap& toDesktop) {
   switch (event.type) {
@@ -116,59 +94,35 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
   DesktopKeys keys;
   const auto onDesktopKey = [&](DesktopAction action) { controls.act(action, app); };
   SDL_StartTextInput();
-  bool redraw = true;
+  // Classic motion and runs without a display note no motion; smooth motion on a display does.
+  app.setDrawsBetweenTicks(motion == MotionMode::Smooth);
   bool quit = false;
-  uint64_t drawn = 0;  // the scene last shown
-  FramePacer pacer = pacerFor(motion, window);
-  bool between = false;  // the last frame showed things on their way
+  LoopPass pass(pacerFor(motion, window));
+  const LoopHooks hooks{
+      [&] { return clock.nowMsFine(); },
+      [&]() -> std::optional<FramePacer> {
+        if (!window.sync(app)) return std::nullopt;
+        return pacerFor(motion, window);
+      },
+      [&](std::optional<double> motionAt) {
+        const double cost = window.present(app, motionAt);
+        if (onFrame) onFrame({clock.nowMsFine(), motionAt, cost});
+        return cost;
+      }};
   while (!quit && !app.finished()) {
-    // A frame between ticks stands for a refresh instant; the timers run up to that instant
-    // first, and those due after it right after the frame.
-    std::optional<double> frame = frameDue(pacer, app, clock.nowMsFine());
-    app.advanceTo(frame ? static_cast<int64_t>(std::floor(*frame)) : clock.nowMs());
+    int timeout = pass.run(app, hooks);
     if (app.finished()) break;
-    if (window.sync(app)) {
-      redraw = true;
-      FramePacer now = pacerFor(motion, window);  // the renderer or the display may have changed
-      if (now.periodMs() != pacer.periodMs() || now.displayWaits() != pacer.displayWaits())
-        pacer = now;
-    }
-    if (frame) {
-      app.takeRedraw();
-      const double cost = window.present(app, frame);
-      pacer.drawn(*frame, cost, clock.nowMsFine());
-      between = true;
-      redraw = false;
-      if (onFrame) onFrame({clock.nowMsFine(), frame, cost});
-    } else if (!pacer.moving(app.motionUntil(), clock.nowMsFine())) {
-      // While things are on their way the next frame shows every change; a frame now would
-      // show them where they stand and then back on their way.
-      if (app.takeRedraw() || redraw || between) {
-        uint64_t scene = sceneHash(app);
-        if (scene != drawn || between) redraw = true;
-        drawn = scene;
-      }
-      if (redraw) {
-        const double cost = window.present(app);
-        if (onFrame) onFrame({clock.nowMsFine(), std::nullopt, cost});
-        redraw = false;
-        between = false;
-      }
-    }
     window.setHandPointer(app.handPointerWanted());
 
     SDL_Event event;
-    int timeout = waitTimeoutMs(app.nextDue(), clock.nowMs());
     if (int limit = pads.waitLimitMs(); limit >= 0 && (timeout < 0 || timeout > limit)) timeout = limit;
-    if (pacer.moving(app.motionUntil(), clock.nowMsFine()))
-      timeout = frameWaitMs(pacer, clock.nowMsFine(), timeout);
     bool got =
         timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
     while (got && !quit) {
       EventResult result = pads.take(event) ? EventResult::Handled
                                             : routeEvent(event, keys, app, toDesktop, onDesktopKey);
       if (result == EventResult::Quit) quit = true;
-      if (result == EventResult::Redraw) redraw = true;
+      if (result == EventResult::Redraw) pass.wantRedraw();
       got = SDL_PollEvent(&event) != 0;
     }
     pads.update();

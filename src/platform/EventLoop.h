@@ -7,6 +7,7 @@
 
 #include "platform/DesktopKeys.h"
 #include "platform/FramePacing.h"
+#include "platform/LoopPass.h"
 #include "ui/App.h"
 #include "ui/Clock.h"
 
@@ -31,9 +32,6 @@ using FrameObserver = std::function<void(const FrameShown&)>;
 void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
                   DesktopControls& controls, Gamepads& pads,
                   MotionMode motion = MotionMode::Smooth, const FrameObserver& onFrame = {});
-
-// How long to sleep for input: until `nextDue`, or without limit (-1) when no timer runs.
-int waitTimeoutMs(std::optional<int64_t> nextDue, int64_t now);
 
 // What one SDL event means for the loop.
 enum class EventResult { Handled, Redraw, Quit };

@@ -115,9 +115,13 @@ void Gamepads::update() {
 }
 
 int Gamepads::waitLimitMs() const {
+  if (!started_) return -1;
+  if (readEveryMs_ > 0 && !pads_.empty()) return readEveryMs_;
   for (const Pad& pad : pads_)
     if (!pad.watched) return 1;
-  return -1;
+  // A pad plugged in is found when the loop wakes: on a screen where nothing else wakes it
+  // (an intro, the shop, a question), at least this often.
+  return kLookForPadsMs;
 }
 
 bool Gamepads::take(const SDL_Event& event) {
@@ -147,8 +151,10 @@ void Gamepads::open(int deviceIndex) {
     return;
   }
   const char* path = SDL_GameControllerPath(controller);
-  const bool watched = watchable(path) ||
-                       SDL_JoystickIsVirtual(deviceIndex);  // virtual: its mover wakes the loop
+  // Without a way to wake the loop no pad counts as watched: it is read as SDL would read it.
+  const bool watched = wakeEvent_ != 0 &&
+                       (watchable(path) ||
+                        SDL_JoystickIsVirtual(deviceIndex));  // virtual: its mover wakes the loop
   Pad pad{controller, id, watched};
   // What is held already when it comes counts from here on: no press without its start.
   for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)

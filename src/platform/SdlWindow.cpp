@@ -161,17 +161,19 @@ bool SdlWindow::presentWaitsForDisplay() const {
          (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
-// The processor time this thread has used: what a frame costs the machine, whatever else runs.
-static double threadCpuMs() {
+// The processor time the program has used, all its threads: what a frame costs the machine,
+// whatever else runs, including the threads a renderer draws with (Mesa's software OpenGL
+// rasterises on threads of its own).
+static double processCpuMs() {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double SdlWindow::present(const ui::App& app, std::optional<double> atMs) {
   if (!ok()) return 0;
-  const double begin = threadCpuMs();
-  const auto elapsedMs = [begin] { return threadCpuMs() - begin; };
+  const double begin = processCpuMs();
+  const auto elapsedMs = [begin] { return processCpuMs() - begin; };
   updateTransform();
   SDL_RenderSetScale(renderer_.get(), transform_.scale, transform_.scale);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
@@ -192,9 +194,9 @@ double SdlWindow::present(const ui::App& app, std::optional<double> atMs) {
   }
   drawer_->draw(app, transform_.origin, atMs);
   drawer_->drawNotice(app, transform_.origin);
-  const double drawing = elapsedMs();
+  // The whole frame's processor time, the present included (waiting for the display costs none).
   SDL_RenderPresent(renderer_.get());
-  return presentWaitsForDisplay() ? drawing : elapsedMs();
+  return elapsedMs();
 }
 
 void SdlWindow::showNow(const ui::App& app) {
