@@ -7,8 +7,8 @@
 # Installing needs root (CI is). Outside CI a game of Skarrow already installed here is left alone
 # and the installing part skipped, as is the whole where the package tools are missing; under CI
 # (CI set, as .ci/run does) nothing is skipped: what would be is a failure, and packages left
-# installed by an earlier run are purged first. Once installed, they are purged again however the
-# check ends.
+# installed by an earlier run fail the check and are purged, so the next run starts clean. Once
+# installed, they are purged again however the check ends.
 # Usage: tools/package/check-deb.sh [OUT]   (OUT: out/deb-check). Ends with "N passed, N failed".
 set -uo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -93,9 +93,14 @@ if installed; then
     skip "installing the package: skarrow is already installed on this machine and is left as it is"
     finish
   fi
-  echo "skarrow was left installed (by an interrupted run?): purged first"
-  check "the packages left installed purge first" 'purge && ! installed || { cat "$out/purge.log"; false; }'
-  installed && finish
+  # Left by an interrupted run, or by hand: this run fails, and purges them so that the next
+  # one starts clean.
+  fail "skarrow was installed before the check began (purged now: the next run starts clean)"
+  if ! purge || installed; then
+    cat "$out/purge.log"
+    fail "the packages left installed purge"
+    finish
+  fi
 fi
 
 # The player: a user with an empty home where players' homes are, so that a purge that touched
