@@ -5,15 +5,18 @@
 #                                 Debian package and its check need (develop_packages)
 set -euo pipefail
 
-# Building and playing: a C++20 compiler, CMake, and SDL2 with its fonts, sounds and pictures.
+# Building and playing: a C++20 compiler, CMake, SDL2 with its fonts, sounds and pictures, and
+# Python's reportlab, with which the build writes the PDF manuals.
 play_packages=(cmake g++ make pkg-config
-               libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev)
+               libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+               python3 python3-reportlab)
 
-# Everything else a developer runs: tests and benchmarks, the art and sound tools, the fonts the
-# game's own are checked against, the desktop files' checks, the Debian package and lintian, the
-# virtual display and screenshots, clang for the fuzzers and sanitizers.
+# Everything else a developer runs: tests and benchmarks, the art and sound tools, the manual's
+# check (poppler-utils), the fonts the game's own are checked against, the desktop files' checks,
+# the Debian package and lintian, the virtual display and screenshots, clang for the fuzzers and
+# sanitizers.
 develop_packages=(libgtest-dev libgmock-dev libbenchmark-dev
-                  python3 python3-numpy python3-pil python3-fonttools
+                  python3-numpy python3-pil python3-fonttools poppler-utils
                   desktop-file-utils appstream
                   dpkg-dev debhelper lintian xvfb xdotool imagemagick
                   fonts-adf-mekanus fonts-averia-serif-gwf fonts-lato fonts-yanone-kaffeesatz
