@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "app/FrmInt.h"
+#include "app/ScreenshotNews.h"
 #include "platform/GameFiles.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   DataFolders folders = platform::dataFoldersFor(files, platform::userDataFolder());
   sdl.useRecordsFolder(folders.records);
   Script script(app, sdl.audio(), std::move(folders));
+  sdl.onScreenshotSaved([&script](const std::string& name) { tellScreenshotSaved(script, name); });
   script.manualFolder = files.manual;
   app.dispatch([&] { startProgram(script); });
   sdl.run(app);

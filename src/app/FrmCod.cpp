@@ -43,9 +43,7 @@ void FrmCod::load() {
   useDialogLook();
   namespace c = ui::colors;
   using ui::Align;
-  lblTtl = &addLabelWithTwin("lblTtl", {50, 16, 0, 0},
-                             {style::title(), c::kGreen, Align::Center, true}, 2, c::kBlack,
-                             script.loadText(19010));
+  lblTtl = &addTitle(19010);
   lblTxt1 = &addLabelWithTwin("lblTxt1", {16, 64, 224, 16},
                               style::text(style::body(), c::kGreen, Align::Center), 2, c::kBlack,
                               script.loadText(19020));
@@ -62,6 +60,7 @@ void FrmCod::load() {
   lblCcl = addCommand("lblCcl", 153, 19040, &FrmCod::cancel);
   lblOK->setVisibleWithTwin(false);
   pad.typing = {lblCod, {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "0123456789"}, kCodeLength};
+  pad.typing.hint = &addPadHint();
 }
 
 void FrmCod::keyPress(std::string_view utf8) {

@@ -13,6 +13,7 @@ FrmInt::FrmInt(Script& script) : GameScreen(script, "frmInt") {}
 
 void FrmInt::load() {
   useDialogLook();
+  pad.escapeLeaves = true;  // Esc ends the program
   // Every start tries the sound output; when one that worked is gone the player is told before
   // this screen shows.
   script.checkSoundOutput();

@@ -20,10 +20,7 @@ void FrmMan::load() {
   close_.add(*lblCls);
   pad.defaultCommand = lblCls;  // Enter closes, as "X" does
 
-  ui::Label& title =
-      addLabelWithTwin("lblTtl", {167, 16, 0, 0}, {style::title(), c::kGreen, Align::Center, true},
-                       2, c::kBlack, script.loadText(13010));
-  title.centreOn(width() / 2.0f);  // stays centred in every language
+  addTitle(13010);
 
   // Key names stand out; what they do is in the body green.
   struct Line {

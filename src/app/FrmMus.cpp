@@ -23,10 +23,7 @@ void FrmMus::load() {
   namespace c = ui::colors;
   using ui::Align;
 
-  ui::Label& title =
-      addLabelWithTwin("lblTtl", {150, 16, 0, 0}, {style::title(), c::kGreen, Align::Center, true},
-                       2, c::kBlack, script.loadText(18010));
-  title.centreOn(width() / 2.0f);  // stays centred in every language
+  addTitle(18010);
 
   lblCls = &addLabelWithTwin("lblCls", {491, 8, 0, 0}, style::commandStyle(), 2, c::kBlack, "X");
   lblCls->onClick = [this] { closeJukebox(); };

@@ -62,6 +62,7 @@ void FrmNam::load() {
                 {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", "0123456789",
                  " .-'!?", "ÄÖÜäöüßÀÈÉÌÒÙàèéìòùÇçÑñ"},
                 kLongestPlayerName};
+  pad.typing.hint = &addPadHint();
 }
 
 void FrmNam::keyPress(std::string_view utf8) {

@@ -34,9 +34,7 @@ void FrmTop::load() {
   script.screen<FrmMnu>().restCommand(MenuCommand::Top);
   useDialogLook();
   using ui::Align;
-  lblTtl = &addLabelWithTwin("lblTtl", {168, 16, 0, 0},
-                             {style::title(), c::kGreen, Align::Center, true}, 2, c::kBlack,
-                             script.loadText(14010));
+  lblTtl = &addTitle(14010);
   lblCls = &addLabelWithTwin("lblCls", {491, 8, 0, 0}, style::commandStyle(), 2, c::kBlack, "X");
   lblCls->onClick = [this] { closeList(); };
   close_.add(*lblCls);

@@ -19,4 +19,21 @@ void GameScreen::addTitleBlock(std::string zarnikLine, float preTop, float title
                    "SKARROW");
 }
 
+ui::Label& GameScreen::addTitle(int text) {
+  ui::Label& title = addLabelWithTwin(
+      "lblTtl", {0, 16, 0, 0}, {style::title(), ui::colors::kGreen, ui::Align::Center, true}, 2,
+      ui::colors::kBlack, script.loadText(text));
+  title.centreOn(static_cast<float>(width()) / 2);
+  return title;
+}
+
+ui::Label& GameScreen::addPadHint() {
+  ui::Label& hint = addLabelWithTwin(
+      "lblPadHnt", {8, 178, static_cast<float>(width()) - 16, 12},
+      style::text(style::body(7), ui::colors::kNoteGreen, ui::Align::Center), 1,
+      ui::colors::kBlack, script.loadText(190));
+  hint.setVisibleWithTwin(false);
+  return hint;
+}
+
 }  // namespace skarrow

@@ -30,6 +30,14 @@ class GameScreen : public ui::Screen {
   // line (`zarnikLine`) at `preTop`, "VIZUDUD! IZI" at `titleTop`, "SKARROW" at `subTop`.
   void addTitleBlock(std::string zarnikLine, float preTop, float titleTop, float subTop);
 
+  // The dialog's title "lblTtl" at top 16, sized to its text (text number `text`) and centred on
+  // the dialog's middle in every language.
+  ui::Label& addTitle(int text);
+
+  // A small dialog's bottom line naming what Start and the shoulder buttons do; hidden until a
+  // gamepad types into the dialog's field (ui/PadTyping).
+  ui::Label& addPadHint();
+
   Script& script;
 
  private:

@@ -41,6 +41,8 @@ void YesNoQuestion::add(ui::Screen& dialog, const Script& script, Texts texts,
   lblOK = addCommand("lblOK", 96, texts.yes, yes_);
   lblCcl = addCommand("lblCcl", 128, texts.no, no_);
   dialog.pad.defaultCommand = lblOK;  // what Enter answers
+  // Yes cancels the game or ends the program: a pad or a key pressed in haste answers No.
+  dialog.pad.safeCommand = lblCcl;
 }
 
 void YesNoQuestion::keyUp(int key, int language) const {

@@ -26,6 +26,9 @@ void DesktopControls::act(DesktopAction action, const ui::App& app) {
     case DesktopAction::Screenshot:
       takeScreenshot(app);
       break;
+    case DesktopAction::ScreenshotSaved:
+      tellSaved();
+      break;
     case DesktopAction::Nothing:
       break;
   }
@@ -47,10 +50,30 @@ void DesktopControls::takeScreenshot(const ui::App& app) {
     std::fprintf(stderr, "Skarrow: the screenshot could not be taken: %s\n", SDL_GetError());
     return;
   }
-  if (!shots_) shots_ = std::make_unique<ScreenshotWriter>(records_);
+  if (!shots_)
+    shots_ = std::make_unique<ScreenshotWriter>(
+        records_, nullptr, [this](const std::filesystem::path& file) {
+          {
+            std::lock_guard lock(savedMutex_);
+            saved_.push_back(file.filename().string());
+          }
+          SDL_Event news{};
+          news.type = screenshotSavedEvent();
+          SDL_PushEvent(&news);  // wakes the loop
+        });
   if (!shots_->save(std::move(picture), now))
     std::fprintf(stderr,
                  "Skarrow: too many screenshots are still being saved; this one is left out\n");
+}
+
+void DesktopControls::tellSaved() {
+  std::vector<std::string> names;
+  {
+    std::lock_guard lock(savedMutex_);
+    names.swap(saved_);
+  }
+  if (onScreenshotSaved)
+    for (const std::string& name : names) onScreenshotSaved(name);
 }
 
 }  // namespace skarrow::platform

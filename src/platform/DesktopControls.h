@@ -1,6 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "platform/DesktopKeys.h"
 #include "platform/ScreenshotWriter.h"
@@ -13,7 +17,8 @@ class SdlWindow;
 
 // Carries out what the platform's own keys ask for: switching between full screen and a window
 // (remembered in the records folder) and taking screenshots. Neither plays a sound nor touches
-// the game. The screenshot writer's thread starts with the first shot.
+// the game. The screenshot writer's thread starts with the first shot; each file it writes is
+// told to `onScreenshotSaved` on the game's thread.
 class DesktopControls {
  public:
   explicit DesktopControls(SdlWindow& window);
@@ -27,15 +32,20 @@ class DesktopControls {
   void act(DesktopAction action, const ui::App& app);
   // The motion the player asked for in the same file.
   MotionMode motionMode() const { return motion_; }
+  // The file name (without its folder) of each screenshot written.
+  std::function<void(const std::string&)> onScreenshotSaved;
 
  private:
   void toggleFullScreen();
   void takeScreenshot(const ui::App& app);
+  void tellSaved();
 
   SdlWindow& window_;
   std::filesystem::path records_;
   MotionMode motion_ = MotionMode::Smooth;
-  std::unique_ptr<ScreenshotWriter> shots_;
+  std::mutex savedMutex_;
+  std::vector<std::string> saved_;  // written by the writer's thread, not yet told
+  std::unique_ptr<ScreenshotWriter> shots_;  // after what its thread reaches
 };
 
 }  // namespace skarrow::platform

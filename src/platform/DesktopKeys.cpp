@@ -22,7 +22,13 @@ std::optional<DesktopAction> actionFor(const SDL_Keysym& key) {
 
 }  // namespace
 
+Uint32 screenshotSavedEvent() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
 std::optional<DesktopAction> DesktopKeys::take(const SDL_Event& event) {
+  if (event.type == screenshotSavedEvent()) return DesktopAction::ScreenshotSaved;
   if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return std::nullopt;
   const SDL_Keycode sym = event.key.keysym.sym;
   const auto held = std::find(held_.begin(), held_.end(), sym);

@@ -65,10 +65,10 @@ EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap&
       return EventResult::Quit;
     case SDL_KEYDOWN:
       // A held key repeats its key-down, as the game expects.
-      if (int key = virtualKey(event.key.keysym.sym)) app.keyDown(key);
+      if (int key = virtualKey(event.key.keysym)) app.keyDown(key);
       break;
     case SDL_KEYUP:
-      if (int key = virtualKey(event.key.keysym.sym)) app.keyUp(key);
+      if (int key = virtualKey(event.key.keysym)) app.keyUp(key);
       break;
     case SDL_TEXTINPUT:
       app.keyPress(event.text.text);

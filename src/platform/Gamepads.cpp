@@ -104,14 +104,13 @@ void Gamepads::update() {
       pad->buttons[static_cast<size_t>(b)] = down;
       button(id, b, down);
     }
-    for (int a : {SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY}) {
-      Pad* pad = find(id);
-      const Sint16 value =
-          SDL_GameControllerGetAxis(pad->controller, static_cast<SDL_GameControllerAxis>(a));
-      if (value == pad->stick[static_cast<size_t>(a)]) continue;
-      pad->stick[static_cast<size_t>(a)] = value;
-      axis(id, a, value);
-    }
+    Pad* pad = find(id);
+    const std::array<Sint16, 2> stick = {
+        SDL_GameControllerGetAxis(pad->controller, SDL_CONTROLLER_AXIS_LEFTX),
+        SDL_GameControllerGetAxis(pad->controller, SDL_CONTROLLER_AXIS_LEFTY)};
+    if (stick == pad->stick) continue;
+    pad->stick = stick;
+    tilt(id, stick[0], stick[1]);
   }
 }
 
@@ -206,14 +205,30 @@ void Gamepads::button(SDL_JoystickID id, int sdlButton, bool down) {
     setButton(static_cast<PadButton>(mapped), down);
 }
 
-void Gamepads::axis(SDL_JoystickID id, int sdlAxis, int value) {
-  if (id != active_ && (std::abs(value) < kStickPress || !use(id))) return;
-  // Pressed past kStickPress, let go inside kStickRest, kept in between.
-  const int negative = sdlAxis == SDL_CONTROLLER_AXIS_LEFTX ? 2 : 0;  // left or up
-  for (const int d : {negative, negative + 1}) {
-    const int along = d == negative ? -value : value;
-    if (along > kStickPress) setDirection(d, true, true);
-    if (along < kStickRest) setDirection(d, true, false);
+void Gamepads::tilt(SDL_JoystickID id, int x, int y) {
+  const std::array<int, 4> along = {-y, y, -x, x};  // up, down, left, right
+  const int farthest =
+      static_cast<int>(std::max_element(along.begin(), along.end()) - along.begin());
+  if (id != active_ && (along[farthest] < kStickPress || !use(id))) return;
+  if (!app_.pad().inPlay()) {
+    // Off the playfield the stick points one way, so a diagonal push moves a focus once: the
+    // direction it holds stays until it comes back, else the axis pushed further counts.
+    int held = -1;
+    for (int d = 0; d < 4; ++d) {
+      if (!stick_[d]) continue;
+      if (along[d] < kStickRest || held >= 0)
+        setDirection(d, true, false);
+      else
+        held = d;
+    }
+    if (held < 0 && along[farthest] > kStickPress) setDirection(farthest, true, true);
+    return;
+  }
+  // Pressed past kStickPress, let go inside kStickRest, kept in between; both axes at once hold
+  // a diagonal.
+  for (int d = 0; d < 4; ++d) {
+    if (along[d] > kStickPress) setDirection(d, true, true);
+    if (along[d] < kStickRest) setDirection(d, true, false);
   }
 }
 

@@ -68,7 +68,7 @@ class Gamepads : public ui::Haptics {
   bool use(SDL_JoystickID id);
   void releaseAll();
   void button(SDL_JoystickID id, int sdlButton, bool down);
-  void axis(SDL_JoystickID id, int sdlAxis, int value);
+  void tilt(SDL_JoystickID id, int x, int y);
   void setDirection(int direction, bool fromStick, bool on);
   void setButton(ui::PadButton button, bool down);
 

@@ -19,6 +19,8 @@ int virtualKey(SDL_Keycode key) {
       return k::kSpace;
     case SDLK_BACKSPACE:
       return k::kBackspace;
+    case SDLK_TAB:
+      return k::kTab;
     case SDLK_LEFT:
       return k::kLeft;
     case SDLK_UP:
@@ -30,6 +32,11 @@ int virtualKey(SDL_Keycode key) {
     default:
       return 0;
   }
+}
+
+int virtualKey(const SDL_Keysym& key) {
+  const int code = virtualKey(key.sym);
+  return code == ui::keys::kTab && (key.mod & KMOD_SHIFT) ? ui::keys::kBackTab : code;
 }
 
 }  // namespace skarrow::platform

@@ -100,6 +100,7 @@ uint64_t sceneHash(const ui::App& app) {
       addItem(h, *item);
     }
   }
+  h.add(std::string_view(app.notice()));
   return h.value();
 }
 

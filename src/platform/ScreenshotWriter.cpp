@@ -63,10 +63,11 @@ std::optional<std::string> encodePng(SDL_Surface* picture) {
 }
 
 ScreenshotWriter::ScreenshotWriter(std::filesystem::path fallbackFolder,
-                                   FolderLookup picturesFolder)
+                                   FolderLookup picturesFolder, Saved onSaved)
     : fallback_(std::move(fallbackFolder)),
       picturesFolder_(picturesFolder ? std::move(picturesFolder)
                                      : FolderLookup(userPicturesFolder)),
+      onSaved_(std::move(onSaved)),
       thread_([this] { run(); }) {}
 
 ScreenshotWriter::~ScreenshotWriter() {
@@ -120,6 +121,7 @@ void ScreenshotWriter::write(const Shot& shot) {
     std::optional<std::filesystem::path> file = freeName(folder, shot.takenAt);
     if (file && writeFileAtomically(*file, *png)) {
       std::fprintf(stderr, "Skarrow: screenshot saved as %s\n", file->c_str());
+      if (onSaved_) onSaved_(*file);
       return;
     }
   }

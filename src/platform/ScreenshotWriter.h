@@ -23,10 +23,12 @@ std::optional<std::string> encodePng(SDL_Surface* picture);
 class ScreenshotWriter {
  public:
   using FolderLookup = std::function<std::filesystem::path()>;
+  // Told on the writer's thread of each file written.
+  using Saved = std::function<void(const std::filesystem::path&)>;
   static constexpr size_t kMostWaiting = 8;  // each waiting picture holds 3 MB
 
   explicit ScreenshotWriter(std::filesystem::path fallbackFolder,
-                            FolderLookup picturesFolder = nullptr);
+                            FolderLookup picturesFolder = nullptr, Saved onSaved = nullptr);
   // Writes the pictures still waiting, then ends the thread.
   ~ScreenshotWriter();
   ScreenshotWriter(const ScreenshotWriter&) = delete;
@@ -47,6 +49,7 @@ class ScreenshotWriter {
 
   std::filesystem::path fallback_;
   FolderLookup picturesFolder_;
+  Saved onSaved_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;

@@ -37,6 +37,10 @@ void SdlPlatform::useRecordsFolder(const std::filesystem::path& records) {
   if (controls_) controls_->useRecordsFolder(records);
 }
 
+void SdlPlatform::onScreenshotSaved(std::function<void(const std::string&)> tell) {
+  if (controls_) controls_->onScreenshotSaved = std::move(tell);
+}
+
 MotionMode SdlPlatform::motionMode() const {
   if (forcedMotion_) return *forcedMotion_;
   return controls_ ? controls_->motionMode() : MotionMode::Smooth;

@@ -40,6 +40,8 @@ class SdlPlatform {
   // The records folder: the player's choice of window or full screen is read from it and kept
   // there, and screenshots fall back to it.
   void useRecordsFolder(const std::filesystem::path& records);
+  // Told on the game's thread of each screenshot F12 has written, by its file name.
+  void onScreenshotSaved(std::function<void(const std::string&)> tell);
 
   // Motion for this run whatever the records folder's display file says (a command-line switch).
   void forceMotion(MotionMode motion) { forcedMotion_ = motion; }

@@ -1,5 +1,6 @@
 #include "platform/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Primitives.h"
@@ -60,6 +61,36 @@ void SdlRenderer::draw(const ui::App& app, SDL_Point origin, std::optional<doubl
   }
   for (size_t i = first; i < screens.size(); ++i) drawScreen(*screens[i], origin);
   SDL_RenderSetClipRect(target_, nullptr);
+}
+
+void SdlRenderer::drawNotice(const ui::App& app, SDL_Point origin) {
+  if (app.notice().empty() || app.zOrder().empty()) return;
+  const ui::Screen& top = *app.zOrder().back();
+  float scale = 1, ignored = 1;
+  SDL_RenderGetScale(target_, &scale, &ignored);
+  TextLook look;
+  look.text = app.notice();
+  look.face = ui::FontFace::Body;
+  look.pixels = std::max(1, px(ui::FontSpec{ui::FontFace::Body, 9.75f, true, false}.pixelSize() *
+                               scale));
+  look.bold = true;
+  look.color = ui::colors::kWhite;
+  const TextBlock& block = texts_.get(look);
+  if (!block.texture) return;
+  const float w = block.width / scale, h = block.height / scale;
+  constexpr float kPadX = 10, kPadY = 5, kAboveFoot = 12;
+  const SDL_FRect box{
+      std::floor(top.position().x - origin.x + (top.width() - w) / 2 - kPadX),
+      std::floor(top.position().y - origin.y + top.height() - kAboveFoot - h - 2 * kPadY),
+      std::ceil(w + 2 * kPadX), std::ceil(h + 2 * kPadY)};
+  SDL_RenderSetClipRect(target_, nullptr);
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(target_, 0, 0, 0, 200);
+  SDL_RenderFillRectF(target_, &box);
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+  outlineRectF(target_, box, 1, ui::colors::kGold);
+  const SDL_FRect text{box.x + kPadX, box.y + kPadY, w, h};
+  SDL_RenderCopyF(target_, block.texture.get(), nullptr, &text);
 }
 
 void SdlRenderer::drawScreen(const ui::Screen& screen, SDL_Point origin) {

@@ -26,6 +26,9 @@ class SdlRenderer {
   void draw(const ui::App& app, SDL_Point origin = {0, 0},
             std::optional<double> atMs = std::nullopt);
   void drawScreen(const ui::Screen& screen, SDL_Point origin);
+  // The App's notice in a dark box at the foot of the topmost screen; the window draws it over
+  // each frame, and a screenshot leaves it out.
+  void drawNotice(const ui::App& app, SDL_Point origin);
 
   SDL_Renderer* target() const { return target_; }
   size_t cachedTexts() const { return texts_.size(); }

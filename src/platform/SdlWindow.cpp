@@ -191,6 +191,7 @@ double SdlWindow::present(const ui::App& app, std::optional<double> atMs) {
     SDL_RenderClear(renderer_.get());
   }
   drawer_->draw(app, transform_.origin, atMs);
+  drawer_->drawNotice(app, transform_.origin);
   const double drawing = elapsedMs();
   SDL_RenderPresent(renderer_.get());
   return presentWaitsForDisplay() ? drawing : elapsedMs();

@@ -80,6 +80,7 @@ void FrmShp::load() {
   lblSav = addCommand("lblSav", 65, 8090, &FrmShp::saveAndQuit);
   lblOK = addCommand("lblOK", 314, 8080, &FrmShp::continueGame);
   pad.defaultCommand = lblOK;
+  pad.escapeLeaves = true;  // Esc saves and quits the game
 
   // Texts that are not offers put the marker away, as the background does.
   for (ui::Label* text : {lblTtl, lblTxt1, lblErr}) {

@@ -60,6 +60,13 @@ constexpr TextEntry kEntries[] = {
      {"The list of the best players cannot be stored. It is kept until the program ends.",
       "Die Liste der besten Spieler kann nicht gespeichert werden. Sie bleibt bis zum Programmende erhalten.",
       "La lista dei migliori giocatori non può essere memorizzata. Resta fino alla fine del programma."}},
+    // Added for the gamepad: what Start and the shoulder buttons do while the pad types.
+    {190,
+     {"Start: confirm  ·  LB / RB: other characters",
+      "Start: bestätigen  ·  LB / RB: andere Zeichen",
+      "Start: conferma  ·  LB / RB: altri caratteri"}},
+    // Added as well: F12 says where its screenshot went (the file's name follows).
+    {200, {"Screenshot saved:", "Bildschirmfoto gespeichert:", "Schermata salvata:"}},
 
     // Main menu commands
     {1010, {"Start Game", "Spiel Starten", "Iniziare Gioco"}},
@@ -262,7 +269,7 @@ constexpr bool sortedAndUnique() {
 }
 // Lookup is a binary search, so the table must stay in ascending order without repeats.
 static_assert(sortedAndUnique(), "text table bases must ascend without repeats");
-static_assert(std::size(kEntries) == 125, "the text table holds 125 entries");
+static_assert(std::size(kEntries) == 127, "the text table holds 127 entries");
 
 }  // namespace
 

@@ -10,7 +10,20 @@ App::App(Clock& clock, TextMetrics& metrics, SystemDialogs& dialogs)
       metrics_(metrics),
       dialogs_(dialogs),
       now_(clock.nowMs()),
-      pad_(std::make_unique<PadControl>(*this)) {}
+      noticeEnd_(std::make_unique<Timer>(*this, "tmrNotice", kNoticeMs, false)),
+      pad_(std::make_unique<PadControl>(*this)) {
+  noticeEnd_->onTick = [this] {
+    noticeEnd_->stop();
+    notice_.clear();
+  };
+}
+
+void App::showNotice(std::string text) {
+  notice_ = std::move(text);
+  noticeEnd_->stop();  // a new notice gets its own time
+  noticeEnd_->start();
+  redraw_ = true;
+}
 
 App::~App() {
   // Screens own timers that unregister themselves; drop them while the App is still whole.
@@ -176,7 +189,7 @@ void App::unregisterTimer(Timer* t) {
 }
 
 void App::keyDown(int key) {
-  SKARROW_EVENT(if (Screen* s = activeScreen()) s->keyDown(key));
+  SKARROW_EVENT(if (Screen* s = activeScreen(); s && !pad_->keyDown(key)) s->keyDown(key));
 }
 
 void App::keyPress(const std::string& utf8) {
@@ -184,10 +197,11 @@ void App::keyPress(const std::string& utf8) {
 }
 
 void App::keyUp(int key) {
-  SKARROW_EVENT(if (Screen* s = activeScreen()) s->keyUp(key));
+  SKARROW_EVENT(if (Screen* s = activeScreen(); s && !pad_->keyUp(key)) s->keyUp(key));
 }
 
 void App::focusLost() {
+  pad_->forgetKeys();
   SKARROW_EVENT({
     // A screen may open or close others as it hears of it; those opened now need not hear.
     const std::vector<Screen*> visible = zOrder_;

@@ -94,6 +94,13 @@ class App {
   // The gamepad's way through the screens; the platform hands it the pad's buttons.
   PadControl& pad() { return *pad_; }
 
+  // A short line the platform draws over the screens for a few seconds (the news that a
+  // screenshot was saved, where no screen of the game can say it). No screen hears of it, it
+  // takes no input and nothing of the game changes; a new notice replaces the old one.
+  void showNotice(std::string text);
+  const std::string& notice() const { return notice_; }
+  static constexpr int kNoticeMs = 2500;
+
   TextMetrics& metrics() const { return metrics_; }
   // True when something may have changed since the last call.
   bool takeRedraw();
@@ -143,6 +150,8 @@ class App {
   Screen* lastActive_ = nullptr;
   Item* pressed_ = nullptr;
   Point lastMouse_{-1, -1};
+  std::string notice_;
+  std::unique_ptr<Timer> noticeEnd_;
   std::unique_ptr<PadControl> pad_;  // last: its timer leaves while the App is whole
 };
 

@@ -11,6 +11,9 @@ inline constexpr int kUp = 38;
 inline constexpr int kRight = 39;
 inline constexpr int kDown = 40;
 inline constexpr int kBackspace = 8;
+inline constexpr int kTab = 9;
+// Tab with Shift held has no key of its own: a code beyond every key's.
+inline constexpr int kBackTab = 0x109;
 inline constexpr int kA = 65;  // letters run from 65 (A) to 90 (Z)
 inline constexpr int kF1 = 112;  // F1..F7 are 112..118
 

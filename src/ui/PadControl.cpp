@@ -39,7 +39,7 @@ bool clickable(const Item& item) {
 }
 
 // The key a button stands for on a screen without commands.
-int keyFor(PadButton b, bool play) {
+int keyFor(PadButton b, bool play, bool escapeLeaves) {
   namespace k = keys;
   switch (b) {
     case PadButton::Up:
@@ -57,7 +57,7 @@ int keyFor(PadButton b, bool play) {
     case PadButton::Back:
       return k::kEscape;
     case PadButton::East:
-      return play ? 0 : k::kEscape;  // no cancel question from a thumb slipping in play
+      return play || escapeLeaves ? 0 : k::kEscape;  // a thumb slipping ends nothing
     case PadButton::Start:
       return play ? k::letter('P') : k::kSpace;  // pauses play, goes on elsewhere
     default:
@@ -99,6 +99,38 @@ Item* nearestTowards(const std::vector<Item*>& commands, const Item* current, Po
   return best;
 }
 
+// The keyboard's arrows as the pad's directions.
+PadButton arrowButton(int key) {
+  switch (key) {
+    case keys::kUp:
+      return PadButton::Up;
+    case keys::kDown:
+      return PadButton::Down;
+    case keys::kLeft:
+      return PadButton::Left;
+    default:
+      return PadButton::Right;
+  }
+}
+
+bool isArrow(int key) {
+  return key == keys::kUp || key == keys::kDown || key == keys::kLeft || key == keys::kRight;
+}
+
+// Shift may be let go before Tab, or pressed while it is held: both are one Tab key.
+int heldKey(int key) { return key == keys::kBackTab ? keys::kTab : key; }
+
+bool contains(const std::vector<int>& held, int key) {
+  return std::find(held.begin(), held.end(), key) != held.end();
+}
+
+bool drop(std::vector<int>& held, int key) {
+  auto it = std::find(held.begin(), held.end(), key);
+  if (it == held.end()) return false;
+  held.erase(it);
+  return true;
+}
+
 }  // namespace
 
 PadControl::PadControl(App& app) : app_(app), repeat_(app, "tmrPadRepeat", kRepeatDelayMs, false) {
@@ -121,6 +153,11 @@ std::vector<Item*> PadControl::commandsOf(const Screen& screen) {
   return commands;
 }
 
+bool PadControl::inPlay() const {
+  const Screen* screen = app_.activeScreen();
+  return screen && screen->pad.play;
+}
+
 PadControl::Mode PadControl::modeOf(const Screen& screen) const {
   if (screen.pad.typing.field) return Mode::Typing;
   if (!screen.pad.play && !commandsOf(screen).empty()) return Mode::Focus;
@@ -134,7 +171,8 @@ void PadControl::press(PadButton button) {
   inUse_ = true;
   const Mode mode = modeOf(*screen);
   if (mode == Mode::Keys) {
-    if (int key = keyFor(button, screen->pad.play)) pressKey(button, key);
+    if (int key = keyFor(button, screen->pad.play, screen->pad.escapeLeaves))
+      pressKey(button, key);
     return;
   }
   // The first touch of what moves or presses the focus only shows where it stands.
@@ -171,6 +209,8 @@ void PadControl::press(PadButton button) {
       pressingOn_ = screen;
       return;
     case PadButton::East:
+      if (screen->pad.escapeLeaves) return;  // B backs out of things; here Esc would leave
+      return pressKey(button, keys::kEscape);
     case PadButton::Back:
       return pressKey(button, keys::kEscape);
     case PadButton::Start:
@@ -216,7 +256,11 @@ void PadControl::release(PadButton button) {
     key = 0;
     return app_.keyUp(up);
   }
-  if (button != PadButton::South || !pressing_) return;
+  if (button == PadButton::South) pressWhereHeld(false);
+}
+
+void PadControl::pressWhereHeld(bool keyEvent) {
+  if (!pressing_) return;
   Item* item = pressing_;
   Screen* on = pressingOn_;
   pressing_ = nullptr;
@@ -226,7 +270,49 @@ void PadControl::release(PadButton button) {
   if (!screen || screen != on || screen->pad.focus != item) return;
   const std::vector<Item*> commands = commandsOf(*screen);
   if (std::find(commands.begin(), commands.end(), item) == commands.end()) return;
+  // Inside a key's event already; a pad's release comes from outside every event.
+  if (keyEvent) return item->onClick();
   app_.dispatch([item] { item->onClick(); });
+}
+
+bool PadControl::keyDown(int key) {
+  const int held = heldKey(key);
+  const bool fresh = !contains(keysDown_, held);
+  if (fresh) keysDown_.push_back(held);
+  Screen* screen = app_.activeScreen();
+  if (!screen || modeOf(*screen) != Mode::Focus) return false;
+  if (held != keys::kTab && held != keys::kSpace && !isArrow(key)) return false;
+  if (!fresh && !contains(keysTaken_, held)) return false;  // held since before: the screen's
+  if (key == keys::kSpace) {
+    if (!inUse_) return false;  // no focus shows: Space means what it always meant here
+    if (fresh) keysTaken_.push_back(held);
+    pressing_ = screen->pad.focus;
+    pressingOn_ = screen;
+    return true;
+  }
+  if (fresh) keysTaken_.push_back(held);
+  if (!inUse_) {
+    inUse_ = true;  // the first key only shows where the focus stands
+    return true;
+  }
+  if (isArrow(key))
+    moveFocus(*screen, arrowButton(key));
+  else
+    stepFocus(*screen, key == keys::kTab ? 1 : -1);
+  return true;
+}
+
+bool PadControl::keyUp(int key) {
+  const int held = heldKey(key);
+  drop(keysDown_, held);
+  if (!drop(keysTaken_, held)) return false;
+  if (held == keys::kSpace) pressWhereHeld(true);
+  return true;
+}
+
+void PadControl::forgetKeys() {
+  keysDown_.clear();
+  keysTaken_.clear();
 }
 
 void PadControl::forgetHeld() {
@@ -290,7 +376,8 @@ void PadControl::afterEvent() {
         });
       }
       if (!focus) {
-        Item* preferred = screen->pad.defaultCommand;
+        Item* preferred = screen->pad.safeCommand ? screen->pad.safeCommand
+                                                  : screen->pad.defaultCommand;
         const bool usable =
             preferred && std::find(commands.begin(), commands.end(), preferred) != commands.end();
         // Else the first in reading order: the top line, then the left.
@@ -330,6 +417,15 @@ void PadControl::showFocus(Screen& screen, Item* target) {
   frame->width = std::round(target->width) + 6;
   frame->height = std::round(target->height) + 4;
   frame->visible = true;
+}
+
+// Tab's order: the order the screen made its commands in, round from the last to the first.
+void PadControl::stepFocus(Screen& screen, int by) {
+  const std::vector<Item*> commands = commandsOf(screen);
+  auto at = std::find(commands.begin(), commands.end(), screen.pad.focus);
+  if (at == commands.end()) return;
+  const auto count = static_cast<std::ptrdiff_t>(commands.size());
+  showFocus(screen, commands[static_cast<size_t>(((at - commands.begin()) + by + count) % count)]);
 }
 
 void PadControl::moveFocus(Screen& screen, PadButton direction) {

@@ -33,7 +33,9 @@ enum class Rumble { Bite, Zap };
 // - on a screen with a typing field the directions choose and type characters (PadSetup);
 // - elsewhere the buttons are keys: the directions arrows, South Space, West Enter, Back Esc; on
 //   the playfield Start is P, on the other screens East is Esc and Start goes on as Space.
-// The focus shows once the pad is used and hides when the pointer moves.
+// The keyboard drives the same focus on the screens with commands: Tab, Shift+Tab and the arrows
+// move it, Space presses the command it shows (Enter and Esc keep the screen's meaning).
+// The focus shows once the pad or such a key is used and hides when the pointer moves.
 class PadControl {
  public:
   explicit PadControl(App& app);
@@ -44,7 +46,18 @@ class PadControl {
   void release(PadButton button);
   // The pad in use is gone: what it held is forgotten without being released.
   void forgetHeld();
+
+  // Every key the App receives, before the screen: true when the key went to the focus, and the
+  // screen never hears of it. Only a key that went down while the focus screen had the keyboard
+  // moves or presses the focus; one held since before (an arrow or Space of play held as a
+  // question opens) stays the screen's, and so do all keys of play and of the typing screens.
+  bool keyDown(int key);
+  bool keyUp(int key);
+  // The window lost the keyboard: keys held now will not be seen released.
+  void forgetKeys();
   bool inUse() const { return inUse_; }
+  // The playfield has the keys: its directions are held as the arrow keys are, diagonals too.
+  bool inPlay() const;
 
   // A short light rumble of the pad in use; it stops once another screen takes the input (the
   // pause, a question), so a paused game never rumbles.
@@ -69,6 +82,8 @@ class PadControl {
   void pressFocused(PadButton button);
   void showFocus(Screen& screen, Item* target);
   void moveFocus(Screen& screen, PadButton direction);
+  void stepFocus(Screen& screen, int by);
+  void pressWhereHeld(bool keyEvent);
   void repeatTick();
 
   App& app_;
@@ -77,10 +92,12 @@ class PadControl {
   bool padEvent_ = false;  // the event being finished came from the pad
   Screen* shownOn_ = nullptr;
   std::array<int, kPadButtons> heldKeys_{};  // the key each held button sent down
-  Item* pressing_ = nullptr;                 // the command South went down on
+  Item* pressing_ = nullptr;                 // the command South or Space went down on
   Screen* pressingOn_ = nullptr;
   PadButton repeating_ = PadButton::Up;
   Timer repeat_;
+  std::vector<int> keysDown_;   // keys held now, Shift+Tab counted as Tab
+  std::vector<int> keysTaken_;  // those of them that went to the focus
   Screen* rumblingFor_ = nullptr;
   int64_t lastBite_ = -1;
 };

@@ -90,6 +90,7 @@ void showOffered(Screen& screen, TextMetrics& metrics) {
   candidate->placeTwin(field.twinOffset());
   const bool room = field.visible && charactersOf(field.text()).size() < typing.maxLength;
   candidate->setVisibleWithTwin(room);
+  if (typing.hint) typing.hint->setVisibleWithTwin(field.visible);
 
   const float x = candidate->left + candidate->width / 2;
   const float up = field.top - 2, down = field.top + candidate->height + 1;
@@ -106,6 +107,7 @@ void showOffered(Screen& screen, TextMetrics& metrics) {
 }
 
 void hideOffered(Screen& screen) {
+  if (Label* hint = screen.pad.typing.hint) hint->setVisibleWithTwin(false);
   if (auto* candidate = static_cast<Label*>(screen.findItem(kCandidateName)))
     candidate->setVisibleWithTwin(false);
   for (const char* name : kChevronNames)

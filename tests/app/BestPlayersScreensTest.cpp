@@ -50,8 +50,8 @@ TEST(BestPlayersScreensTest, EmptyListSaysSo) {
   for (const FrmTop::Row& row : top.rows) EXPECT_FALSE(row.lblRnk->visible || row.lblNam->visible);
 }
 
-// The title stands where it was placed, at 168, in every language: each one's text fits there.
-TEST(BestPlayersScreensTest, TitleStandsAtItsPlaceInEveryLanguage) {
+// The title stands on the dialog's middle, 256, in every language.
+TEST(BestPlayersScreensTest, TitleStandsOnTheMiddleInEveryLanguage) {
   const char* titles[] = {"BEST PLAYERS", "BESTE SPIELER", "MIGLIORI GIOCATORI"};
   for (int language = 0; language < 3; ++language) {
     TestGame game;
@@ -60,9 +60,9 @@ TEST(BestPlayersScreensTest, TitleStandsAtItsPlaceInEveryLanguage) {
     game.press(keys::functionKey(3));
     const FrmTop& top = *game.find<FrmTop>();
     EXPECT_EQ(top.lblTtl->text(), titles[language]);
-    EXPECT_EQ(top.lblTtl->left, 168) << language;
+    EXPECT_EQ(top.lblTtl->left + top.lblTtl->width / 2, 256) << language;
     EXPECT_EQ(top.lblTtl->top, 16) << language;
-    EXPECT_EQ(top.lblTtl->twin()->left, 170) << language;
+    EXPECT_EQ(top.lblTtl->twin()->left, top.lblTtl->left + 2) << language;
   }
 }
 

@@ -50,17 +50,17 @@ void expectRefused(TestGame& game, const std::string& message, const std::string
   EXPECT_EQ(game.find<FrmMsg>(), nullptr) << what;
 }
 
-// The title stands where it was placed, at 50, in every language: each one's text fits there.
-TEST(CodeEntryTest, TitleStandsAtItsPlaceInEveryLanguage) {
+// The title stands on the dialog's middle, 128, in every language.
+TEST(CodeEntryTest, TitleStandsOnTheMiddleInEveryLanguage) {
   const char* titles[] = {"ENTER CODE", "CODE EINGEBEN", "INSERIRE CODICE"};
   for (int language = 0; language < 3; ++language) {
     TestGame game;
     menuReady(game, testing::settingsLine(language));
     const FrmCod& entry = openCodeEntry(game);
     EXPECT_EQ(entry.lblTtl->text(), titles[language]);
-    EXPECT_EQ(entry.lblTtl->left, 50) << language;
+    EXPECT_EQ(entry.lblTtl->left + entry.lblTtl->width / 2, 128) << language;
     EXPECT_EQ(entry.lblTtl->top, 16) << language;
-    EXPECT_EQ(entry.lblTtl->twin()->left, 52) << language;
+    EXPECT_EQ(entry.lblTtl->twin()->left, entry.lblTtl->left + 2) << language;
   }
 }
 

@@ -8,6 +8,8 @@
 #include "actors/FrmCcl.h"
 #include "actors/FrmPau.h"
 #include "app/FrmExt.h"
+#include "app/FrmInt.h"
+#include "app/FrmOut.h"
 #include "app/FrmMnu.h"
 #include "app/FrmNam.h"
 #include "app/MenuTestSupport.h"
@@ -35,6 +37,17 @@ FrmGam& playing(PadGame& p) {
   gam.tmrTim->start();
   p.game.audio.log.clear();
   return gam;
+}
+
+// The shop of a new game over its playfield, from the menu.
+void openShop(PadGame& p) {
+  FrmMnu& menu = testing::menuReady(p.game);
+  p.game.app.dispatch([&] {
+    p.game.app.hide(menu);
+    menu.tmrBlkOn->stop();
+    p.game.app.show(p.game.script.screen<FrmGam>());
+    openScreen<FrmShp>(p.game.script);
+  });
 }
 
 // What a key or a button did on the playfield: the sounds and the screen on top.
@@ -162,15 +175,88 @@ TEST(GamepadTest, FocusWalksTheMenuInOrderWithTheLitLookAndWraps) {
   EXPECT_EQ(lit(), std::vector<std::string>{"lblMus"});
 }
 
-TEST(GamepadTest, FocusWalksTheShopFromContinueAndWraps) {
+// Off the playfield a diagonal push of the stick moves the focus once, along the axis pushed
+// further; it moves again only after coming back.
+TEST(GamepadTest, ADiagonalOfTheStickMovesTheMenuFocusOnce) {
   PadGame p;
   FrmMnu& menu = testing::menuReady(p.game);
-  p.game.app.dispatch([&] {
-    p.game.app.hide(menu);
-    menu.tmrBlkOn->stop();
-    p.game.app.show(p.game.script.screen<FrmGam>());
-    openScreen<FrmShp>(p.game.script);
-  });
+  p.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // shows the focus on Start Game
+  ASSERT_EQ(menu.pad.focus, menu.commands[0]);
+  struct Step {
+    Sint16 x, y;
+    const char* focus;
+  };
+  const Step steps[] = {
+      {20000, 26000, "lblCod"},   // down and a little right: down
+      {23000, 23000, "lblCod"},   // swung round while pushed: still the one step
+      {0, 0, "lblCod"},           // back
+      {26000, -20000, "lblSet"},  // right and a little up: right
+      {9000, -30000, "lblSet"},   // up while right still counts: nothing new
+      {0, 0, "lblSet"},
+      {-23170, -23170, "lblMus"},  // exactly diagonal: up
+  };
+  for (const Step& s : steps) {
+    p.tilt(s.x, s.y);
+    EXPECT_EQ(menu.pad.focus->name(), s.focus) << s.x << "," << s.y;
+  }
+}
+
+// Back opens the cancel question with its focus on No: the fire button tapped next keeps the
+// game and its saved game. The quit question does the same for the program.
+TEST(GamepadTest, BackThenAKeepsTheGameAndTheProgram) {
+  PadGame p;
+  FrmGam& gam = playing(p);
+  p.game.writeDataFile("SavedGame4", "a saved game\r\n");
+  p.game.script.play.savingPlace = 4;
+  p.press(SDL_CONTROLLER_BUTTON_BACK);
+  ASSERT_NE(p.game.find<FrmCcl>(), nullptr);
+  EXPECT_EQ(p.game.find<FrmCcl>()->pad.focus, p.game.find<FrmCcl>()->lblCcl);
+  p.press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(p.game.find<FrmCcl>(), nullptr);
+  EXPECT_TRUE(gam.tmrTim->enabled()) << "play goes on";
+  EXPECT_TRUE(p.game.dataFileExists("SavedGame4"));
+  // Enter still answers Yes, as it always did.
+  p.press(SDL_CONTROLLER_BUTTON_BACK);
+  p.game.press(keys::kEnter);
+  EXPECT_FALSE(p.game.dataFileExists("SavedGame4"));
+
+  PadGame menu;
+  testing::menuReady(menu.game);
+  menu.press(SDL_CONTROLLER_BUTTON_BACK);
+  menu.press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(menu.game.find<FrmExt>(), nullptr);
+  EXPECT_EQ(menu.game.find<FrmOut>(), nullptr);
+  EXPECT_TRUE(menu.game.visible(menu.game.find<FrmMnu>()));
+}
+
+// Where Esc leaves at once (the shop saves and quits, the start-up screen ends the program) B does
+// nothing; Back keeps Esc's meaning.
+TEST(GamepadTest, BLeavesNothingWhereEscLeavesAtOnce) {
+  PadGame start;
+  start.game.writeSettings(testing::settingsLine(0));
+  start.game.start();
+  ASSERT_TRUE(start.game.visible(start.game.find<FrmInt>()));
+  start.press(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_TRUE(start.game.visible(start.game.find<FrmInt>()));
+  start.press(SDL_CONTROLLER_BUTTON_BACK);
+  EXPECT_EQ(start.game.find<FrmInt>(), nullptr);
+  EXPECT_TRUE(start.game.app.finished());
+
+  PadGame p;
+  openShop(p);
+  for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_A,
+                                     SDL_CONTROLLER_BUTTON_B})
+    p.press(b);
+  EXPECT_NE(p.game.find<FrmShp>(), nullptr);
+  EXPECT_NE(p.game.find<FrmGam>(), nullptr);
+  p.press(SDL_CONTROLLER_BUTTON_BACK);  // Save & Quit
+  EXPECT_EQ(p.game.find<FrmShp>(), nullptr);
+  EXPECT_EQ(p.game.find<FrmGam>(), nullptr);
+}
+
+TEST(GamepadTest, FocusWalksTheShopFromContinueAndWraps) {
+  PadGame p;
+  openShop(p);
   FrmShp& shop = *p.game.find<FrmShp>();
   // Which command the shop shows as focused: a lit command, or the offer its marker frames.
   auto focused = [&]() -> std::string {

@@ -66,8 +66,11 @@ TEST_F(DesktopScreenshot, WritesPngFilesNamedByTheMomentIntoThePicturesFolder) {
   const fs::path folder = out.path() / "Pictures";
   fs::create_directory(folder);
   const std::time_t moment = 1770000000;
+  std::vector<fs::path> told;  // by the writer's thread, read once it is done
   {
-    ScreenshotWriter writer(out.path() / "records", [&] { return folder; });
+    ScreenshotWriter writer(
+        out.path() / "records", [&] { return folder; },
+        [&](const fs::path& file) { told.push_back(file); });
     ASSERT_TRUE(writer.save(desktopPicture(), moment));
     ASSERT_TRUE(writer.save(desktopPicture(), moment));
     writer.waitUntilDone();
@@ -78,6 +81,7 @@ TEST_F(DesktopScreenshot, WritesPngFilesNamedByTheMomentIntoThePicturesFolder) {
   ASSERT_EQ(files.size(), 2u);
   EXPECT_EQ(files[0].filename(), screenshotName(local, 2));
   EXPECT_EQ(files[1].filename(), screenshotName(local, 1));
+  EXPECT_EQ(told, (std::vector<fs::path>{files[1], files[0]})) << "each file told once written";
   SurfacePtr back = loadPng(files[1]);
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->w, 1024);
@@ -97,6 +101,36 @@ TEST_F(DesktopScreenshot, FallsBackToTheRecordsFolderWithoutAPicturesFolderThatC
     writer.waitUntilDone();
   }
   EXPECT_EQ(filesIn(records).size(), 2u);
+}
+
+// The App's notice stands in a dark box at the foot of the topmost screen in the window, for its
+// time only, and never in a screenshot.
+TEST_F(DesktopScreenshot, TheNoticeShowsInTheWindowForAWhileButNotInTheScreenshot) {
+  show(256, 192, [](TestScreen& s) { s.backColor = kGround; });
+  app.showNotice("Screenshot saved: skarrow.png");
+  SurfacePtr display(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888));
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(display.get()));
+  SdlRenderer drawer(renderer.get(), fonts, pictures.path());
+  auto frame = [&] {
+    drawer.draw(app);
+    drawer.drawNotice(app, {0, 0});
+    SDL_RenderPresent(renderer.get());
+  };
+  frame();
+  // The box's lower edge lies 12 pixels above the dialog's foot (288 + 192), centred on 512.
+  EXPECT_EQ(pixel(display.get(), 512, 467), ui::colors::kGold);
+  EXPECT_NE(pixel(display.get(), 512, 462), kGround);
+  EXPECT_EQ(pixel(display.get(), 512, 475), kGround);
+  SurfacePtr picture = captureDesktop(drawer, app);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(pixel(picture.get(), 512, 462), kGround);
+
+  app.advanceTo(app.now() + ui::App::kNoticeMs - 1);
+  EXPECT_FALSE(app.notice().empty());
+  app.advanceTo(app.now() + 1);
+  EXPECT_TRUE(app.notice().empty());
+  frame();
+  EXPECT_EQ(pixel(display.get(), 512, 462), kGround);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(EventDelivery, KeysTextAndTheLeftButtonReachTheScreenOnTheDesktop) {
 
   for (const SDL_Event& e :
        {keyEvent(SDL_KEYDOWN, SDLK_p), keyEvent(SDL_KEYDOWN, SDLK_p, KMOD_NONE, 1), text,
-        keyEvent(SDL_KEYUP, SDLK_p), keyEvent(SDL_KEYUP, SDLK_TAB),
+        keyEvent(SDL_KEYUP, SDLK_p), keyEvent(SDL_KEYUP, SDLK_F8),
         mouse(SDL_MOUSEBUTTONDOWN, 250, 200, SDL_BUTTON_RIGHT), mouse(SDL_MOUSEMOTION, 250, 200),
         mouse(SDL_MOUSEBUTTONDOWN, 250, 200), mouse(SDL_MOUSEBUTTONUP, 250, 200)})
     EXPECT_EQ(deliverEvent(e, app, map), EventResult::Handled);
