@@ -36,13 +36,20 @@ TTF_Font* SdlFonts::open(const ui::FontSpec& font) {
   uint64_t key = fontKey(font);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
   FontPtr opened;
-  if (auto choice = chooseFontFile(font.face, font.bold, font.italic, folder_, fileExists)) {
+  // A file that is there but will not open (damaged, or a link to a font package's file that
+  // changed) is passed over as a missing one is, and the next best file is tried.
+  auto usable = [this](const std::filesystem::path& p) {
+    return fileExists(p) && !unreadable_.contains(p.string());
+  };
+  while (auto choice = chooseFontFile(font.face, font.bold, font.italic, folder_, usable)) {
     opened.reset(TTF_OpenFont(choice->file.c_str(), font.pixelSize()));
     if (opened) {
       int style =
           (choice->addBold ? TTF_STYLE_BOLD : 0) | (choice->addItalic ? TTF_STYLE_ITALIC : 0);
       TTF_SetFontStyle(opened.get(), style);
+      break;
     }
+    unreadable_.insert(choice->file.string());
   }
   return fonts_.emplace(key, std::move(opened)).first->second.get();
 }
