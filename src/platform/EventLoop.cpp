@@ -109,71 +109,77 @@ EventResult routeEvent(const SDL_Event& event, DesktopKeys& keys, ui::App& app,
   return deliverEvent(event, app, toDesktop);
 }
 
-void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
-                  DesktopControls& controls, Gamepads& pads, MotionMode motion,
-                  const FrameObserver& onFrame) {
-  const PointerMap toDesktop = [&window](int x, int y) { return window.toDesktop(x, y); };
-  DesktopKeys keys;
-  const auto onDesktopKey = [&](DesktopAction action) { controls.act(action, app); };
+EventLoop::EventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
+                     DesktopControls& controls, Gamepads& pads, MotionMode motion,
+                     FrameObserver onFrame)
+    : app_(app), clock_(clock), window_(window), controls_(controls), pads_(pads),
+      motion_(motion), onFrame_(std::move(onFrame)), pacer_(pacerFor(motion, window)) {
   SDL_StartTextInput();
-  bool redraw = true;
-  bool quit = false;
-  uint64_t drawn = 0;  // the scene last shown
-  FramePacer pacer = pacerFor(motion, window);
-  bool between = false;  // the last frame showed things on their way
-  while (!quit && !app.finished()) {
-    // A frame between ticks stands for a refresh instant; the timers run up to that instant
-    // first, and those due after it right after the frame.
-    std::optional<double> frame = frameDue(pacer, app, clock.nowMsFine());
-    app.advanceTo(frame ? static_cast<int64_t>(std::floor(*frame)) : clock.nowMs());
-    if (app.finished()) break;
-    if (window.sync(app)) {
-      redraw = true;
-      FramePacer now = pacerFor(motion, window);  // the renderer or the display may have changed
-      if (now.periodMs() != pacer.periodMs() || now.displayWaits() != pacer.displayWaits())
-        pacer = now;
-    }
-    if (frame) {
-      app.takeRedraw();
-      const double cost = window.present(app, frame);
-      pacer.drawn(*frame, cost, clock.nowMsFine());
-      between = true;
-      redraw = false;
-      if (onFrame) onFrame({clock.nowMsFine(), frame, cost});
-    } else if (!pacer.moving(app.motionUntil(), clock.nowMsFine())) {
-      // While things are on their way the next frame shows every change; a frame now would
-      // show them where they stand and then back on their way.
-      if (app.takeRedraw() || redraw || between) {
-        uint64_t scene = sceneHash(app);
-        if (scene != drawn || between) redraw = true;
-        drawn = scene;
-      }
-      if (redraw) {
-        const double cost = window.present(app);
-        if (onFrame) onFrame({clock.nowMsFine(), std::nullopt, cost});
-        redraw = false;
-        between = false;
-      }
-    }
-    window.setHandPointer(app.handPointerWanted());
+}
 
-    SDL_Event event;
-    int timeout = waitTimeoutMs(app.nextDue(), clock.nowMs());
-    if (int limit = pads.waitLimitMs(); limit >= 0 && (timeout < 0 || timeout > limit)) timeout = limit;
-    if (pacer.moving(app.motionUntil(), clock.nowMsFine()))
-      timeout = frameWaitMs(pacer, clock.nowMsFine(), timeout);
-    bool got =
-        timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
-    while (got && !quit) {
-      EventResult result = pads.take(event) ? EventResult::Handled
-                                            : routeEvent(event, keys, app, toDesktop, onDesktopKey);
-      if (result == EventResult::Quit) quit = true;
-      if (result == EventResult::Redraw) redraw = true;
-      got = SDL_PollEvent(&event) != 0;
-    }
-    pads.update();
+EventLoop::~EventLoop() { SDL_StopTextInput(); }
+
+bool EventLoop::done() const { return quit_ || app_.finished(); }
+
+int EventLoop::pass() {
+  if (done()) return -1;
+  // A frame between ticks stands for a refresh instant; the timers run up to that instant
+  // first, and those due after it right after the frame.
+  std::optional<double> frame = frameDue(pacer_, app_, clock_.nowMsFine());
+  app_.advanceTo(frame ? static_cast<int64_t>(std::floor(*frame)) : clock_.nowMs());
+  if (app_.finished()) return -1;
+  if (window_.sync(app_)) {
+    redraw_ = true;
+    FramePacer now = pacerFor(motion_, window_);  // the renderer or the display may have changed
+    if (now.periodMs() != pacer_.periodMs() || now.displayWaits() != pacer_.displayWaits())
+      pacer_ = now;
   }
-  SDL_StopTextInput();
+  if (frame) {
+    app_.takeRedraw();
+    const double cost = window_.present(app_, frame);
+    pacer_.drawn(*frame, cost, clock_.nowMsFine());
+    between_ = true;
+    redraw_ = false;
+    if (onFrame_) onFrame_({clock_.nowMsFine(), frame, cost});
+  } else if (!pacer_.moving(app_.motionUntil(), clock_.nowMsFine())) {
+    // While things are on their way the next frame shows every change; a frame now would
+    // show them where they stand and then back on their way.
+    if (app_.takeRedraw() || redraw_ || between_) {
+      uint64_t scene = sceneHash(app_);
+      if (scene != drawn_ || between_) redraw_ = true;
+      drawn_ = scene;
+    }
+    if (redraw_) {
+      const double cost = window_.present(app_);
+      if (onFrame_) onFrame_({clock_.nowMsFine(), std::nullopt, cost});
+      redraw_ = false;
+      between_ = false;
+    }
+  }
+  window_.setHandPointer(app_.handPointerWanted());
+
+  int timeout = waitTimeoutMs(app_.nextDue(), clock_.nowMs());
+  if (int limit = pads_.waitLimitMs(); limit >= 0 && (timeout < 0 || timeout > limit))
+    timeout = limit;
+  if (pacer_.moving(app_.motionUntil(), clock_.nowMsFine()))
+    timeout = frameWaitMs(pacer_, clock_.nowMsFine(), timeout);
+  return timeout;
+}
+
+void EventLoop::handle(const SDL_Event& event) {
+  const auto onDesktopKey = [this](DesktopAction action) { controls_.act(action, app_); };
+  const PointerMap toDesktop = [this](int x, int y) { return window_.toDesktop(x, y); };
+  EventResult result = pads_.take(event)
+                           ? EventResult::Handled
+                           : routeEvent(event, keys_, app_, toDesktop, onDesktopKey);
+  if (result == EventResult::Quit) quit_ = true;
+  if (result == EventResult::Redraw) redraw_ = true;
+}
+
+void EventLoop::takeEvents() {
+  SDL_Event event;
+  while (!quit_ && SDL_PollEvent(&event) != 0) handle(event);
+  pads_.update();
 }
 
 }  // namespace skarrow::platform
