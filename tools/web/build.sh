@@ -30,7 +30,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 # The SDL family, built once for this emscripten and these build steps.
 bash "$here/fetch-sources.sh" "$cache/web-src"
-key=$( (emcc --version | head -1; cat "$here/deps.sh" "$here/sdl-checks.cmake" 2>/dev/null;
+key=$( (emcc --version | head -1; cat "$here/deps.sh" "$here"/sdl2/*;
         cd "$cache/web-src" && cat ./*.dsc) | sha256sum | cut -c1-16)
 deps=$cache/web-deps-$key
 if [[ ! -e $deps/complete ]]; then

@@ -24,19 +24,21 @@ build() {  # build FOLDER [cmake options...]
   shift
   nice emcmake cmake -S "$dir" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF "$@" >"$dir.configure.log" 2>&1 ||
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF -DSDL2_DIR="$prefix/lib/cmake/SDL2" "$@" >"$dir.configure.log" 2>&1 ||
     { tail -40 "$dir.configure.log"; echo "web deps: configuring $dir failed" >&2; exit 1; }
   nice cmake --build "$dir/build" -j2 >"$dir.build.log" 2>&1 ||
     { tail -40 "$dir.build.log"; echo "web deps: building $dir failed" >&2; exit 1; }
   cmake --install "$dir/build" >/dev/null
 }
 
-# SDL's configure runs hundreds of compiler checks, each a full emcc start; their results for
-# this emscripten are kept in sdl-checks.cmake so they are not asked again.
+# SDL itself through a small build of its own (see sdl2/CMakeLists.txt).
 sdl=$(unpack libsdl2)
-checks=()
-[[ -s $here/sdl-checks.cmake ]] && checks=(-C "$here/sdl-checks.cmake")
-build "$sdl" "${checks[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+nice emcmake cmake -S "$here/sdl2" -B "$work/$sdl/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DSDL_SOURCE="$work/$sdl" -DCMAKE_INSTALL_PREFIX="$prefix" >"$work/$sdl.configure.log" 2>&1 ||
+  { tail -40 "$work/$sdl.configure.log"; echo "web deps: configuring SDL failed" >&2; exit 1; }
+nice cmake --build "$work/$sdl/build" -j2 >"$work/$sdl.build.log" 2>&1 ||
+  { grep -B2 -A8 "error" "$work/$sdl.build.log" | head -60; echo "web deps: building SDL failed" >&2; exit 1; }
+cmake --install "$work/$sdl/build" >/dev/null
 
 ft=$(unpack freetype)
 build "$ft" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
@@ -57,7 +59,5 @@ build "$mix" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VEN
   -DSDL2MIXER_FLAC_LIBFLAC=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MIDI_FLUIDSYNTH=OFF \
   -DSDL2MIXER_MIDI_TIMIDITY=OFF -DSDL2MIXER_CMD=OFF
 
-# The SDL configure's check results, for keeping in the project (see sdl-checks.cmake).
-cp "$work/$sdl/build/CMakeCache.txt" "$prefix/sdl-CMakeCache.txt"
 rm -rf "$work"
 touch "$prefix/complete"
