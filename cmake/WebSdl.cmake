@@ -20,7 +20,8 @@ function(skarrow_web_program target)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sMINIFY_HTML=0 -sEXIT_RUNTIME=0
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]"
+    # SDL's audio calls these from JavaScript; named in a file, as "$" survives no build tool.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-funcs.json
     "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"addRunDependency\",\"removeRunDependency\",\"ccall\"]"
     "-sEXPORTED_FUNCTIONS=[\"_main\"]"
     --pre-js ${web}/records.js --shell-file ${web}/shell.html)

@@ -37,6 +37,16 @@ async function press(page, key) {
   await new Promise((r) => setTimeout(r, 150));
 }
 
+// Presses `key` until `name` shows: a screen may let its opening run before it takes commands.
+async function pressUntil(page, key, name, seconds = 60) {
+  const until = Date.now() + seconds * 1000;
+  while (!(await screens(page)).split(' ').includes(name)) {
+    if (Date.now() > until) throw new Error(`${key} never led to ${name} (showing: ${await screens(page)})`);
+    await press(page, key);
+    await new Promise((r) => setTimeout(r, 500));
+  }
+}
+
 async function shot(page, name) {
   const canvas = await page.$('#canvas');
   await canvas.screenshot({ path: path.join(shots, name + '.png') });
@@ -81,6 +91,7 @@ async function recordFiles(page) {
     });
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
     page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
+    page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()}: ${r.url()}`); });
     page.on('dialog', (d) => { problems.push(`message box: ${d.message()}`); d.dismiss(); });
 
     const firstFrameMs = await open(page);
@@ -93,8 +104,7 @@ async function recordFiles(page) {
     await waitForScreen(page, 'frmMnu');  // the start-up screen gives way by itself
     await shot(page, '2-menu');
     step('the menu opens');
-    await press(page, 'F1');
-    await waitForScreen(page, 'frmShp');
+    await pressUntil(page, 'F1', 'frmShp');
     await new Promise((r) => setTimeout(r, 1500));
     await shot(page, '3-shop');
     step('F1 leads to the shop');
