@@ -131,6 +131,7 @@ void openSurprise(FrmGam& gam) {
       } else {
         gam.Exit->left = gam.Player->left - 96;
         gam.Exit->top = gam.Player->top - 96;
+        gam.Exit->placeAnew();
         openExit(gam);
         gam.Key->visible = false;
       }
@@ -170,6 +171,7 @@ ui::Label& preparePopup(FrmGam& gam, std::string_view text) {
 
 void startPopup(FrmGam& gam) {
   gam.Points->visible = true;
+  gam.Points->placeAnew();  // shown again on the next thing collected: no glide from the last
   gam.state().play.popupStep = 0;
   gam.tmrScr->start();
 }

@@ -95,6 +95,7 @@ void shoot(FrmGam& gam) {
   ray.y1 = player.top + kHalfFigure;
   ray.x2 = vorlak.left + kHalfFigure;
   ray.y2 = vorlak.top + kHalfFigure;
+  ray.placeAnew();
   ray.color = rayColour(game.power);
   ray.visible = true;
   gam.tmrClr->start();
@@ -142,6 +143,7 @@ void placeExitInsideFence(FrmGam& gam) {
   const ui::Shape& fence = *gam.Background[0];
   gam.Exit->left = fence.left + random.next() * kFenceRoom;
   gam.Exit->top = fence.top + random.next() * kFenceRoom;
+  gam.Exit->placeAnew();
   gam.Exit->visible = true;
 }
 

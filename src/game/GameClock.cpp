@@ -18,6 +18,7 @@ void placeSpecialInSection(FrmGam& gam, ui::Image& item) {
   const ui::Shape& frame = *gam.Background[0];
   item.left = static_cast<float>(frame.left + (size - 16) * s.random.next() + (800 - size) / 2.0);
   item.top = static_cast<float>(frame.top + (size - 16) * s.random.next() + (800 - size) / 2.0);
+  item.placeAnew();
 }
 
 void rollSpecial(FrmGam& gam, ui::Image& item, float chance) {
@@ -26,6 +27,7 @@ void rollSpecial(FrmGam& gam, ui::Image& item, float chance) {
   } else {
     item.left = kOffField;
     item.top = kOffField;
+    item.placeAnew();
   }
 }
 
@@ -77,6 +79,7 @@ void moveSpecialItems(FrmGam& gam, bool final) {
       placeSpecialInSection(gam, *gam.Lebkuchenherz);
     else
       gam.Lebkuchenherz->left = gam.Lebkuchenherz->top = kOffField;
+    gam.Lebkuchenherz->placeAnew();
   }
 }
 

@@ -43,6 +43,7 @@ void placeObject(FrmGam& gam, int i, int16_t kind) {
   float size = s.play.sectionSize;
   object.left = sectionPlace(s.random.next(), size, 16, 512);
   object.top = sectionPlace(s.random.next(), size, 16, 320);
+  object.placeAnew();
 }
 
 // Places a 32 x 32 image anywhere in the section but no nearer to the figure than `nearest`.
@@ -54,6 +55,7 @@ void placeAwayFromFigure(FrmGam& gam, ui::Image& image, float nearest) {
     image.top = sectionPlace(s.random.next(), size, 32, 320);
     double dx = roundHalfEven(gam.Player->left - image.left);
     double dy = roundHalfEven(gam.Player->top - image.top);
+    image.placeAnew();
     if (std::sqrt(dx * dx + dy * dy) >= nearest) return;
   }
 }
@@ -80,6 +82,7 @@ void beginSection(FrmGam& gam, int16_t size) {
   p.sectionSize = size;
   gam.lblTim->setColor(ui::colors::kGreen);
   for (ui::Image* item : gam.specialItems()) item->left = item->top = kOffField;
+  for (const auto& item : gam.items()) item->placeAnew();  // a new section: nothing travels
 }
 
 void showTime(FrmGam& gam, bool shown) {
@@ -128,6 +131,7 @@ void setupOrdinaryOrFinal(FrmGam& gam) {
   for (int i = 0; i < p.objectCount; ++i) placeObject(gam, i, kinds.kindFor(s.random.next()));
   gam.Key->left = sectionPlace(s.random.next(), p.sectionSize, 16, 512);
   gam.Key->top = sectionPlace(s.random.next(), p.sectionSize, 16, 320);
+  gam.Key->placeAnew();
   p.keyFound = false;
   gam.Exit->setPicture(ui::Gallery::get("Exit0"));
   gam.picKey->picture = {};
@@ -212,6 +216,7 @@ void placeInsect(FrmGam& gam, int i) {
   ui::Line& insect = *gam.Insect[static_cast<size_t>(i)];
   insect.x1 = sectionPlace(s.random.next(), size, 0, 512);
   insect.y1 = sectionPlace(s.random.next(), size, 0, 320);
+  insect.placeAnew();
 }
 
 void openExit(FrmGam& gam) {

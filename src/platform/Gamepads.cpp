@@ -116,16 +116,20 @@ void Gamepads::update() {
 }
 
 int Gamepads::waitLimitMs() const {
+  if (!started_) return -1;
+  if (readEveryMs_ > 0 && !pads_.empty()) return readEveryMs_;
   for (const Pad& pad : pads_)
     if (!pad.watched) return 1;
-  return -1;
+  // A pad plugged in is found when the loop wakes: on a screen where nothing else wakes it
+  // (an intro, the shop, a question), at least this often.
+  return kLookForPadsMs;
 }
 
 void Gamepads::watchPads() {
   std::vector<std::string> paths;
   for (const Pad& pad : pads_)
     if (const char* path = SDL_GameControllerPath(pad.controller)) paths.emplace_back(path);
-  waker_->watch(std::move(paths));
+  if (waker_) waker_->watch(std::move(paths));
 }
 
 bool Gamepads::take(const SDL_Event& event) {
@@ -148,8 +152,10 @@ void Gamepads::open(int deviceIndex) {
     return;
   }
   const char* path = SDL_GameControllerPath(controller);
-  const bool watched = (path && access(path, R_OK) == 0) ||
-                       SDL_JoystickIsVirtual(deviceIndex);  // virtual: its mover wakes the loop
+  // A waker that could not start watches nothing: the pad is then read as SDL would read it.
+  const bool watched = waker_ && waker_->eventType() != 0 &&
+                       ((path && access(path, R_OK) == 0) ||
+                        SDL_JoystickIsVirtual(deviceIndex));  // virtual: its mover wakes the loop
   Pad pad{controller, id, watched};
   // What is held already when it comes counts from here on: no press without its start.
   for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)

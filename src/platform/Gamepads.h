@@ -37,11 +37,17 @@ class Gamepads : public ui::Haptics {
   // Reads the pads: those plugged in or out, and what their buttons and sticks do now.
   void update();
   // How long the loop may sleep at most: a pad whose device file cannot be watched is read as
-  // often as SDL itself would; -1 for no limit.
+  // often as SDL itself would; otherwise a second, to find pads plugged in; -1 for no limit
+  // (no pads at all).
   int waitLimitMs() const;
   size_t count() const { return pads_.size(); }
   // Ends the loop's wait, for code that moves a virtual pad from another thread.
-  void wake() const { waker_->wake(); }
+  void wake() const {
+    if (waker_) waker_->wake();
+  }
+  // Reads the pads every `ms` while one is plugged in, whether the waker wakes the loop or not:
+  // the route without a waker, measured against it (tools/measure/pad.sh). 0: the waker's route.
+  void readEvery(int ms) { readEveryMs_ = ms; }
   // Told of every button the pads hand to the game (the measuring tools).
   std::function<void(ui::PadButton)> onButton;
 
@@ -51,6 +57,8 @@ class Gamepads : public ui::Haptics {
   // The stick counts as a direction past this much of its travel, and lets go inside `kStickRest`.
   static constexpr int kStickPress = 12000;
   static constexpr int kStickRest = 8000;
+  // The longest the loop sleeps without looking for a pad plugged in.
+  static constexpr int kLookForPadsMs = 1000;
 
  private:
   struct Pad {
@@ -79,6 +87,7 @@ class Gamepads : public ui::Haptics {
   std::array<bool, ui::kPadButtons> down_{};
   std::array<bool, 4> dpad_{}, stick_{};  // up, down, left, right
   std::unique_ptr<PadWaker> waker_;
+  int readEveryMs_ = 0;
 };
 
 // The player's own controller mappings, in SDL's database format, beside the settings.

@@ -88,7 +88,8 @@ void SdlRenderer::drawItem(const ui::Item& item, SDL_Point at, const SDL_Rect& c
     case ui::ItemKind::Image: {
       const auto& image = static_cast<const ui::Image&>(item);
       if (!image.picture().empty())
-        drawPicture(image.picture(), at.x + px(item.left), at.y + px(item.top));
+        drawPictureAt(image.picture(), {static_cast<float>(at.x + px(item.left)),
+                                        static_cast<float>(at.y + px(item.top))});
       break;
     }
     case ui::ItemKind::Shape:
@@ -96,8 +97,9 @@ void SdlRenderer::drawItem(const ui::Item& item, SDL_Point at, const SDL_Rect& c
       break;
     case ui::ItemKind::Line: {
       const auto& line = static_cast<const ui::Line&>(item);
-      drawLine(target_, at.x + line.x1, at.y + line.y1, at.x + line.x2, at.y + line.y2,
-               line.lineWidth, line.color);
+      const ui::Placement p = ui::wholePixels(ui::placementOf(line));
+      drawLine(target_, at.x + p.x1, at.y + p.y1, at.x + p.x2, at.y + p.y2, line.lineWidth,
+               line.color);
       break;
     }
     case ui::ItemKind::PictureBox:
@@ -107,7 +109,9 @@ void SdlRenderer::drawItem(const ui::Item& item, SDL_Point at, const SDL_Rect& c
 }
 
 // An item on its way between two places is drawn at a fraction of a desktop pixel, so that on a
-// scaled display it moves by display pixels rather than in steps of the desktop's.
+// scaled display it moves by display pixels rather than in steps of the desktop's. Its ends are
+// whole desktop pixels (see drawnAt) and every corner goes to the nearest display pixel, as a
+// still item's does: the first and last frames of a slide are the ticks' own.
 void SdlRenderer::drawSliding(const ui::Item& item, SDL_Point at, const ui::Placement& p) {
   const SDL_FPoint corner{static_cast<float>(at.x) + p.left, static_cast<float>(at.y) + p.top};
   switch (item.kind()) {
@@ -122,8 +126,9 @@ void SdlRenderer::drawSliding(const ui::Item& item, SDL_Point at, const ui::Plac
     case ui::ItemKind::Shape: {
       const auto& shape = static_cast<const ui::Shape&>(item);
       if (shape.shape == ui::ShapeKind::Rectangle && !shape.filled && shape.borderVisible)
-        outlineRectF(target_, {corner.x, corner.y, item.width, item.height}, shape.borderWidth,
-                     shape.borderColor);
+        outlineRectF(target_, {onDisplayPixel(corner.x), onDisplayPixel(corner.y), item.width,
+                               item.height},
+                     shape.borderWidth, shape.borderColor);
       else
         drawShape(shape, {at.x + px(p.left) - px(item.left), at.y + px(p.top) - px(item.top)});
       break;
@@ -163,7 +168,7 @@ void SdlRenderer::drawLabelAt(const ui::Label& label, SDL_FPoint corner) {
   if (label.align() == ui::Align::Center) offset = (boxWidth - w) / 2;
   if (label.align() == ui::Align::Right) offset = boxWidth - w;
   offset = std::floor(offset * scale) / scale;  // on a whole display pixel
-  SDL_FRect dst{corner.x + offset, corner.y, w, h};
+  SDL_FRect dst{onDisplayPixel(corner.x + offset), onDisplayPixel(corner.y), w, h};
   SDL_RenderCopyF(target_, block.texture.get(), nullptr, &dst);
 }
 
@@ -183,9 +188,18 @@ void SdlRenderer::drawPictureAt(const ui::Picture& picture, SDL_FPoint corner) {
     drawPlaceholder(picture, px(corner.x), px(corner.y));
     return;
   }
-  SDL_FRect dst{corner.x, corner.y, static_cast<float>(picture.width),
-                static_cast<float>(picture.height)};
+  SDL_FRect dst{onDisplayPixel(corner.x), onDisplayPixel(corner.y),
+                static_cast<float>(picture.width), static_cast<float>(picture.height)};
   SDL_RenderCopyF(target_, p.texture.get(), nullptr, &dst);
+}
+
+// The nearest display pixel to a desktop position. A quarter pixel inside it, so that the
+// renderer's own scaling (truncated in software, sampled at pixel centres in OpenGL) lands on
+// that pixel whatever the rounding of the division.
+float SdlRenderer::onDisplayPixel(float desktop) const {
+  float scale = 1, ignored = 1;
+  SDL_RenderGetScale(target_, &scale, &ignored);
+  return (std::nearbyint(desktop * scale) + 0.25f) / scale;
 }
 
 // Stretching pictures in software costs on every frame (a large one milliseconds, and the

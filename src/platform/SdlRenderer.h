@@ -36,6 +36,7 @@ class SdlRenderer {
   void drawLabel(const ui::Label& label, SDL_Point at);
   void drawLabelAt(const ui::Label& label, SDL_FPoint corner);
   void drawPicture(const ui::Picture& picture, int x, int y);
+  float onDisplayPixel(float desktop) const;
   void drawPictureAt(const ui::Picture& picture, SDL_FPoint corner);
   const PictureTexture& textureFor(const ui::Picture& picture);
   void drawPlaceholder(const ui::Picture& picture, int x, int y);

@@ -183,9 +183,9 @@ double SdlWindow::present(const ui::App& app, std::optional<double> atMs) {
     SDL_RenderClear(renderer_.get());
   }
   drawer_->draw(app, transform_.origin, atMs);
-  const double drawing = elapsedMs();
+  // The whole frame's processor time, the present included (waiting for the display costs none).
   SDL_RenderPresent(renderer_.get());
-  return presentWaitsForDisplay() ? drawing : elapsedMs();
+  return elapsedMs();
 }
 
 void SdlWindow::showNow(const ui::App& app) {

@@ -146,15 +146,30 @@ void App::advanceTo(int64_t t) {
 // what it moves can be drawn on its way until the next firing.
 void App::fire(Timer& timer) {
   Screen* screen = timer.screen_;
-  const bool paced = screen && pacesMotion(timer);
+  const bool paced = drawsBetweenTicks_ && screen && pacesMotion(timer);
   const int64_t due = now_;
   if (paced) notePlaces(*screen, due);
   SKARROW_EVENT({
     if (timer.onTick) timer.onTick();
     // Still whole here even if the firing closed the screen: it is freed after the event.
-    if (paced && startSlides(*screen, timer, due))
-      motionUntil_ = std::max(motionUntil_, due + timer.interval_);
+    if (paced && startSlides(*screen, timer, due)) noteSlidesUntil(timer, due + timer.interval_);
   });
+}
+
+void App::noteSlidesUntil(const Timer& pace, int64_t until) {
+  for (auto& [timer, end] : slidesUntil_)
+    if (timer == &pace) {
+      end = until;
+      return;
+    }
+  slidesUntil_.emplace_back(&pace, until);
+}
+
+int64_t App::motionUntil() const {
+  int64_t until = 0;
+  for (const auto& [timer, end] : slidesUntil_)
+    if (timer->enabled_) until = std::max(until, end);
+  return until;
 }
 
 void App::dispatch(const std::function<void()>& fn) { SKARROW_EVENT(fn()); }
@@ -173,6 +188,7 @@ std::optional<int64_t> App::nextDue() const {
 
 void App::unregisterTimer(Timer* t) {
   timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+  std::erase_if(slidesUntil_, [t](const auto& entry) { return entry.first == t; });
 }
 
 void App::keyDown(int key) {

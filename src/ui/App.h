@@ -68,7 +68,12 @@ class App {
   void setMaxCatchUp(int64_t ms) { maxCatchUp_ = ms; }
   // Until when something moved by a timer may be drawn on its way (see Motion.h): a frame drawn
   // before then can differ from one drawn at the last firing.
-  int64_t motionUntil() const { return motionUntil_; }
+  int64_t motionUntil() const;
+  // Whether anything draws between ticks (smooth motion on a display). Off, the default: the
+  // timers note no places and nothing slides, so classic motion and every run without a display
+  // pay nothing for it.
+  void setDrawsBetweenTicks(bool on) { drawsBetweenTicks_ = on; }
+  bool drawsBetweenTicks() const { return drawsBetweenTicks_; }
 
   // --- input (desktop coordinates) -----------------------------------------------------------
   void keyDown(int key);
@@ -111,6 +116,7 @@ class App {
   Hit hitTest(float x, float y) const;
   void finishEvent();
   void fire(Timer& timer);
+  void noteSlidesUntil(const Timer& pace, int64_t until);
   void registerTimer(Timer* t) { timers_.push_back(t); }
   void unregisterTimer(Timer* t);
 
@@ -119,12 +125,14 @@ class App {
   SystemDialogs& dialogs_;
   int64_t now_ = 0;
   int64_t maxCatchUp_ = 0;
-  int64_t motionUntil_ = 0;
+  // Until when each pacing timer's last firing has things on their way; nothing once it stops.
+  std::vector<std::pair<const Timer*, int64_t>> slidesUntil_;
   uint64_t timerOrder_ = 0;
   bool started_ = false;
   bool redraw_ = true;
   bool handPointer_ = false;
   bool dispatching_ = false;
+  bool drawsBetweenTicks_ = false;
 
   struct Entry {
     std::type_index type;

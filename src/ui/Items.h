@@ -40,6 +40,9 @@ class Item {
   std::function<void()> onClick;
   // Kept by the App as timers of the animation's rate move the item (see Motion.h).
   ItemMotion motion;
+  // Says the item was just put somewhere new (placed, parked, a new section): it is drawn there
+  // at once rather than on its way from where it stood.
+  void placeAnew() { motion.placedAnew = true; }
 
  private:
   Screen& screen_;

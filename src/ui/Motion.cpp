@@ -22,6 +22,8 @@ float stepLength(const Item& item, const Placement& a, const Placement& b) {
 // `to` less the part of the way not yet gone: exactly `to` at the end of the slide.
 float between(float from, float to, float rest) { return to + (from - to) * rest; }
 
+float whole(float v) { return std::nearbyint(v); }
+
 }  // namespace
 
 bool pacesMotion(const Timer& timer) {
@@ -41,21 +43,28 @@ bool slidingAt(const Item& item, double timeMs) {
   return placementOf(item) == s.to;  // moved since by something else: drawn where it is
 }
 
+Placement wholePixels(const Placement& p) {
+  return {whole(p.left), whole(p.top), whole(p.x1), whole(p.y1), whole(p.x2), whole(p.y2)};
+}
+
 Placement drawnAt(const Item& item, double timeMs) {
   if (!slidingAt(item, timeMs)) return placementOf(item);
   const Slide& s = item.motion.slide;
+  const Placement from = wholePixels(s.from), to = wholePixels(s.to);
   const float rest = static_cast<float>(
       std::clamp(1.0 - (timeMs - static_cast<double>(s.start)) / s.interval, 0.0, 1.0));
-  return {between(s.from.left, s.to.left, rest), between(s.from.top, s.to.top, rest),
-          between(s.from.x1, s.to.x1, rest),     between(s.from.y1, s.to.y1, rest),
-          between(s.from.x2, s.to.x2, rest),     between(s.from.y2, s.to.y2, rest)};
+  return {between(from.left, to.left, rest), between(from.top, to.top, rest),
+          between(from.x1, to.x1, rest),     between(from.y1, to.y1, rest),
+          between(from.x2, to.x2, rest),     between(from.y2, to.y2, rest)};
 }
 
 void notePlaces(Screen& screen, int64_t due) {
   for (const auto& item : screen.items()) {
     ItemMotion& m = item->motion;
-    m.before = placementOf(*item);
     m.visibleBefore = item->visible;
+    m.placedAnew = false;
+    if (!item->visible) continue;  // shown by the firing or not at all: it does not slide
+    m.before = placementOf(*item);
     // Where the eye last saw it: a slide still under way starts the next one from there.
     m.seen = drawnAt(*item, static_cast<double>(due));
   }
@@ -87,9 +96,11 @@ Placement shifted(const Item& item, Placement p, Offset by) {
   return p;
 }
 
+// Moved by the firing and drawable on its way (picture boxes are drawn where they stand).
 bool movedOnScreen(const Item& item) {
   const ItemMotion& m = item.motion;
-  return placementOf(item) != m.before && item.visible && m.visibleBefore;
+  return placementOf(item) != m.before && item.visible && m.visibleBefore && !m.placedAnew &&
+         item.kind() != ItemKind::PictureBox;
 }
 
 // The view's jump in this firing: the one offset, longer than a leap, that most moved items
@@ -102,14 +113,19 @@ std::optional<Offset> sharedJump(const Screen& screen) {
     if (stepLength(*item, item->motion.seen, now) > kLeapPixels)
       leaps.push_back(offsetOf(*item, item->motion.seen, now));
   }
+  // Sorted, equal offsets stand together: one pass counts each run.
+  std::sort(leaps.begin(), leaps.end(),
+            [](const Offset& a, const Offset& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   std::optional<Offset> best;
   size_t bestCount = 1;  // shared by at least two
-  for (const Offset& o : leaps) {
-    const auto count = static_cast<size_t>(std::count(leaps.begin(), leaps.end(), o));
-    if (count > bestCount) {
-      best = o;
-      bestCount = count;
+  for (size_t i = 0; i < leaps.size();) {
+    size_t j = i + 1;
+    while (j < leaps.size() && leaps[j] == leaps[i]) ++j;
+    if (j - i > bestCount) {
+      best = leaps[i];
+      bestCount = j - i;
     }
+    i = j;
   }
   return best;
 }
@@ -121,15 +137,18 @@ bool startSlides(Screen& screen, const Timer& pace, int64_t due) {
   bool any = false;
   for (const auto& item : screen.items()) {
     ItemMotion& m = item->motion;
+    if (!m.visibleBefore) {
+      if (item->visible) m.slide.pace = nullptr;  // shown in this firing: drawn where it stands
+      continue;
+    }
     const Placement now = placementOf(*item);
     if (now == m.before && item->visible == m.visibleBefore) continue;  // untouched by this firing
     std::optional<Placement> from;
     if (movedOnScreen(*item)) {
       // A step of its own slides; on top of the view's jump, only what goes beyond the jump.
-      if (stepLength(*item, m.seen, now) <= kLeapPixels)
+      if (!jump || stepLength(*item, m.seen, now) <= kLeapPixels)
         from = m.seen;
-      else if (jump && shifted(*item, m.seen, *jump) != now &&
-               stepLength(*item, shifted(*item, m.seen, *jump), now) <= kLeapPixels)
+      else if (shifted(*item, m.seen, *jump) != now)
         from = shifted(*item, m.seen, *jump);
     }
     if (!from) {

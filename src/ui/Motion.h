@@ -29,25 +29,32 @@ struct ItemMotion {
   Slide slide;
   Placement before, seen;
   bool visibleBefore = false;
+  bool placedAnew = false;  // put somewhere new in this firing: drawn there at once
 };
 
 // Timers this frequent move things continuously (the game clock, the points popup, the credits);
 // a slower timer steps a sequence and its changes are drawn at once.
 inline constexpr int kMotionPaceMs = 50;
-// A step longer than this in one firing is a jump (an item placed or parked, the view brought
-// back around the figure in one go): drawn at once, never slid across the screen.
+// The view brought back around the figure in one go moves most of the scene by one offset
+// longer than this: that shared jump is drawn at once, never slid across the screen.
 inline constexpr float kLeapPixels = 48;
 
 bool pacesMotion(const Timer& timer);
 Placement placementOf(const Item& item);
-// Where `item` is drawn at `timeMs`: where it stands, unless it is still on its way there.
+// Where `item` is drawn at `timeMs`: where it stands, unless it is still on its way there. On
+// its way it goes in a straight line between its two places rounded to whole pixels, as an item
+// standing still is drawn, so both ends of a slide are the frames of the ticks themselves.
 Placement drawnAt(const Item& item, double timeMs);
 // True while `item` is drawn anywhere but where it stands.
 bool slidingAt(const Item& item, double timeMs);
 
-// Around one firing of a pacing timer of `screen`, due at `due`: before it, every item's place
-// is noted; after it, every item the firing moved slides there from where it was drawn. Items
-// shown, hidden or leaping in that firing do not slide. True when something slides.
+// An item's place on whole pixels, as it is drawn when it stands still.
+Placement wholePixels(const Placement& p);
+
+// Around one firing of a pacing timer of `screen`, due at `due`: before it, every visible item's
+// place is noted; after it, every item the firing moved slides there from where it was drawn.
+// Items shown, hidden or placed anew (`Item::placeAnew`) in that firing do not slide, nor does
+// the view's jump. True when something slides.
 void notePlaces(Screen& screen, int64_t due);
 bool startSlides(Screen& screen, const Timer& pace, int64_t due);
 

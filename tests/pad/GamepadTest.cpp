@@ -312,5 +312,20 @@ TEST(GamepadTest, APadWithoutAMappingIsIgnoredAndThePlayersFileIsRead) {
   SDL_free(mapping);
 }
 
+// On a screen where no timer runs and no key is pressed (a section's intro, the shop) the loop
+// still wakes within a second to look for pads, and the one plugged in meanwhile is used.
+TEST(GamepadTest, APadPluggedInOnAQuietScreenIsFoundWithinASecond) {
+  testing::TestGame game;
+  platform::Gamepads pads(game.app);
+  ASSERT_TRUE(pads.start({}));
+  const int wait = pads.waitLimitMs();
+  EXPECT_GT(wait, 0);
+  EXPECT_LE(wait, 1000);
+  testing::VirtualPad pad;
+  ASSERT_TRUE(pad.attached());
+  pads.update();  // the loop's wake at the end of that wait
+  EXPECT_EQ(pads.count(), 1u);
+}
+
 }  // namespace
 }  // namespace skarrow

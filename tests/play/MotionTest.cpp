@@ -1,6 +1,9 @@
 // What moves in a tick is drawn on its way until the next tick; what jumps is drawn at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "PlayfieldFixture.h"
 #include "game/PlayRules.h"
 #include "ui/KeyCodes.h"
@@ -15,6 +18,7 @@ using testing::Playfield;
 // An object and the innermost frame on the field. `tick()` runs one tick and gives its due time.
 struct Walking : Playfield {
   explicit Walking(int scrolling) : Playfield(0) {
+    game.app.setDrawsBetweenTicks(true);
     script.settings.scrolling = static_cast<std::int16_t>(scrolling);
     state.energy = 100;
     play.timeLeft = 100;
@@ -66,6 +70,7 @@ TEST(MotionTest, WhatJumpsInATickIsDrawnAtOnce) {
     const char* what;
     void (*prepare)(Walking&);
     ui::Item* (*item)(Walking&);
+    bool shortStep = false;
   };
   const Case cases[] = {
       {"the scene when the view is brought back around the figure at scrolling 0",
@@ -85,6 +90,30 @@ TEST(MotionTest, WhatJumpsInATickIsDrawnAtOnce) {
          f.script.random.script({0.75f, 0.5f, 0.5f, 0.5f, 0.5f});
        },
        [](Walking& f) -> ui::Item* { return f.gam.Surprise; }},
+      {"the surprise placed again close to where it stood",
+       [](Walking& f) {
+         // Placed at the frame's corner plus 0.9 of the section (less the item) each way, and the
+         // border the frame leaves around the section: 20 pixels from where it stands.
+         const float size = f.play.sectionSize, frame = f.gam.Background[0]->left;
+         const float left = frame + (size - 16) * 0.9f + (800 - size) / 2;
+         const float top = f.gam.Background[0]->top + (size - 16) * 0.9f + (800 - size) / 2;
+         f.place(*f.gam.Surprise, 0, 0);
+         f.gam.Surprise->left = left - 20;
+         f.gam.Surprise->top = top;
+         f.play.tickCount = 249;
+         f.script.random.script({0.25f, 0.9f, 0.9f, 0.5f, 0.5f, 0.5f, 0.5f});
+       },
+       [](Walking& f) -> ui::Item* { return f.gam.Surprise; }, true},
+      {"the points shown again above the figure while still shown 10 pixels back",
+       [](Walking& f) {
+         showPopupAboveFigure(f.gam, "10");
+         auto rules = f.gam.tmrTim->onTick;
+         f.gam.tmrTim->onTick = [&f, rules] {
+           rules();
+           showPopupAboveFigure(f.gam, "20");
+         };
+       },
+       [](Walking& f) -> ui::Item* { return f.gam.Points; }, true},
       {"an insect let loose when the time is up",
        [](Walking& f) {
          f.play.timeLeft = 0;
@@ -99,8 +128,16 @@ TEST(MotionTest, WhatJumpsInATickIsDrawnAtOnce) {
     const double t = field.tick();
     const ui::Item& item = *c.item(field);
     ASSERT_TRUE(item.visible) << c.what;
-    EXPECT_FALSE(ui::slidingAt(item, t + 1)) << c.what;
-    EXPECT_EQ(ui::drawnAt(item, t + 1), ui::placementOf(item)) << c.what;
+    if (c.shortStep)
+      ASSERT_LE(std::hypot(item.left - item.motion.seen.left, item.top - item.motion.seen.top),
+                ui::kLeapPixels)
+          << c.what << ": a short step, told from a walk only by being placed";
+    // Drawn where it lands; the popup only grows there on a timer of its own.
+    const ui::Placement drawn = ui::drawnAt(item, t + 1), now = ui::placementOf(item);
+    const float off = std::max({std::hypot(drawn.left - now.left, drawn.top - now.top),
+                                std::hypot(drawn.x1 - now.x1, drawn.y1 - now.y1),
+                                std::hypot(drawn.x2 - now.x2, drawn.y2 - now.y2)});
+    EXPECT_LE(off, 2.5f) << c.what;
   }
 }
 

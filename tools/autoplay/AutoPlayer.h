@@ -32,6 +32,8 @@ class AutoPlayer {
   // entry instead. Nothing when an invariant broke (see `broken`).
   std::optional<GameResult> playGame(std::uint32_t seed, const std::string& code = {});
   const std::string& broken() const { return broken_; }
+  // Notes the items' motion at every tick as a display drawing between ticks would.
+  void drawBetweenTicks(bool on) { game_.app.setDrawsBetweenTicks(on); }
 
   // For recordings: told of every key event the player sends ("down 38", "up 38", "type Ann")
   // with its step, the number of 40-ms steps since the game was started.

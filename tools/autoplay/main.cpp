@@ -1,5 +1,6 @@
 // skarrow_autoplay: plays whole games headless, far faster than real time, checking the game's
 // invariants at every step. Usage: skarrow_autoplay [--games N] [--seed S] [--code CODE]
+// [--note-motion yes]
 // With a code, every game starts from it on the code entry (a level code, or the weapon code that
 // takes the player through all nine levels) instead of from "Start Game".
 #include <cstdio>
@@ -13,20 +14,24 @@ int main(int argc, char** argv) {
   int games = 1;
   unsigned long seed = 1;
   std::string code;
+  bool noteMotion = false;  // as smooth motion on a display would: measures what noting costs
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string option = argv[i];
     if (option == "--games") {
       games = std::atoi(argv[i + 1]);
     } else if (option == "--code") {
       code = argv[i + 1];
+    } else if (option == "--note-motion") {
+      noteMotion = std::string(argv[i + 1]) == "yes";
     } else if (option == "--seed") {
       seed = std::strtoul(argv[i + 1], nullptr, 10);
     } else {
-      std::fprintf(stderr, "usage: %s [--games N] [--seed S] [--code CODE]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--games N] [--seed S] [--code CODE] [--note-motion yes]\n", argv[0]);
       return 2;
     }
   }
   skarrow::autoplay::AutoPlayer player;
+  player.drawBetweenTicks(noteMotion);
   const std::clock_t cpuStart = std::clock();
   double simulatedMs = 0, wallMs = 0;
   for (int i = 0; i < games; ++i) {

@@ -3,7 +3,11 @@
 // given seconds (default 60) one JSON line: frames shown per second, ticks fired against ticks
 // due, the motion spread, the relative spread (standard deviation over mean) of the figure's
 // displacement across the section from one frame shown to the next, the same from one display
-// refresh to the next (what the eye gets when frames come late or fewer), and what a frame costs.
+// refresh to the next (what the eye gets when frames come late or fewer), and what a frame costs,
+// with the renderer's name and whether its presents wait for the display. The figures count from
+// the first steady frame, one second into play (the first frames load pictures and fonts): the
+// gaps between frames from there, and the game clock's ticks fired between the first and the
+// last frame measured against the ticks of 40 ms that fit in that time.
 // Usage: skarrow_frame_pacing [seconds] [--classic-motion]   (run from the build folder)
 #include <cmath>
 #include <cstdio>
@@ -21,6 +25,7 @@
 #include "platform/GameFiles.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"
+#include "platform/SdlWindow.h"
 #include "script/Script.h"
 #include "ui/KeyCodes.h"
 #include "ui/Motion.h"
@@ -110,12 +115,15 @@ int main(int argc, char** argv) {
   std::vector<Shown> frames;
   size_t between = 0;  // frames drawn between ticks
   double cost = 0;     // processor time of all frames
-  double begin = -1;
+  constexpr double kSettlingMs = 1000;  // play before the measuring starts
+  double playStart = -1, begin = -1;
   int32_t firstTick = 0;
   bool done = false;
   sdl.run(app, {}, [&](const platform::FrameShown& frame) {
     if (done || !gam->tmrTim->enabled()) return;
     script.game.energy = 100;  // full speed throughout: 10 pixels a tick
+    if (playStart < 0) playStart = frame.shownMs;
+    if (frame.shownMs - playStart < kSettlingMs) return;
     if (begin < 0) {
       begin = frame.shownMs;
       firstTick = script.play.tickCount;
@@ -130,11 +138,15 @@ int main(int argc, char** argv) {
     if (elapsed < seconds * 1000.0) return;
     done = true;
     const double hz = platform::refreshRateOr60(sdl.window()->refreshHz());
-    std::printf("{\"mode\":\"%s\",\"seconds\":%.1f,\"refresh_hz\":%.0f,\"frames\":%zu,\"frames_between_ticks\":%zu,"
-                "\"fps\":%.1f,\"ticks_fired\":%d,\"ticks_due\":%ld,\"motion_spread\":%.3f,\"refresh_spread\":%.3f,\"frame_cpu_ms\":%.2f}\n",
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl.window()->renderer(), &info);
+    std::printf("{\"renderer\":\"%s\",\"presents_wait\":%s,", info.name ? info.name : "?",
+                sdl.window()->presentWaitsForDisplay() ? "true" : "false");
+    std::printf("\"mode\":\"%s\",\"seconds\":%.1f,\"refresh_hz\":%.0f,\"frames\":%zu,\"frames_between_ticks\":%zu,"
+                "\"fps\":%.1f,\"ticks_fired\":%d,\"ticks_due\":%.1f,\"motion_spread\":%.3f,\"refresh_spread\":%.3f,\"frame_cpu_ms\":%.2f}\n",
                 classic ? "classic" : "smooth", elapsed / 1000.0, hz, frames.size(), between,
                 static_cast<double>(frames.size()) * 1000.0 / elapsed,
-                script.play.tickCount - firstTick, static_cast<long>(elapsed / 40),
+                script.play.tickCount - firstTick, elapsed / 40,
                 motionSpread(frames), refreshSpread(frames, 1000.0 / hz), cost / static_cast<double>(frames.size()));
     std::fflush(stdout);
     app.dispatch([&] {

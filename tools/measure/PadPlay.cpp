@@ -5,7 +5,9 @@
 //   keylatency N   the same for N presses of the Down key sent through the X server
 // BUTTON is one of a b x y start back up down left right lb rb. Latencies are printed as
 // median / 95th percentile / worst in milliseconds. Run from the build folder under an X display:
-//   ./skarrow_padplay < commands      (see tools/measure/pad.sh)
+//   ./skarrow_padplay [--read-every MS] < commands      (see tools/measure/pad.sh)
+// With --read-every the loop reads the pads every MS milliseconds while one is plugged in and
+// nothing wakes it on the pad's input: the route without a waker, to measure against it.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -18,6 +20,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -60,9 +63,12 @@ int SDLCALL watch(void*, SDL_Event* event) {
   return 0;
 }
 
-// What the thread watching a real pad's device file does when the pad has input.
+// What the thread watching a real pad's device file does when the pad has input; nothing on the
+// route without a waker.
 Uint32 wakeType = 0;
+int readEveryMs = 0;
 void wake() {
+  if (readEveryMs > 0) return;
   SDL_Event event{};
   event.type = wakeType;
   SDL_PushEvent(&event);
@@ -177,7 +183,8 @@ class Driver {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--read-every") readEveryMs = std::atoi(argv[2]);
   const platform::GameFiles files =
       platform::findGameFiles(platform::programFolder(), "../share/skarrow");
   platform::SdlPlatform sdl(files.shared);
@@ -219,6 +226,7 @@ int main(int, char**) {
 
   app.dispatch([&] { startProgram(script); });
   sdl.run(app, [](platform::Gamepads& pads) {
+    pads.readEvery(readEveryMs);
     pads.onButton = [](ui::PadButton) { arrived = nowMs(); };
   });
   script.sound().close();

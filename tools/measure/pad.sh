@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures the game with a gamepad in the real event loop, on a virtual display: how long a pad
 # button and a key take to reach the loop, and the CPU the idle menu costs with a pad plugged in
-# and after it is unplugged. The pad is SDL's virtual joystick inside skarrow_padplay.
+# and after it is unplugged. The pad is SDL's virtual joystick inside skarrow_padplay. Both ways
+# of reading the pads are measured in one run, one after the other: the waker (a thread wakes the
+# loop on the pad's input) and the loop reading the pads every 10 ms with no thread.
 # Needs xvfb. Usage: tools/measure/pad.sh [build folder] [idle seconds]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -18,12 +20,10 @@ mkfifo "$run/commands"
 
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
-sleep 1
-sleep 100000 >"$run/commands" &  # keeps the commands open between two of ours
-holder=$!
-(cd "$run" && DISPLAY=$display SDL_AUDIODRIVER=dummy exec ./skarrow_padplay <commands >out.txt 2>&1) &
-game=$!
+game=
+holder=
 trap 'kill $game $holder $xvfb 2>/dev/null; rm -rf "$run"' EXIT
+sleep 1
 say() { echo "$1" >"$run/commands"; }
 
 # CPU seconds the game used over `seconds` of idling, as a share of one core.
@@ -37,14 +37,31 @@ idle_cpu() {
     'BEGIN { printf "%.2f %% of one core\n", 100 * t / hz / s }'
 }
 
-sleep 19  # 5 s start-up screen, about 12.7 s opening sequence
-say "latency 200"
-say "keylatency 200"
-sleep 30
-echo "menu idle, pad plugged in: $(idle_cpu)"
-say "unplug"
-sleep 2
-say "keylatency 200"
-sleep 15
-echo "menu idle, no pad: $(idle_cpu)"
-cat "$run/out.txt"
+# One route: its name, then skarrow_padplay's options.
+measure() {
+  local name=$1
+  shift
+  echo "== $name"
+  sleep 100000 >"$run/commands" &  # keeps the commands open between two of ours
+  holder=$!
+  (cd "$run" && DISPLAY=$display SDL_AUDIODRIVER=dummy exec ./skarrow_padplay "$@" <commands >out.txt 2>&1) &
+  game=$!
+  sleep 19  # 5 s start-up screen, about 12.7 s opening sequence
+  say "latency 200"
+  say "keylatency 200"
+  sleep 30
+  echo "menu idle, pad plugged in: $(idle_cpu)"
+  say "unplug"
+  sleep 2
+  say "keylatency 200"
+  sleep 15
+  echo "menu idle, no pad: $(idle_cpu)"
+  kill $game $holder 2>/dev/null || true
+  wait $game $holder 2>/dev/null || true
+  game= holder=
+  cat "$run/out.txt"
+}
+
+uptime
+measure "waker"
+measure "read every 10 ms, no waker" --read-every 10

@@ -37,13 +37,36 @@ void PadWaker::wake() const {
   SDL_PushEvent(&event);
 }
 
+namespace {
+
+// A device file being watched, with the last report read from it.
+struct Watched {
+  int fd;
+  std::string last;
+};
+
+// Reads what is waiting; true when it differs from the last report. A pad on a raw HID device
+// repeats its whole state every few milliseconds even when nothing changes: those repeats wake
+// nobody. An input device's events carry their time, so each of them counts.
+bool readChanged(Watched& file) {
+  char buffer[1024];
+  std::string now;
+  ssize_t got = 0;
+  while ((got = read(file.fd, buffer, sizeof buffer)) > 0) now.assign(buffer, static_cast<size_t>(got));
+  if (now.empty() || now == file.last) return false;
+  file.last = std::move(now);
+  return true;
+}
+
+}  // namespace
+
 void PadWaker::run() {
-  std::vector<int> files;
+  std::vector<Watched> files;
   auto closeAll = [&files] {
-    for (int fd : files) close(fd);
+    for (const Watched& file : files) close(file.fd);
     files.clear();
   };
-  char buffer[1024];
+  char buffer[64];
   bool reopen = true;
   while (!stop_) {
     if (reopen) {
@@ -51,29 +74,33 @@ void PadWaker::run() {
       std::lock_guard<std::mutex> lock(mutex_);
       for (const std::string& path : paths_) {
         const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0) files.push_back(fd);
+        if (fd >= 0) files.push_back({fd, {}});
       }
       reopen = false;
     }
     std::vector<pollfd> watched{{pipe_[0], POLLIN, 0}};
-    for (int fd : files) watched.push_back({fd, POLLIN, 0});
+    for (const Watched& file : files) watched.push_back({file.fd, POLLIN, 0});
     if (poll(watched.data(), watched.size(), -1) < 0) continue;
+    // The devices first: input that came with a change of the paths still wakes the loop.
+    bool input = false;
+    for (size_t i = watched.size(); i-- > 1;) {
+      if (!watched[i].revents) continue;
+      Watched& file = files[i - 1];
+      if (watched[i].revents & POLLIN) input = readChanged(file) || input;
+      if (watched[i].revents & (POLLERR | POLLHUP | POLLNVAL)) {
+        // Unplugged: never opened again by its path, which another device may take next. The
+        // pads' owner says which files to watch when it finds the pads changed.
+        input = true;
+        close(file.fd);
+        files.erase(files.begin() + static_cast<std::ptrdiff_t>(i - 1));
+      }
+    }
+    if (input) wake();
     if (watched[0].revents) {
       while (read(pipe_[0], buffer, sizeof buffer) > 0) {
       }
       reopen = true;
-      continue;
     }
-    bool input = false;
-    for (size_t i = 1; i < watched.size(); ++i) {
-      if (!watched[i].revents) continue;
-      input = true;
-      // Our own copy of the device's events only says that something happened; SDL reads its own.
-      while (read(watched[i].fd, buffer, sizeof buffer) > 0) {
-      }
-      if (watched[i].revents & (POLLERR | POLLHUP | POLLNVAL)) reopen = true;  // unplugged
-    }
-    if (input) wake();
   }
   closeAll();
 }
