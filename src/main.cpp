@@ -12,11 +12,16 @@
 #ifndef SKARROW_INSTALLED_SHARE
 #define SKARROW_INSTALLED_SHARE "../share/skarrow"
 #endif
+// And where its manuals stand (empty: beside the program, as built).
+#ifndef SKARROW_INSTALLED_DOCS
+#define SKARROW_INSTALLED_DOCS ""
+#endif
 
 int main(int argc, char** argv) {
   using namespace skarrow;
   const platform::GameFiles files =
-      platform::findGameFiles(platform::programFolder(), SKARROW_INSTALLED_SHARE);
+      platform::findGameFiles(platform::programFolder(), SKARROW_INSTALLED_SHARE,
+                              SKARROW_INSTALLED_DOCS);
   platform::SdlPlatform sdl(files.shared);
   if (!sdl.ok()) {
     std::fprintf(stderr, "Skarrow cannot start: %s\n", sdl.error().c_str());
@@ -38,6 +43,7 @@ int main(int argc, char** argv) {
   DataFolders folders = platform::dataFoldersFor(files, platform::userDataFolder());
   sdl.useRecordsFolder(folders.records);
   Script script(app, sdl.audio(), std::move(folders));
+  script.manualFolder = files.manual;
   app.dispatch([&] { startProgram(script); });
   sdl.run(app);
   script.sound().close();

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
           libsdl2-image-dev libgtest-dev libgmock-dev libbenchmark-dev
-          python3 python3-numpy python3-pil python3-fonttools
+          python3 python3-numpy python3-pil python3-fonttools python3-reportlab poppler-utils
           desktop-file-utils appstream
           dpkg-dev debhelper lintian xvfb xdotool imagemagick
           fonts-adf-mekanus fonts-averia-serif-gwf fonts-lato fonts-yanone-kaffeesatz

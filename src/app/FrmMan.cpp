@@ -1,6 +1,7 @@
 #include "app/FrmMan.h"
 
 #include "app/FrmMnu.h"
+#include "app/ManualFile.h"
 #include "app/Styles.h"
 #include "ui/KeyCodes.h"
 
@@ -48,6 +49,10 @@ void FrmMan::load() {
     addLabelWithTwin(line.name, {16, line.top, 481, line.height},
                      style::text(style::body(line.points), line.color, Align::Center),
                      line.points < 9 ? 1 : 2, c::kBlack, script.loadText(line.text));
+  // The PDF manual the line above points to, in the player's language, under the small print.
+  addLabelWithTwin("lblPdf", {16, 366, 481, 14},
+                   style::text(style::body(8.25f), c::kHighlight, Align::Center), 1, c::kBlack,
+                   manualToOpen(script.manualFolder, script.settings.language));
 }
 
 void FrmMan::closeManual() {

@@ -13,12 +13,16 @@ bool hasPictures(const std::filesystem::path& folder) {
 }  // namespace
 
 GameFiles findGameFiles(const std::filesystem::path& programFolder,
-                        const std::filesystem::path& installedShare) {
-  GameFiles beside{programFolder, programFolder, programFolder / "Data" / "Sound", false};
+                        const std::filesystem::path& installedShare,
+                        const std::filesystem::path& installedDocs) {
+  GameFiles beside{programFolder, programFolder, programFolder / "Data" / "Sound",
+                   programFolder / "manual", false};
   if (hasPictures(programFolder) || installedShare.empty()) return beside;
   const std::filesystem::path shared = (programFolder / installedShare).lexically_normal();
   if (!hasPictures(shared)) return beside;
-  return {programFolder, shared, shared / "sound", true};
+  const std::filesystem::path manual =
+      installedDocs.empty() ? beside.manual : (programFolder / installedDocs).lexically_normal();
+  return {programFolder, shared, shared / "sound", manual, true};
 }
 
 DataFolders dataFoldersFor(const GameFiles& files, const std::filesystem::path& userFolder) {

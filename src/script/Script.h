@@ -43,6 +43,8 @@ class Script {
     const auto i = static_cast<std::size_t>(settings.currency);
     return currencySymbols[i < currencySymbols.size() ? i : 0];
   }
+  // Where the PDF manuals stand, for the brief manual to name (empty: nowhere known).
+  std::filesystem::path manualFolder;
   // The wall clock's time of day (the pause screen shows it); tests put a clock of their own here.
   std::function<TimeOfDay()> timeOfDay = localTimeOfDay;
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/FrmMan.h"
+#include "app/ManualFile.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
 
@@ -9,10 +12,12 @@ namespace {
 
 namespace keys = ui::keys;
 
-// A game at its menu, in the given language, with the brief manual open.
+// A game at its menu, in the given language, with the brief manual open; the PDF manuals stand
+// in `manualFolder` (nowhere known when empty).
 struct ManualGame : testing::TestGame {
-  explicit ManualGame(int language) {
+  explicit ManualGame(int language, const std::filesystem::path& manualFolder = {}) {
     writeDataFile("Settings", "3,0," + std::to_string(language) + ",4,0,#TRUE#,50,25,75\r\n");
+    script.manualFolder = manualFolder;
     start();
     advance(5000 + 13000);  // the start-up screen, then the menu's opening sequence
     app.dispatch([&] { app.showModal(script.screen<FrmMan>()); });
@@ -52,6 +57,40 @@ TEST(Manual, EnterEscSpaceOrTheCrossCloseItWithAClickOtherKeysDoNothing) {
     EXPECT_EQ(game.find<FrmMan>(), nullptr);
     EXPECT_EQ(game.audio.log, std::vector<std::string>{"play Effect Click"});
   }
+}
+
+// Under its pointer to "the PDF document", the screen names the manual in the player's language:
+// its full path where the game's manual folder holds it, else the file's name to look for.
+TEST(Manual, NamesThePdfManualInThePlayersLanguage) {
+  const std::pair<int, const char*> languages[] = {
+      {0, "skarrow-manual-en.pdf"}, {1, "skarrow-manual-de.pdf"}, {2, "skarrow-manual-it.pdf"}};
+  for (auto [language, name] : languages) {
+    SCOPED_TRACE(name);
+    ManualGame nowhere(language);
+    FrmMan& manual = *nowhere.find<FrmMan>();
+    EXPECT_EQ(nowhere.label(manual, "lblPdf").text(), name);
+    EXPECT_EQ(nowhere.label(manual, "lblPdfShd").text(), name);
+    EXPECT_EQ(nowhere.label(manual, "lblTxt12").text(), nowhere.script.loadText(13130));
+
+    const std::filesystem::path folder = nowhere.root / "manual";
+    std::filesystem::create_directories(folder);
+    ManualGame beside(language, folder);
+    EXPECT_EQ(beside.label(*beside.find<FrmMan>(), "lblPdf").text(), name);  // not there yet
+    std::ofstream(folder / name) << "%PDF-1.4\n";
+    ManualGame found(language, folder);
+    EXPECT_EQ(found.label(*found.find<FrmMan>(), "lblPdf").text(), (folder / name).string());
+  }
+}
+
+TEST(ManualFile, ALongPathKeepsItsEndFromAFolderOn) {
+  testing::TestGame game;
+  std::filesystem::path folder = game.root;
+  for (int i = 0; i < 8; ++i) folder /= "a-rather-long-folder-" + std::to_string(i);
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "skarrow-manual-it.pdf") << "%PDF-1.4\n";
+  const std::string shown = manualToOpen(folder, 2);
+  EXPECT_EQ(shown, "…/a-rather-long-folder-6/a-rather-long-folder-7/skarrow-manual-it.pdf");
+  EXPECT_EQ(manualToOpen(folder, 7), "skarrow-manual-en.pdf");  // a language it does not know
 }
 
 }  // namespace

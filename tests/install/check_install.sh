@@ -54,6 +54,9 @@ for size in 16 22 24 32 48 64 128 256 512; do
 done
 check "the manual page" '[ -f "$share/man/man6/skarrow.6" ]'
 check "the licence" '[ -f "$share/doc/skarrow/LICENSE" ]'
+for language in en de it; do
+  check "the manual skarrow-manual-$language.pdf" '[ -s "$share/doc/skarrow/skarrow-manual-$language.pdf" ]'
+done
 
 if command -v desktop-file-validate >/dev/null; then
   check "desktop-file-validate" 'desktop-file-validate "$desktop"'

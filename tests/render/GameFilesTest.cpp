@@ -34,6 +34,14 @@ TEST_F(GameFilesFinding, TheInstalledGameFindsItsSharedFilesFromItsOwnFolder) {
   EXPECT_EQ(files.sounds, bin / "Data" / "Sound");
 }
 
+TEST_F(GameFilesFinding, TheManualsStandInTheDocumentationFolderInstalledAndBesideTheProgramBuilt) {
+  EXPECT_EQ(findGameFiles(bin, "../share/skarrow", "../share/doc/skarrow").manual,
+            root.path() / "usr" / "share" / "doc" / "skarrow");
+  EXPECT_EQ(findGameFiles(bin, "../share/skarrow").manual, bin / "manual");
+  fs::create_directory(bin / "pictures");
+  EXPECT_EQ(findGameFiles(bin, "../share/skarrow", "../share/doc/skarrow").manual, bin / "manual");
+}
+
 TEST_F(GameFilesFinding, WithNeitherLayoutTheProgramsFolderIsUsed) {
   const fs::path elsewhere = root.path() / "elsewhere";
   fs::create_directory(elsewhere);

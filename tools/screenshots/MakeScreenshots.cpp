@@ -149,7 +149,13 @@ void momentsOfPlay(TestGame& game, Shooter& shot) {
   }
   game.advance(120);
   shot.shoot(game, "final-section-won");
+  // The final section cannot be cancelled: leave it through its exit, and from the next level's
+  // shop save and return to the menu, whose screens follow.
+  gam.Player->left = gam.Exit->left;
+  gam.Player->top = gam.Exit->top;
+  game.advance(1100 + 97 * 104);
   game.press(keys::kEscape);
+  game.advance(500);
 }
 
 void walk(const fs::path& folder, int language) {
