@@ -31,6 +31,23 @@ SdlFonts::~SdlFonts() {
   if (ready_) TTF_Quit();
 }
 
+namespace {
+
+// With a text shaper (HarfBuzz) in SDL_ttf, letters are kept apart by zero-width non-joiners
+// between them. Without one (the browser's SDL_ttf) nothing joins letters, and the non-joiner
+// would be drawn as a missing glyph's box: the text goes as it is, without kerning. Only a
+// build with a shaper accepts a text direction (4: left to right, the default).
+bool shaperPresent() {
+  static const bool present = TTF_SetDirection(4) == 0;
+  return present;
+}
+
+std::string shapedText(std::string_view utf8) {
+  return shaperPresent() ? lettersApart(utf8) : std::string(utf8);
+}
+
+}  // namespace
+
 TTF_Font* SdlFonts::open(const ui::FontSpec& font) {
   if (!ready_ || font.pixelSize() <= 0) return nullptr;
   uint64_t key = fontKey(font);
@@ -47,6 +64,7 @@ TTF_Font* SdlFonts::open(const ui::FontSpec& font) {
       int style =
           (choice->addBold ? TTF_STYLE_BOLD : 0) | (choice->addItalic ? TTF_STYLE_ITALIC : 0);
       TTF_SetFontStyle(opened.get(), style);
+      if (!shaperPresent()) TTF_SetFontKerning(opened.get(), 0);
       break;
     }
     unreadable_.insert(choice->file.string());
@@ -57,13 +75,13 @@ TTF_Font* SdlFonts::open(const ui::FontSpec& font) {
 int SdlFonts::lineWidth(TTF_Font* font, std::string_view utf8) {
   if (!font || utf8.empty()) return 0;
   int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, lettersApart(utf8).c_str(), &w, &h) != 0) return 0;
+  if (TTF_SizeUTF8(font, shapedText(utf8).c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
 SurfacePtr SdlFonts::drawLine(TTF_Font* font, std::string_view utf8, SDL_Color color) {
   if (!font || utf8.empty()) return nullptr;
-  return SurfacePtr(TTF_RenderUTF8_Blended(font, lettersApart(utf8).c_str(), color));
+  return SurfacePtr(TTF_RenderUTF8_Blended(font, shapedText(utf8).c_str(), color));
 }
 
 ui::TextSize SdlFonts::measure(std::string_view utf8, const ui::FontSpec& font) {
