@@ -1,13 +1,37 @@
 #!/usr/bin/env bash
-# Installs, from Debian, whatever the game needs to build, run and test and is not there yet.
+# Installs, from Debian, whatever is not there yet of:
+#   tools/install-deps.sh         what building and playing the game need (play_packages)
+#   tools/install-deps.sh --all   that and what the tests, benchmarks, lint, art tools, the
+#                                 Debian package and its check need (develop_packages)
 set -euo pipefail
-packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-          libsdl2-image-dev libgtest-dev libgmock-dev libbenchmark-dev
-          python3 python3-numpy python3-pil python3-fonttools python3-reportlab poppler-utils
-          desktop-file-utils appstream
-          dpkg-dev debhelper lintian xvfb xdotool imagemagick
-          fonts-adf-mekanus fonts-averia-serif-gwf fonts-lato fonts-yanone-kaffeesatz
-          clang)
+
+# Building and playing: a C++20 compiler, CMake, SDL2 with its fonts, sounds and pictures, and
+# Python's reportlab, with which the build writes the PDF manuals.
+play_packages=(cmake g++ make pkg-config
+               libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+               python3 python3-reportlab)
+
+# Everything else a developer runs: tests and benchmarks, the art and sound tools, the manual's
+# check (poppler-utils), the fonts the game's own are checked against, the desktop files' checks,
+# the Debian package and lintian, the virtual display and screenshots, clang for the fuzzers and
+# sanitizers.
+develop_packages=(libgtest-dev libgmock-dev libbenchmark-dev
+                  python3-numpy python3-pil python3-fonttools poppler-utils
+                  desktop-file-utils appstream
+                  dpkg-dev debhelper lintian xvfb xdotool imagemagick
+                  fonts-adf-mekanus fonts-averia-serif-gwf fonts-lato fonts-yanone-kaffeesatz
+                  clang)
+
+# Playing needs none of what the packages merely recommend; the developer's tools get theirs
+# (xauth for xvfb-run, for one).
+packages=("${play_packages[@]}")
+recommends=(--no-install-recommends)
+case "${1:-}" in
+  "") ;;
+  --all) packages+=("${develop_packages[@]}"); recommends=() ;;
+  *) echo "usage: $0 [--all]" >&2; exit 2 ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -17,4 +41,4 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${recommends[@]}" "${missing[@]}"

@@ -21,16 +21,6 @@ bool fileExists(const std::filesystem::path& p) {
   return std::filesystem::is_regular_file(p, ec);
 }
 
-// The non-joiner between letters keeps a shaping engine (SDL_ttf with HarfBuzz) from joining
-// them, and it draws nothing there. SDL_ttf built without HarfBuzz (the Windows build) joins no
-// letters, and would draw the non-joiner as the font's box for a missing letter: it gets the
-// text as it stands.
-std::string textToDraw(TTF_Font* font, std::string_view utf8) {
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, "\u200C", &w, &h) == 0 && w > 0) return std::string(utf8);
-  return lettersApart(utf8);
-}
-
 }  // namespace
 
 SdlFonts::SdlFonts(std::filesystem::path fontsFolder) : folder_(std::move(fontsFolder)) {
@@ -42,18 +32,43 @@ SdlFonts::~SdlFonts() {
   if (ready_) TTF_Quit();
 }
 
+namespace {
+
+// With a text shaper (HarfBuzz) in SDL_ttf, letters are kept apart by zero-width non-joiners
+// between them. Without one (the browser's and Windows' SDL_ttf) nothing joins letters, and the
+// non-joiner would be drawn as a missing glyph's box: the text goes as it is, without kerning. Only a
+// build with a shaper accepts a text direction (4: left to right, the default).
+bool shaperPresent() {
+  static const bool present = TTF_SetDirection(4) == 0;
+  return present;
+}
+
+std::string shapedText(std::string_view utf8) {
+  return shaperPresent() ? lettersApart(utf8) : std::string(utf8);
+}
+
+}  // namespace
+
 TTF_Font* SdlFonts::open(const ui::FontSpec& font) {
   if (!ready_ || font.pixelSize() <= 0) return nullptr;
   uint64_t key = fontKey(font);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
   FontPtr opened;
-  if (auto choice = chooseFontFile(font.face, font.bold, font.italic, folder_, fileExists)) {
+  // A file that is there but will not open (damaged, or a link to a font package's file that
+  // changed) is passed over as a missing one is, and the next best file is tried.
+  auto usable = [this](const std::filesystem::path& p) {
+    return fileExists(p) && !unreadable_.contains(utf8Of(p));
+  };
+  while (auto choice = chooseFontFile(font.face, font.bold, font.italic, folder_, usable)) {
     opened.reset(TTF_OpenFont(utf8Of(choice->file).c_str(), font.pixelSize()));
     if (opened) {
       int style =
           (choice->addBold ? TTF_STYLE_BOLD : 0) | (choice->addItalic ? TTF_STYLE_ITALIC : 0);
       TTF_SetFontStyle(opened.get(), style);
+      if (!shaperPresent()) TTF_SetFontKerning(opened.get(), 0);
+      break;
     }
+    unreadable_.insert(utf8Of(choice->file));
   }
   return fonts_.emplace(key, std::move(opened)).first->second.get();
 }
@@ -61,13 +76,13 @@ TTF_Font* SdlFonts::open(const ui::FontSpec& font) {
 int SdlFonts::lineWidth(TTF_Font* font, std::string_view utf8) {
   if (!font || utf8.empty()) return 0;
   int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, textToDraw(font, utf8).c_str(), &w, &h) != 0) return 0;
+  if (TTF_SizeUTF8(font, shapedText(utf8).c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
 SurfacePtr SdlFonts::drawLine(TTF_Font* font, std::string_view utf8, SDL_Color color) {
   if (!font || utf8.empty()) return nullptr;
-  return SurfacePtr(TTF_RenderUTF8_Blended(font, textToDraw(font, utf8).c_str(), color));
+  return SurfacePtr(TTF_RenderUTF8_Blended(font, shapedText(utf8).c_str(), color));
 }
 
 ui::TextSize SdlFonts::measure(std::string_view utf8, const ui::FontSpec& font) {

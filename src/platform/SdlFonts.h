@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <string>
 
 #include "platform/SdlHandles.h"
 #include "ui/Services.h"
@@ -10,8 +12,9 @@
 namespace skarrow::platform {
 
 // The game's type faces, opened with SDL_ttf from the program's font folder (see FontFiles).
-// Fonts are opened on first use and kept per face, pixel size and style. Without any usable
-// file for a face, its texts measure as nothing and are not drawn.
+// Fonts are opened on first use and kept per face, pixel size and style. A file that cannot be
+// opened counts as missing. Without any usable file for a face, its texts measure as nothing and
+// are not drawn.
 class SdlFonts : public ui::TextMetrics {
  public:
   explicit SdlFonts(std::filesystem::path fontsFolder);
@@ -33,7 +36,8 @@ class SdlFonts : public ui::TextMetrics {
  private:
   std::filesystem::path folder_;
   bool ready_ = false;
-  std::unordered_map<uint64_t, FontPtr> fonts_;  // null entries remember files that failed
+  std::unordered_map<uint64_t, FontPtr> fonts_;  // null entries remember faces without a file
+  std::unordered_set<std::string> unreadable_;    // files that exist but would not open
 };
 
 }  // namespace skarrow::platform

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/GraphicsDevice.h"
 #include "platform/HandCursor.h"
 #include "platform/PictureCache.h"
 #include "platform/Screenshot.h"
@@ -12,15 +13,6 @@
 
 namespace skarrow::platform {
 namespace {
-
-// A machine without a graphics device node (a virtual display, a container) would only get a
-// software-emulated GL, which is slower and larger than SDL's own software renderer.
-bool graphicsDevicePresent() {
-  std::error_code ignored;
-  for (const char* node : {"/dev/dri", "/dev/nvidia0"})
-    if (std::filesystem::exists(node, ignored)) return true;
-  return false;
-}
 
 // True when the renderer's GL is a software rasteriser after all.
 bool emulatedGl(SDL_Renderer* renderer) {

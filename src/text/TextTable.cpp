@@ -11,7 +11,9 @@ using text_data::TextEntry;
 
 const TextEntry* findEntry(int base) {
   const auto entries = text_data::textEntries();
-  const auto it = std::ranges::lower_bound(entries, base, {}, &TextEntry::base);
+  // The plain algorithm: the browser build's standard library has no ranges version of it.
+  const auto it = std::lower_bound(entries.begin(), entries.end(), base,
+                                   [](const TextEntry& e, int b) { return e.base < b; });
   return (it != entries.end() && it->base == base) ? &*it : nullptr;
 }
 

@@ -263,9 +263,10 @@ constexpr TextEntry kEntries[] = {
 };
 
 constexpr bool sortedAndUnique() {
-  return std::ranges::adjacent_find(kEntries, [](const TextEntry& a, const TextEntry& b) {
-           return a.base >= b.base;
-         }) == std::end(kEntries);
+  return std::adjacent_find(std::begin(kEntries), std::end(kEntries),
+                            [](const TextEntry& a, const TextEntry& b) {
+                              return a.base >= b.base;
+                            }) == std::end(kEntries);
 }
 // Lookup is a binary search, so the table must stay in ascending order without repeats.
 static_assert(sortedAndUnique(), "text table bases must ascend without repeats");

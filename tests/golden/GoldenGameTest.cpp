@@ -34,12 +34,8 @@ TEST_P(GoldenGameTest, ReplaysToEveryRecordedState) {
   ASSERT_FALSE(recorded->checks.empty());
   const auto now = replayGolden(*recorded);
   ASSERT_FALSE(now.empty()) << "the recorded keys cannot be played";
-  for (const auto& [step, expected] : recorded->checks) {
-    const auto found = now.find(step);
-    ASSERT_NE(found, now.end()) << "no state at step " << step;
-    // The first difference is the one that tells; the later ones follow from it.
-    ASSERT_EQ(found->second, expected) << "at step " << step;
-  }
+  // The first difference is the one that tells; the later ones follow from it.
+  EXPECT_EQ(firstDifference(recorded->checks, now), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, GoldenGameTest, ::testing::ValuesIn(goldenFiles()),
@@ -48,6 +44,30 @@ INSTANTIATE_TEST_SUITE_P(Recorded, GoldenGameTest, ::testing::ValuesIn(goldenFil
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });
+
+TEST(GoldenFormatTest, NamesTheFirstCheckpointAndFieldThatDiffer) {
+  const std::map<std::int64_t, std::string> recorded = {
+      {100, "frmGam level 1 score 250 energy 0x1.9p+6"},
+      {200, "frmGam level 1 score 500 energy 0x1.9p+6"},
+      {300, "frmShp level 2 score 900 energy 0x1.9p+6"}};
+  EXPECT_EQ(firstDifference(recorded, recorded), "");
+  auto now = recorded;
+  now[200] = "frmGam level 1 score 500 energy 0x1.8p+6";
+  now[300] = "frmOvr level 1 score 500 energy 0x0p+0";
+  EXPECT_EQ(firstDifference(recorded, now),
+            "step 200, energy (0x1.9p+6 -> 0x1.8p+6)\n"
+            "  recorded: frmGam level 1 score 500 energy 0x1.9p+6\n"
+            "  now:      frmGam level 1 score 500 energy 0x1.8p+6");
+  now = recorded;
+  now[100] = "frmMnu level 1 score 250 energy 0x1.9p+6";
+  EXPECT_TRUE(firstDifference(recorded, now).starts_with("step 100, screen (frmGam -> frmMnu)"));
+  now = recorded;
+  now[300] += " sounds Effect/Shot";
+  EXPECT_TRUE(firstDifference(recorded, now).starts_with("step 300, the field nothing is now sounds\n"));
+  now = recorded;
+  now.erase(300);
+  EXPECT_EQ(firstDifference(recorded, now), "step 300: no state now");
+}
 
 TEST(GoldenFormatTest, ReadsWhatItWritesAndTellsWhatItCannotRead) {
   const std::string text =

@@ -107,7 +107,7 @@ Outcome surpriseOutcome(float draw) {
   if (f.state.energy == 100) return Outcome::Energy;
   if (f.gam.Flash->visible) return Outcome::Zap;
   if (f.state.money == 1050) return Outcome::Money;
-  if (f.play.timeLeft == fullSectionTime(1000)) return Outcome::Time;
+  if (f.play.timeLeft == 240) return Outcome::Time;  // 4:00, the full time of size 1000
   if (f.play.keyFound) return Outcome::Exit;
   if (f.play.timeLeft == 1) return Outcome::OutOfTime;
   if (f.gam.Points->text() == f.script.levelTables.levelCode(4)) return Outcome::LevelCode;
@@ -240,7 +240,8 @@ TEST(CollectingTest, SpecialItems) {
 
   f.place(*f.gam.Clock, 0, 0);
   collectItems(f.gam);
-  EXPECT_EQ(f.play.timeLeft, fullSectionTime(1440));
+  // Size 1440: 240 / sqrt(1000) x sqrt(1440) = 288 s, to whole quarter minutes 19 x 15 = 285 s.
+  EXPECT_EQ(f.play.timeLeft, 285);
   EXPECT_EQ(f.gam.Points->text(), "Time");
 
   f.place(*f.gam.Key, 0, 0);

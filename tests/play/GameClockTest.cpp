@@ -111,17 +111,23 @@ TEST(GameClockTest, LowEnergyBlinksTheBarAndWarnsEveryThreeSeconds) {
   EXPECT_TRUE(gam.picEng->visible && gam.picEngShd->visible);
 }
 
+// On even ticks only, every visible Vorlak gets the same next picture: 1, 2, 0, 1...
 TEST(GameClockTest, VorlaksChangePictureEveryOtherTickAllAlike) {
   TestGame game;
   FrmGam& gam = runningSection(game);
-  gam.Vorlak[0]->visible = true;
-  gam.Vorlak[0]->left = gam.Vorlak[0]->top = -5000;  // far out of sight
-  ticks(game, 2);
-  EXPECT_EQ(gam.Vorlak[0]->picture().name, "Vorlak1");
-  ticks(game, 2);
-  EXPECT_EQ(gam.Vorlak[0]->picture().name, "Vorlak2");
-  ticks(game, 2);
-  EXPECT_EQ(gam.Vorlak[0]->picture().name, "Vorlak0");
+  for (int i : {0, 1}) {
+    gam.Vorlak[i]->visible = true;
+    gam.Vorlak[i]->left = gam.Vorlak[i]->top = -5000 - 100 * i;  // far out of sight
+    gam.Vorlak[i]->setPicture(ui::Gallery::get("Vorlak0"));
+  }
+  const char* expected[] = {"Vorlak0", "Vorlak1", "Vorlak1", "Vorlak2", "Vorlak2", "Vorlak0",
+                            "Vorlak0", "Vorlak1"};
+  for (int tick = 1; tick <= 8; ++tick) {
+    ticks(game, 1);
+    for (int i : {0, 1})
+      EXPECT_EQ(gam.Vorlak[i]->picture().name, expected[tick - 1])
+          << "Vorlak " << i << " after tick " << tick;
+  }
 }
 
 TEST(GameClockTest, FinalScoreGrowsWithTheKillsAndRoundsToFiftyHalvesToEven) {
@@ -180,13 +186,15 @@ TEST(GameClockTest, SpecialItemDrawsGoToTheirItemsInOrder) {
   enum Item { Surprise, Treasure, ZapFlash, RedCross, Clock, Heart };
   struct Place {
     Item item;
-    float r1, r2;  // left and top draws; negative: off the field
+    float r1, r2;  // left and top draws; negative: off the field; kStays: not moved
   };
+  constexpr float kStays = 7;
   struct Case {
     const char* what;
     int level, tick, range;
     std::initializer_list<float> draws;
     std::vector<Place> places;
+    int section = 1;
   };
   const Case cases[] = {
       {"level 9, tick 100: all six",
@@ -213,6 +221,13 @@ TEST(GameClockTest, SpecialItemDrawsGoToTheirItemsInOrder) {
        999,
        {0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.0005f},
        {{Heart, -1, -1}}},
+      {"level 9 final section, tick 100: the surprise alone, the heart not rolled",
+       9,
+       100,
+       160,
+       {0.9f},
+       {{Surprise, -1, -1}, {Heart, kStays, kStays}},
+       10},
       {"level 5, tick 150: no heart below level 9",
        5,
        150,
@@ -223,7 +238,7 @@ TEST(GameClockTest, SpecialItemDrawsGoToTheirItemsInOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Playfield f;
-    quietField(f, c.level);
+    quietField(f, c.level, c.section);
     f.state.range = static_cast<std::int16_t>(c.range);
     for (ui::Image* item : f.gam.specialItems()) item->left = item->top = 7;
     f.play.tickCount = c.tick - 1;
@@ -236,6 +251,11 @@ TEST(GameClockTest, SpecialItemDrawsGoToTheirItemsInOrder) {
       const ui::Image& item = *f.gam.specialItems()[p.item];
       SCOPED_TRACE(item.name());
       const bool off = p.r1 < 0;
+      if (p.r1 == kStays) {
+        EXPECT_EQ(item.left, 7);
+        EXPECT_EQ(item.top, 7);
+        continue;
+      }
       EXPECT_EQ(item.left, off ? kOffField : frame.left + 984 * p.r1 + (800 - 1000) / 2);
       EXPECT_EQ(item.top, off ? kOffField : frame.top + 984 * p.r2 + (800 - 1000) / 2);
     }

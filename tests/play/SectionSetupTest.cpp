@@ -54,7 +54,8 @@ void expectInsectsFrom(const FrmGam& gam, float size) {
 }
 
 // What the section before leaves: the clock counted on, the weapon reloading, the figure walked
-// away, a special item on the field, the key found and the exit open.
+// away south-west in its second walking step, a special item on the field, the key found and the
+// exit open.
 void leaveTheLastSectionBehind(TestGame& game, FrmGam& gam) {
   game.script.play.keyFound = true;
   gam.Exit->setPicture(ui::Gallery::get("Exit1"));
@@ -63,19 +64,24 @@ void leaveTheLastSectionBehind(TestGame& game, FrmGam& gam) {
   game.script.play.weaponReloading = true;
   gam.Player->left = 10;
   gam.Player->top = 20;
-  gam.Player->setPicture(ui::Gallery::get("PlayerEast1"));
+  gam.Player->setPicture(ui::Gallery::get("PlayerSouthWest2"));
+  game.script.play.facing = 5;
+  game.script.play.walkFrame = 2;
   gam.Clock->left = gam.Clock->top = 300;
   gam.lblTim->setColor(ui::colors::kRed);
 }
 
-// Every kind of section starts its clock at 0 with the weapon ready, the figure at home facing
-// north, the time in green and the special items off the field.
+// Every kind of section starts its clock at 0 with the weapon ready, the figure at home showing
+// its north picture while it keeps the facing and walking step it had (south-west, step 2), the
+// time in green and the special items off the field.
 void expectAFreshStart(const TestGame& game, const FrmGam& gam) {
   EXPECT_EQ(game.script.play.tickCount, 0);
   EXPECT_FALSE(game.script.play.weaponReloading);
   EXPECT_EQ(gam.Player->left, 496);
   EXPECT_EQ(gam.Player->top, 304);
   EXPECT_EQ(gam.Player->picture().name, "PlayerNorth0");
+  EXPECT_EQ(game.script.play.facing, 5);
+  EXPECT_EQ(game.script.play.walkFrame, 2);
   EXPECT_EQ(gam.lblTim->color(), ui::rgb(0, 255, 0));
   for (const ui::Image* item : gam.specialItems()) {
     EXPECT_EQ(item->left, 16383) << item->name();

@@ -71,6 +71,13 @@ TEST(WeaponTest, ShotNeedsATargetInRangeAndAFigureStandingStill) {
       {"no Vorlak", {}, false, false},
       {"gap 200 beyond range 160", {{232, 0}}, false, false},
       {"gap exactly the range", {{192, 0}}, false, true},
+      {"offsets rounded half to even: (192.5, 0.5) is (192, 0), gap the range",
+       {{192.5f, 0.5f}},
+       false,
+       true},
+      {"offsets rounded half to even: (31.5, 0) is (32, 0), gap 0", {{31.5f, 0}}, false, true},
+      {"offsets rounded: (23.5, 0.5) is (24, 0), gap -8 blocks", {{23.5f, 0.5f}, {-100, 0}}, false,
+       false},
       {"gap 0, centres a figure apart", {{0, 32}}, false, true},
       {"gap -2 blocks a Vorlak in range", {{30, 0}, {-100, 0}}, false, false},
       {"an arrow held", {{100, 0}}, true, false},
@@ -102,22 +109,27 @@ TEST(WeaponTest, HiddenAndUnusedSlotsAreNoTargets) {
   EXPECT_EQ(f.play.vorlakStrength[0], 100);
 }
 
+// Strength 50, power 3, efficiency 30, range 160 and a draw of 0.75 take 2 x 0.75 x 3 x falloff,
+// falloff = sqrt(1 - (gap / 160)^(1/e - 1)) with e = sqrt(1 - 0.3^2):
+//   straight, gap 80 - 32 = 48:               falloff 0.237647, strength 50 - 1.069412 = 48.930588
+//   diagonal, gap sqrt(7200) - 32 = 52.8528:  falloff 0.228207, strength 50 - 1.026930 = 48.973070
 TEST(WeaponTest, ShotTurnsTheFigureDrawsTheRayAndWounds) {
   struct Case {
     float dx, dy;
     std::int16_t facing;
     const char* picture;
     const char* standing;
+    float strength;
   };
   const Case cases[] = {
-      {0, -80, 0, "PlayerNorthFire", "PlayerNorth0"},
-      {60, -60, 1, "PlayerNorthEastFire", "PlayerNorthEast0"},
-      {80, 0, 2, "PlayerEastFire", "PlayerEast0"},
-      {60, 60, 3, "PlayerSouthEastFire", "PlayerSouthEast0"},
-      {0, 80, 4, "PlayerSouthFire", "PlayerSouth0"},
-      {-60, 60, 5, "PlayerSouthWestFire", "PlayerSouthWest0"},
-      {-80, 0, 6, "PlayerWestFire", "PlayerWest0"},
-      {-60, -60, 7, "PlayerNorthWestFire", "PlayerNorthWest0"},
+      {0, -80, 0, "PlayerNorthFire", "PlayerNorth0", 48.930588f},
+      {60, -60, 1, "PlayerNorthEastFire", "PlayerNorthEast0", 48.973070f},
+      {80, 0, 2, "PlayerEastFire", "PlayerEast0", 48.930588f},
+      {60, 60, 3, "PlayerSouthEastFire", "PlayerSouthEast0", 48.973070f},
+      {0, 80, 4, "PlayerSouthFire", "PlayerSouth0", 48.930588f},
+      {-60, 60, 5, "PlayerSouthWestFire", "PlayerSouthWest0", 48.973070f},
+      {-80, 0, 6, "PlayerWestFire", "PlayerWest0", 48.930588f},
+      {-60, -60, 7, "PlayerNorthWestFire", "PlayerNorthWest0", 48.973070f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
@@ -139,9 +151,7 @@ TEST(WeaponTest, ShotTurnsTheFigureDrawsTheRayAndWounds) {
     EXPECT_TRUE(f.gam.tmrClr->enabled());
     EXPECT_EQ(f.play.lastShotTick, 321);
 
-    double gap = std::sqrt(c.dx * c.dx + c.dy * c.dy) - 32;
-    float expected = static_cast<float>(50 - 2 * 0.75 * 3 * shotFalloff(gap, 160, 30));
-    EXPECT_EQ(f.play.vorlakStrength[0], expected);
+    EXPECT_NEAR(f.play.vorlakStrength[0], c.strength, 1e-5);
     EXPECT_TRUE(target.visible);
 
     // 40 ms later the ray is gone and the figure stands facing its target.
@@ -174,6 +184,18 @@ TEST(WeaponTest, EqualGapsTakeTheLowerIndex) {
   EXPECT_EQ(f.play.facing, 2);
   EXPECT_LT(f.play.vorlakStrength[1], 100);
   EXPECT_EQ(f.play.vorlakStrength[2], 100);
+}
+
+// The gaps compare on rounded offsets: (-56.4, 0) and (55.5, 0.5) both round to 56 across, a
+// tie the lower index wins, though the second is nearer before rounding.
+TEST(WeaponTest, TargetIsChosenOnRoundedOffsets) {
+  Playfield f;
+  f.vorlak(0, -56.4f, 0);
+  f.vorlak(1, 55.5f, 0.5f);
+  shoot(f.gam);
+  EXPECT_EQ(f.play.facing, 6);
+  EXPECT_LT(f.play.vorlakStrength[0], 100);
+  EXPECT_EQ(f.play.vorlakStrength[1], 100);
 }
 
 TEST(WeaponTest, ReloadingWeaponDoesNotFire) {

@@ -86,6 +86,47 @@ TEST_F(BestPlayersFile, ReadsBackWhatItWrote) {
   EXPECT_NE(readWholeFile(file)->find("\"M\xFCller\""), std::string::npos) << "names are Windows-1252 in the file";
 }
 
+// A list whose check values are worked out by hand from the formulas of the file (row: the
+// fields weighted 2, 3, 5 ... 23 plus score / 7; list: a running total of each row's fields, its
+// row check and score x 100/101, rounded after each row). Ann, 7000 points:
+//   row 1  2x1 + 3x3 + 5x65 + 7x10 + 11x2 + 13x2026 + 17x3 + 19x5 + 23x3 + 7000/7 = 27981
+//   empty row i (name " ": length 1, code 32)                        2i + 3 + 5x32 = 2i + 163
+//   list   1 + 3 + 65 + 10 + 2 + 2026 + 3 + 5 + 3 + 27981 + 6930.693... = 37029.69 -> 37030
+//          then each empty row adds i + 1 + 32 + (2i + 163): 37030 + 1926 = 38956
+std::vector<std::string> handWorkedList() {
+  std::vector<std::string> lines = {"1,\"Ann\",7000,10,2,2026,3,5,3,27981"};
+  for (int i = 2; i <= 10; ++i)
+    lines.push_back(std::to_string(i) + ",\" \",0,0,0,0,0,0,0," + std::to_string(2 * i + 163));
+  lines.push_back("38956");
+  return lines;
+}
+
+TEST_F(BestPlayersFile, HandWorkedCheckValuesAreReadAndWrittenAlike) {
+  const std::string text = joined(handWorkedList());
+  writeText(text);
+  const BestPlayersRead read = readBestPlayersFile(file);
+  ASSERT_EQ(read.state, BestPlayersFileState::Ok);
+  EXPECT_EQ(read.list.rows[0].playerName, "Ann");
+  EXPECT_EQ(computeRowCheck(read.list.rows[0]), 27981);
+  EXPECT_EQ(formatBestPlayersFile(read.list), text) << "the writer computes the same checks";
+
+  struct Change {
+    const char* what;
+    int line;
+    std::string changed;
+  };
+  const Change changes[] = {
+      {"the list check", 10, "38957"},
+      {"the score by one point", 0, "1,\"Ann\",7001,10,2,2026,3,5,3,27981"},
+      {"the row check", 0, "1,\"Ann\",7000,10,2,2026,3,5,3,27980"},
+  };
+  for (const Change& c : changes) {
+    std::vector<std::string> lines = handWorkedList();
+    lines[c.line] = c.changed;
+    EXPECT_EQ(stateOf(joined(lines)), BestPlayersFileState::Damaged) << c.what;
+  }
+}
+
 TEST_F(BestPlayersFile, MissingFileIsCreatedEmpty) {
   EXPECT_EQ(readBestPlayersFile(file).state, BestPlayersFileState::Missing);
   const BestPlayersRead first = loadBestPlayers(file);

@@ -75,3 +75,31 @@ TEST(FontFiles, TheDesignedHeavyFaceIsUsedWhereTheSystemHasIt) {
 
 }  // namespace
 }  // namespace skarrow::platform
+
+#include <fstream>
+
+#include "RenderFixture.h"
+#include "platform/SdlFonts.h"
+
+namespace skarrow::platform {
+namespace {
+
+// A file that is there but is no font (a damaged copy, a link into a font package that changed)
+// is passed over like a missing one: the face's other file draws the text.
+TEST(FontFiles, AFileThatWillNotOpenFallsBackAsAMissingOneDoes) {
+  testing::TempFolder folder;
+  std::ofstream(folder.path() / "Body.ttf") << "not a font";
+  std::filesystem::copy_file(testing::gameFontsFolder() / "BodyBold.ttf",
+                             folder.path() / "BodyBold.ttf");
+  SdlFonts broken(folder.path());
+  SdlFonts whole(testing::gameFontsFolder());
+  const ui::FontSpec body{ui::FontFace::Body, 12.0f, false};
+  const ui::FontSpec bold{ui::FontFace::Body, 12.0f, true};
+  ASSERT_NE(broken.open(body), nullptr);
+  EXPECT_EQ(broken.measure("Best Players", body).w,
+            whole.measure("Best Players", bold).w);
+  EXPECT_NE(broken.open(body), nullptr);  // and again from what it remembers
+}
+
+}  // namespace
+}  // namespace skarrow::platform

@@ -34,6 +34,8 @@ class AutoPlayer {
   const std::string& broken() const { return broken_; }
   // Notes the items' motion at every tick as a display drawing between ticks would.
   void drawBetweenTicks(bool on) { game_.app.setDrawsBetweenTicks(on); }
+  // The steps of the last game, from its start to its return to the menu or the step limit.
+  std::int64_t stepsPlayed() const { return steps_; }
 
   // For recordings: told of every key event the player sends ("down 38", "up 38", "type Ann")
   // with its step, the number of 40-ms steps since the game was started.

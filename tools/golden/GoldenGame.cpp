@@ -1,5 +1,6 @@
 #include "golden/GoldenGame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -22,7 +23,27 @@ std::string exact(double value) {
   return text;
 }
 
-std::string checkpointText(testing::TestGame& game) {
+// Where a special item is: "off" the field, "-" once collected or hidden, else its exact place.
+std::string itemPlace(const ui::Image& item) {
+  if (!item.visible) return "-";
+  if (item.left == kOffField && item.top == kOffField) return "off";
+  return exact(item.left) + "," + exact(item.top);
+}
+
+// The sounds started since `heard` entries of the sound log, as Channel/Name, "-" for none.
+std::string soundsSince(const testing::RecordingAudio& audio, size_t heard) {
+  std::string sounds;
+  for (size_t i = heard; i < audio.log.size(); ++i) {
+    std::string entry = audio.log[i];
+    if (entry.rfind("play ", 0) != 0) continue;
+    entry = entry.substr(5);
+    std::replace(entry.begin(), entry.end(), ' ', '/');
+    sounds += (sounds.empty() ? "" : ",") + entry;
+  }
+  return sounds.empty() ? "-" : sounds;
+}
+
+std::string checkpointText(testing::TestGame& game, size_t heard) {
   const GameState& g = game.script.game;
   const PlayState& p = game.script.play;
   const ui::Screen* active = game.app.activeScreen();
@@ -30,7 +51,7 @@ std::string checkpointText(testing::TestGame& game) {
   out << (active ? active->name() : "none") << " level " << g.level << " section " << g.section
       << " score " << g.score << " money " << g.money << " kills " << g.kills << " energy "
       << exact(g.energy) << " weapon " << g.power << "/" << g.efficiency << "/" << g.range << "/"
-      << g.reloadTime << " zaps " << g.zaps;
+      << g.reloadTime << " zaps " << g.zaps << " sounds " << soundsSince(game.audio, heard);
   const FrmGam* gam = game.find<FrmGam>();
   if (!gam) return out.str() + " no playfield";
   int vorlaks = 0, objects = 0;
@@ -45,7 +66,11 @@ std::string checkpointText(testing::TestGame& game) {
   out << " tick " << p.tickCount << " time " << p.timeLeft << " figure " << exact(gam->Player->left)
       << "," << exact(gam->Player->top) << " view " << exact(gam->Background[0]->left) << ","
       << exact(gam->Background[0]->top) << " vorlaks " << vorlaks << " strength " << exact(strength)
-      << " objects " << objects << " key " << p.keyFound << " bonus " << p.bonusSection;
+      << " objects " << objects << " key " << p.keyFound << " bonus " << p.bonusSection
+      << " facing " << p.facing << " walk " << p.walkFrame;
+  const char* itemNames[] = {"surprise", "treasure", "zapflash", "redcross", "clock", "heart"};
+  const auto items = gam->specialItems();
+  for (size_t i = 0; i < items.size(); ++i) out << " " << itemNames[i] << " " << itemPlace(*items[i]);
   return out.str();
 }
 
@@ -127,15 +152,60 @@ std::map<std::int64_t, std::string> replayGolden(const GoldenGame& recorded) {
   game.script.random.seed(recorded.seed);
   std::map<std::int64_t, std::string> checks;
   size_t next = 0;
+  size_t heard = game.audio.log.size();
   for (std::int64_t step = 0; step < recorded.steps; ++step) {
     for (; next < recorded.inputs.size() && recorded.inputs[next].step == step; ++next)
       if (!apply(game, recorded.inputs[next].event)) return {};
     game.advance(kStepMs);
-    if ((step + 1) % kCheckEvery == 0 || step + 1 == recorded.steps)
-      checks[step + 1] = checkpointText(game);
+    if ((step + 1) % kCheckEvery == 0 || step + 1 == recorded.steps) {
+      checks[step + 1] = checkpointText(game, heard);
+      heard = game.audio.log.size();
+    }
   }
   if (next != recorded.inputs.size()) return {};  // inputs out of order or beyond the end
   return checks;
+}
+
+namespace {
+
+// A checkpoint as its fields: the screen, then name and value pairs ("level 1", "score 250").
+std::vector<std::pair<std::string, std::string>> fieldsOf(const std::string& state) {
+  std::istringstream in(state);
+  std::vector<std::pair<std::string, std::string>> fields;
+  std::string name, value;
+  if (in >> value) fields.push_back({"screen", value});
+  while (in >> name) {
+    value.clear();
+    in >> value;
+    fields.push_back({name, value});
+  }
+  return fields;
+}
+
+}  // namespace
+
+std::string firstDifference(const std::map<std::int64_t, std::string>& recorded,
+                            const std::map<std::int64_t, std::string>& now) {
+  for (const auto& [step, was] : recorded) {
+    const auto found = now.find(step);
+    if (found == now.end()) return "step " + std::to_string(step) + ": no state now";
+    if (found->second == was) continue;
+    const auto before = fieldsOf(was), after = fieldsOf(found->second);
+    std::string field;
+    for (size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+      if (i < before.size() && i < after.size() && before[i] == after[i]) continue;
+      const std::string named = i < before.size() ? before[i].first : "nothing";
+      const std::string nowNamed = i < after.size() ? after[i].first : "nothing";
+      field = named == nowNamed ? named + " (" + before[i].second + " -> " + after[i].second + ")"
+                        : "the field " + named + " is now " + nowNamed;
+      break;
+    }
+    return "step " + std::to_string(step) + ", " + field + "\n  recorded: " + was +
+           "\n  now:      " + found->second;
+  }
+  for (const auto& [step, state] : now)
+    if (!recorded.contains(step)) return "step " + std::to_string(step) + ": not recorded";
+  return {};
 }
 
 }  // namespace skarrow::golden

@@ -32,6 +32,11 @@ std::string formatGolden(const GoldenGame& game);
 // the state at each check step. Empty when an input line cannot be understood.
 std::map<std::int64_t, std::string> replayGolden(const GoldenGame& game);
 
+// The first checkpoint at which `now` differs from `recorded`, with the first field that differs
+// and both states; empty when they agree at every step.
+std::string firstDifference(const std::map<std::int64_t, std::string>& recorded,
+                            const std::map<std::int64_t, std::string>& now);
+
 // A new recording: the autoplayer's player from "Start Game" (or from `code`) for `steps` steps.
 GoldenGame recordWithAutoplayer(std::uint32_t seed, std::int64_t steps, const std::string& code);
 

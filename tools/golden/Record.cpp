@@ -1,6 +1,8 @@
 #include "autoplay/AutoPlayer.h"
 #include "golden/GoldenGame.h"
 
+#include <algorithm>
+
 namespace skarrow::golden {
 
 // The autoplayer's own start is the recording's: the same settings, the same menu, the same seed.
@@ -14,6 +16,8 @@ GoldenGame recordWithAutoplayer(std::uint32_t seed, std::int64_t steps, const st
     game.inputs.push_back({step, event});
   };
   player.playGame(seed, code);
+  // A game over before the last step ends the recording at the menu, not idling there.
+  game.steps = std::min(game.steps, player.stepsPlayed() + 1);
   if (!game.inputs.empty()) game.steps = std::max(game.steps, game.inputs.back().step + 1);
   game.checks = replayGolden(game);
   return game;

@@ -1,9 +1,10 @@
 // skarrow_golden: records the golden games that the test suite replays (tests/golden/*.txt).
-//   skarrow_golden --record FILE     plays FILE's keys again and writes the states they lead to
-//                                    now: after a rule was changed on purpose (name the change in
-//                                    docs/DECISIONS.md)
+//   skarrow_golden --record FILE [--because "TEXT"]
+//        plays FILE's keys again and shows the first checkpoint whose state changed, old and new.
+//        Only with --because does it write the new states, and keeps TEXT in the file's notes:
+//        after a rule was changed on purpose (name the change in docs/DECISIONS.md too).
 //   skarrow_golden --new FILE --seed S --steps N [--code CODE] [--note TEXT]
-//                                    a new recording of the autoplayer's player
+//        a new recording of the autoplayer's player, ended when its game is over
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,7 +17,7 @@ namespace {
 
 int usage(const char* program) {
   std::fprintf(stderr,
-               "usage: %s --record FILE\n"
+               "usage: %s --record FILE [--because \"TEXT\"]\n"
                "       %s --new FILE --seed S --steps N [--code CODE] [--note TEXT]\n",
                program, program);
   return 2;
@@ -35,7 +36,7 @@ bool writeText(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
   using namespace skarrow::golden;
-  std::string mode, file, code, note;
+  std::string mode, file, code, note, because;
   unsigned long seed = 1;
   long long steps = 0;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
       code = value;
     } else if (option == "--note") {
       note = value;
+    } else if (option == "--because") {
+      because = value;
     } else {
       return usage(argv[0]);
     }
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
     game.notes.push_back("# " + (note.empty() ? std::string("A recorded game.") : note));
     game.notes.push_back(
         "# Start: " + (code.empty() ? std::string("Start Game") : "the code " + code) +
-        ". Re-record after a deliberate rule change: skarrow_golden --record FILE");
+        ". Re-record only after a deliberate rule change: skarrow_golden --record FILE --because \"WHY\"");
   } else {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
@@ -76,7 +79,25 @@ int main(int argc, char** argv) {
       return 1;
     }
     game = *parsed;
-    game.checks = replayGolden(game);
+    const auto now = replayGolden(game);
+    if (now.empty()) {
+      std::fprintf(stderr, "%s: the recorded keys could not be played\n", file.c_str());
+      return 1;
+    }
+    const std::string change = firstDifference(game.checks, now);
+    if (change.empty()) {
+      std::printf("%s: every checkpoint as recorded; nothing to write\n", file.c_str());
+      return 0;
+    }
+    std::printf("%s: first change at %s\n", file.c_str(), change.c_str());
+    if (because.empty()) {
+      std::fprintf(stderr,
+                   "%s: not written. If the change is meant, say why: --because \"TEXT\"\n",
+                   file.c_str());
+      return 1;
+    }
+    game.checks = now;
+    game.notes.push_back("# Re-recorded: " + because);
   }
   if (game.checks.empty()) {
     std::fprintf(stderr, "%s: the recorded keys could not be played\n", file.c_str());

@@ -22,6 +22,7 @@
 #include "game/FrmSec.h"
 #include "game/GameStart.h"
 #include "game/LevelTables.h"
+#include "platform/GameFiles.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"
 #include "platform/SdlWindow.h"
@@ -80,14 +81,16 @@ int main(int argc, char** argv) {
     else
       seconds = std::max(1, std::atoi(argv[i]));
   }
-  const std::filesystem::path folder = platform::programFolder();
-  platform::SdlPlatform sdl(folder);
+  // The build folder's files, or the installed game's (as the browser's page has them).
+  const platform::GameFiles files =
+      platform::findGameFiles(platform::programFolder(), "../share/skarrow");
+  platform::SdlPlatform sdl(files.shared);
   if (!sdl.ok()) {
     std::fprintf(stderr, "cannot start: %s\n", sdl.error().c_str());
     return 1;
   }
   std::string pattern = (std::filesystem::temp_directory_path() / "skarrow-pacing-XXXXXX").string();
-  DataFolders data{mkdtemp(pattern.data()), folder / "Data" / "Sound", true, {}};
+  DataFolders data{mkdtemp(pattern.data()), files.sounds, true, {}};
   sdl.useRecordsFolder(data.records);  // no display file there: full screen
   sdl.forceMotion(classic ? MotionMode::Classic : MotionMode::Smooth);
   ui::App app(sdl.clock(), sdl.fonts(), sdl.dialogs());

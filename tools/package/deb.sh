@@ -4,7 +4,8 @@
 # source package and the build's log in OUT (out/deb unless given).
 #   tools/package/deb.sh [--nocheck] [OUT]
 # --nocheck builds the game alone, without building or running the tests (DEB_BUILD_OPTIONS=nocheck
-# and the nocheck build profile, so the tests' build dependencies are not needed either).
+# and the nocheck build profile, so the tests' build dependencies are not needed either). Options
+# the caller gives in DEB_BUILD_OPTIONS are kept.
 # Where ccache is installed, the compiler goes through it, so a second build is quick.
 set -euo pipefail
 nocheck=
@@ -13,7 +14,7 @@ repo=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(mkdir -p "${1:-$repo/out/deb}" && cd "${1:-$repo/out/deb}" && pwd)
 
 for tool in dpkg-buildpackage dpkg-parsechangelog dh git; do
-  command -v "$tool" >/dev/null || { echo "deb.sh: $tool is missing (bash tools/install-deps.sh brings it)" >&2; exit 2; }
+  command -v "$tool" >/dev/null || { echo "deb.sh: $tool is missing (bash tools/install-deps.sh --all brings it)" >&2; exit 2; }
 done
 version=$(dpkg-parsechangelog -l "$repo/debian/changelog" -S Version)
 # The copy is built under OUT at a fixed path, so that ccache finds its earlier objects.
@@ -25,12 +26,17 @@ trap 'rm -rf "$work"' EXIT
 snapshot=$(git -C "$repo" stash create)
 git -C "$repo" archive --prefix="skarrow-$version/" "${snapshot:-HEAD}" | tar -x -C "$work"
 
-options="parallel=$(nproc)"
+# The caller's DEB_BUILD_OPTIONS (nocheck, parallel=N, noopt...) stand, as Debian's tools honour
+# them; all cores unless the caller named how many, nocheck added by --nocheck.
+options=${DEB_BUILD_OPTIONS:-}
+has_option() { [[ " $options " =~ [[:space:]]$1[[:space:]] ]]; }
+has_option 'parallel=[0-9]+' || options="$options parallel=$(nproc)"
 profiles=()
 if [ -n "$nocheck" ]; then
-  options="nocheck $options"
+  has_option nocheck || options="nocheck $options"
   profiles=(--build-profiles=nocheck)
 fi
+options=$(echo $options)
 if command -v ccache >/dev/null; then
   export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
   # debhelper gives the build a home of its own, so the cache's folder is named before it starts;

@@ -1,0 +1,106 @@
+#include <emscripten.h>
+
+#include <string>
+
+#include "platform/DesktopControls.h"
+#include "platform/EventLoop.h"
+#include "platform/Gamepads.h"
+#include "platform/SdlWindow.h"
+#include "ui/Screen.h"
+
+namespace skarrow::platform {
+namespace {
+
+// The page is told the game is over; it says so and offers to play again (a page cannot close
+// its own tab).
+EM_JS(void, tellPageGameEnded, (), {
+  if (Module.gameEnded) Module.gameEnded();
+});
+
+// The screens shown, front last, on the page (`document.body.dataset.screens`): what the
+// browser test and the page's own tools go by.
+EM_JS(void, tellPageScreens, (const char* names), {
+  document.body.dataset.screens = UTF8ToString(names);
+});
+
+// Everything the loop keeps between the browser's frames.
+struct WebLoop {
+  ui::App& app;
+  const ui::Clock& clock;
+  SdlWindow& window;
+  DesktopControls& controls;
+  Gamepads& pads;
+  MotionMode motion;
+  FrameObserver onFrame;
+  LoopPass pass;
+  LoopHooks hooks;
+  DesktopKeys keys;
+  bool quit = false;
+  std::string screens;
+};
+
+void publishScreens(WebLoop& web) {
+  std::string names;
+  for (const ui::Screen* screen : web.app.zOrder())
+    if (screen->visible()) names += (names.empty() ? "" : " ") + screen->name();
+  if (names == web.screens) return;
+  web.screens = names;
+  tellPageScreens(names.c_str());
+}
+
+void takeEvents(WebLoop& web) {
+  const PointerMap toDesktop = [&web](int x, int y) { return web.window.toDesktop(x, y); };
+  const auto onDesktopKey = [&web](DesktopAction action) { web.controls.act(action, web.app); };
+  SDL_Event event;
+  while (!web.quit && SDL_PollEvent(&event) != 0) {
+    const EventResult result = web.pads.take(event)
+                                   ? EventResult::Handled
+                                   : routeEvent(event, web.keys, web.app, toDesktop, onDesktopKey);
+    if (result == EventResult::Quit) web.quit = true;
+    if (result == EventResult::Redraw) web.pass.wantRedraw();
+  }
+  web.pads.update();
+}
+
+// One pass at each of the browser's display frames: the input that came since, the timers due,
+// the frame. How long the pass says it could sleep is the browser's business here.
+void frame(void* state) {
+  auto& web = *static_cast<WebLoop*>(state);
+  takeEvents(web);
+  if (!web.quit && !web.app.finished()) {
+    web.pass.run(web.app, web.hooks);
+    web.window.setHandPointer(web.app.handPointerWanted());
+  }
+  publishScreens(web);
+  if (!web.quit && !web.app.finished()) return;
+  SDL_StopTextInput();
+  web.window.hide();
+  emscripten_cancel_main_loop();
+  tellPageGameEnded();
+}
+
+}  // namespace
+
+void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
+                  DesktopControls& controls, Gamepads& pads, MotionMode motion,
+                  const FrameObserver& onFrame) {
+  SDL_StartTextInput();
+  app.setDrawsBetweenTicks(motion == MotionMode::Smooth);
+  // Lives as long as the page. Everything it refers to stays too: simulating an endless loop
+  // leaves the callers' frames in place and never returns to them.
+  auto* web = new WebLoop{app, clock, window, controls, pads, motion, onFrame,
+                          LoopPass(pacerFor(motion, window)), {}, {}, false, {}};
+  web->hooks = {[web] { return web->clock.nowMsFine(); },
+                [web]() -> std::optional<FramePacer> {
+                  if (!web->window.sync(web->app)) return std::nullopt;
+                  return pacerFor(web->motion, web->window);
+                },
+                [web](std::optional<double> motionAt) {
+                  const double cost = web->window.present(web->app, motionAt);
+                  if (web->onFrame) web->onFrame({web->clock.nowMsFine(), motionAt, cost});
+                  return cost;
+                }};
+  emscripten_set_main_loop_arg(frame, web, 0, 1);
+}
+
+}  // namespace skarrow::platform

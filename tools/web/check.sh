@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Plays the browser build in OUT in headless Chromium (Debian's), driven by puppeteer-core from
+# npm, served on 127.0.0.1 only: see test/play.js. Screenshots go to OUT-shots.
+#   tools/web/check.sh [OUT]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+out=$(realpath -m "${1:-$root/out/web}")
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/skarrow
+[[ -e $out/index.html ]] || { echo "web test: no $out/index.html; build it with tools/web/build.sh" >&2; exit 1; }
+
+if ! command -v chromium >/dev/null; then
+  [[ $(id -u) == 0 ]] || { echo "web test: chromium is missing" >&2; exit 1; }
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends chromium >/dev/null
+fi
+# puppeteer-core, at the version the test names, without the browser it would download.
+tests=$cache/web-test
+if ! cmp -s "$root/tools/web/test/package.json" "$tests/package.json"; then
+  mkdir -p "$tests"
+  cp "$root/tools/web/test/package.json" "$tests/"
+  (cd "$tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --silent)
+fi
+
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out" >/dev/null 2>&1 &
+server=$!
+trap 'kill $server 2>/dev/null' EXIT
+for _ in $(seq 50); do
+  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
+  sleep 0.1
+done
+PUPPETEER_CORE=$tests/node_modules/puppeteer-core \
+  node "$root/tools/web/test/play.js" "http://127.0.0.1:$port/" "$out-shots"
