@@ -13,10 +13,6 @@ struct FontFile {
   bool italic;
 };
 
-constexpr const char* kSystemFolder = "/usr/share/fonts/truetype/dejavu/";
-// The one named face a Linux system is likely to have, from the core fonts package.
-constexpr const char* kNamedFaceFolder = "/usr/share/fonts/truetype/msttcorefonts/";
-
 // The one place that says which file draws which face.
 constexpr std::array<FontFile, 1> kTitle{{{"Title.ttf", true, false}}};
 constexpr std::array<FontFile, 2> kBody{
@@ -26,20 +22,32 @@ constexpr std::array<FontFile, 2> kHeavy{
     {{"Heavy.ttf", true, false}, {"HeavyItalic.ttf", true, true}}};
 
 // The faces the game was designed with, where the system has them. Only "Arial Black" comes with
-// a Linux package; the other three are commercial faces whose file names differ by vendor.
+// every Windows and with a Linux package (whose file is named differently); the other three are
+// commercial faces whose file names differ by vendor.
 constexpr std::array<FontFile, 2> kHeavyNamed{
     {{"Arial_Black.ttf", true, false}, {"ariblk.ttf", true, false}}};
 
-// Stand-ins of similar width from the system when the game's own file of a face is missing.
-constexpr std::array<FontFile, 2> kTitleFallback{
-    {{"DejaVuSerif-Bold.ttf", true, false}, {"DejaVuSerif.ttf", false, false}}};
-constexpr std::array<FontFile, 3> kBodyFallback{{{"DejaVuSerif.ttf", false, false},
+// Stand-ins from the system when the game's own file of a face is missing: serif faces for the
+// title and body, sans for the commands and the heavy face. Linux has DejaVu, Windows has Times
+// New Roman and Arial; a system's folder holds only its own, so the lists name both.
+constexpr std::array<FontFile, 4> kTitleFallback{{{"DejaVuSerif-Bold.ttf", true, false},
+                                                  {"DejaVuSerif.ttf", false, false},
+                                                  {"timesbd.ttf", true, false},
+                                                  {"times.ttf", false, false}}};
+constexpr std::array<FontFile, 6> kBodyFallback{{{"DejaVuSerif.ttf", false, false},
                                                  {"DejaVuSerif-Bold.ttf", true, false},
-                                                 {"DejaVuSerif-BoldItalic.ttf", true, true}}};
-constexpr std::array<FontFile, 2> kCommandFallback{
-    {{"DejaVuSans.ttf", false, false}, {"DejaVuSans-Bold.ttf", true, false}}};
-constexpr std::array<FontFile, 2> kHeavyFallback{
-    {{"DejaVuSans-Bold.ttf", true, false}, {"DejaVuSans-BoldOblique.ttf", true, true}}};
+                                                 {"DejaVuSerif-BoldItalic.ttf", true, true},
+                                                 {"times.ttf", false, false},
+                                                 {"timesbd.ttf", true, false},
+                                                 {"timesbi.ttf", true, true}}};
+constexpr std::array<FontFile, 4> kCommandFallback{{{"DejaVuSans.ttf", false, false},
+                                                    {"DejaVuSans-Bold.ttf", true, false},
+                                                    {"arial.ttf", false, false},
+                                                    {"arialbd.ttf", true, false}}};
+constexpr std::array<FontFile, 4> kHeavyFallback{{{"DejaVuSans-Bold.ttf", true, false},
+                                                  {"DejaVuSans-BoldOblique.ttf", true, true},
+                                                  {"arialbd.ttf", true, false},
+                                                  {"arialbi.ttf", true, true}}};
 
 std::span<const FontFile> ownFiles(ui::FontFace face) {
   switch (face) {
@@ -80,6 +88,7 @@ int fit(const FontFile& f, bool bold, bool italic) {
 std::optional<FontFileChoice> best(
     std::span<const FontFile> files, const std::filesystem::path& folder, bool bold, bool italic,
     const std::function<bool(const std::filesystem::path&)>& exists) {
+  if (folder.empty()) return std::nullopt;
   const FontFile* chosen = nullptr;
   for (const FontFile& f : files) {
     if (!exists(folder / f.name)) continue;
@@ -93,11 +102,12 @@ std::optional<FontFileChoice> best(
 
 std::optional<FontFileChoice> chooseFontFile(
     ui::FontFace face, bool bold, bool italic, const std::filesystem::path& fontsFolder,
+    const SystemFontFolders& system,
     const std::function<bool(const std::filesystem::path&)>& exists) {
   if (face == ui::FontFace::Heavy)
-    if (auto named = best(kHeavyNamed, kNamedFaceFolder, bold, italic, exists)) return named;
+    if (auto named = best(kHeavyNamed, system.namedFaces, bold, italic, exists)) return named;
   if (auto own = best(ownFiles(face), fontsFolder, bold, italic, exists)) return own;
-  return best(systemFiles(face), kSystemFolder, bold, italic, exists);
+  return best(systemFiles(face), system.standIns, bold, italic, exists);
 }
 
 }  // namespace skarrow::platform

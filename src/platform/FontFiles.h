@@ -15,12 +15,22 @@ struct FontFileChoice {
   bool addItalic = false;
 };
 
+// Where the system keeps the fonts the game may use: the face it was designed with ("Arial
+// Black"), and the stand-ins for a face whose own files are missing. Each system names its own
+// (linux/, windows/ and web/SystemFontFolders.cpp); an empty path is a folder the system lacks.
+struct SystemFontFolders {
+  std::filesystem::path namedFaces;
+  std::filesystem::path standIns;
+};
+SystemFontFolders systemFontFolders();
+
 // Picks the file for `face` in the requested style: the face the game was designed with where the
-// system has it ("Arial Black" from the core fonts), else the game's own files in `fontsFolder`,
-// the file whose built-in styles fit the request best; a system font only when the game has no
-// file of that face. Nothing when no candidate exists.
+// system has it, else the game's own files in `fontsFolder`, the file whose built-in styles fit
+// the request best; a system font only when the game has no file of that face. Nothing when no
+// candidate exists.
 std::optional<FontFileChoice> chooseFontFile(
     ui::FontFace face, bool bold, bool italic, const std::filesystem::path& fontsFolder,
+    const SystemFontFolders& system,
     const std::function<bool(const std::filesystem::path&)>& exists);
 
 }  // namespace skarrow::platform

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <string>
 
+#include "platform/FontFiles.h"
 #include "platform/SdlHandles.h"
 #include "ui/Services.h"
 
@@ -35,6 +36,7 @@ class SdlFonts : public ui::TextMetrics {
 
  private:
   std::filesystem::path folder_;
+  SystemFontFolders system_ = systemFontFolders();  // looked up once
   bool ready_ = false;
   std::unordered_map<uint64_t, FontPtr> fonts_;  // null entries remember faces without a file
   std::unordered_set<std::string> unreadable_;    // files that exist but would not open

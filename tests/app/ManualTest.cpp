@@ -4,6 +4,7 @@
 
 #include "app/FrmMan.h"
 #include "app/ManualFile.h"
+#include "records/Utf8Path.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
 
@@ -11,6 +12,10 @@ namespace skarrow {
 namespace {
 
 namespace keys = ui::keys;
+
+// Paths are shown with the system's own separator.
+const std::string kSeparator(1, static_cast<char>(std::filesystem::path::preferred_separator));
+const std::string kEllipsis = "…";
 
 // A game at its menu, in the given language, with the brief manual open; the PDF manuals stand
 // in `manualFolder` (nowhere known when empty).
@@ -78,7 +83,16 @@ TEST(Manual, NamesThePdfManualInThePlayersLanguage) {
     EXPECT_EQ(beside.label(*beside.find<FrmMan>(), "lblPdf").text(), name);  // not there yet
     std::ofstream(folder / name) << "%PDF-1.4\n";
     ManualGame found(language, folder);
-    EXPECT_EQ(found.label(*found.find<FrmMan>(), "lblPdf").text(), (folder / name).string());
+    // Its path, or where that is too long for the line (a deep temporary folder), the path's end
+    // from a folder on behind "…"; either way ending in the manual's folder and file.
+    const std::string path = utf8Of(folder / name);
+    const std::string shown = found.label(*found.find<FrmMan>(), "lblPdf").text();
+    if (shown != path) {
+      ASSERT_TRUE(shown.starts_with(kEllipsis)) << shown;
+      const std::string end = shown.substr(kEllipsis.size());
+      EXPECT_TRUE(end.starts_with(kSeparator) && path.ends_with(end)) << shown;
+    }
+    EXPECT_TRUE(shown.ends_with(kSeparator + "manual" + kSeparator + name)) << shown;
   }
 }
 
@@ -89,7 +103,8 @@ TEST(ManualFile, ALongPathKeepsItsEndFromAFolderOn) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "skarrow-manual-it.pdf") << "%PDF-1.4\n";
   const std::string shown = manualToOpen(folder, 2);
-  EXPECT_EQ(shown, "…/a-rather-long-folder-6/a-rather-long-folder-7/skarrow-manual-it.pdf");
+  EXPECT_EQ(shown, kEllipsis + kSeparator + "a-rather-long-folder-6" + kSeparator +
+                       "a-rather-long-folder-7" + kSeparator + "skarrow-manual-it.pdf");
   EXPECT_EQ(manualToOpen(folder, 7), "skarrow-manual-en.pdf");  // a language it does not know
 }
 

@@ -384,11 +384,13 @@ TEST(GamepadTest, APadWithoutAMappingIsIgnoredAndThePlayersFileIsRead) {
   EXPECT_EQ(p.pads.count(), 1u);
   EXPECT_TRUE(p.game.audio.log.empty());
 
-  // A line of the player's own file, for a pad SDL does not know, and a line it cannot use.
+  // A line of the player's own file, for a pad SDL does not know, and a line it cannot use. SDL
+  // takes a line only for the system it names, as in the community's files of mappings.
   const char* guid = "03000000aa5500000100000000000000";
   const std::filesystem::path file = p.game.root / "gamecontrollerdb.txt";
   std::ofstream(file) << "# my pad\n"
-                      << guid << ",My Pad,a:b0,b:b1,x:b2,y:b3,leftx:a0,lefty:a1,platform:Linux,\n"
+                      << guid << ",My Pad,a:b0,b:b1,x:b2,y:b3,leftx:a0,lefty:a1,platform:"
+                      << SDL_GetPlatform() << ",\n"
                       << "not a mapping\n";
   platform::Gamepads second(p.game.app);
   ASSERT_TRUE(second.start(file));

@@ -12,51 +12,70 @@ using ui::FontFace;
 struct Case {
   FontFace face;
   bool bold, italic;
-  const char* file;  // "" = none
+  std::filesystem::path file;  // empty = none
   bool addBold, addItalic;
 };
 
-void check(const std::set<std::string>& present, std::initializer_list<Case> cases) {
-  auto exists = [&](const std::filesystem::path& p) { return present.count(p.string()) != 0; };
+// The game's own files in "fonts"; the system's in folders of its own, named alike on every
+// system (each system's real folders are its own small file).
+const std::filesystem::path kOwn = "fonts";
+const SystemFontFolders kSystem{"named", "system"};
+
+void check(const std::set<std::filesystem::path>& present, std::initializer_list<Case> cases,
+           const SystemFontFolders& system = kSystem) {
+  auto exists = [&](const std::filesystem::path& p) { return present.count(p) != 0; };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.file) + (c.bold ? " bold" : "") + (c.italic ? " italic" : ""));
-    auto choice = chooseFontFile(c.face, c.bold, c.italic, "fonts", exists);
-    if (std::string(c.file).empty()) {
+    SCOPED_TRACE(c.file.string() + (c.bold ? " bold" : "") + (c.italic ? " italic" : ""));
+    auto choice = chooseFontFile(c.face, c.bold, c.italic, kOwn, system, exists);
+    if (c.file.empty()) {
       EXPECT_FALSE(choice);
       continue;
     }
     ASSERT_TRUE(choice);
-    EXPECT_EQ(choice->file.string(), c.file);
+    EXPECT_EQ(choice->file, c.file);
     EXPECT_EQ(choice->addBold, c.addBold);
     EXPECT_EQ(choice->addItalic, c.addItalic);
   }
 }
 
 TEST(FontFiles, TheGamesOwnFilesServeEachStyleWithTheBestFittingFile) {
-  check({"fonts/Title.ttf", "fonts/Body.ttf", "fonts/BodyBold.ttf", "fonts/Command.ttf",
-         "fonts/Heavy.ttf", "fonts/HeavyItalic.ttf"},
+  check({kOwn / "Title.ttf", kOwn / "Body.ttf", kOwn / "BodyBold.ttf", kOwn / "Command.ttf",
+         kOwn / "Heavy.ttf", kOwn / "HeavyItalic.ttf"},
         {
-            {FontFace::Title, true, false, "fonts/Title.ttf", false, false},
-            {FontFace::Body, false, false, "fonts/Body.ttf", false, false},
-            {FontFace::Body, true, false, "fonts/BodyBold.ttf", false, false},
-            {FontFace::Body, true, true, "fonts/BodyBold.ttf", false, true},
-            {FontFace::Command, false, false, "fonts/Command.ttf", false, false},
-            {FontFace::Command, true, false, "fonts/Command.ttf", true, false},
-            {FontFace::Heavy, true, true, "fonts/HeavyItalic.ttf", false, false},
-            {FontFace::Heavy, true, false, "fonts/Heavy.ttf", false, false},
+            {FontFace::Title, true, false, kOwn / "Title.ttf", false, false},
+            {FontFace::Body, false, false, kOwn / "Body.ttf", false, false},
+            {FontFace::Body, true, false, kOwn / "BodyBold.ttf", false, false},
+            {FontFace::Body, true, true, kOwn / "BodyBold.ttf", false, true},
+            {FontFace::Command, false, false, kOwn / "Command.ttf", false, false},
+            {FontFace::Command, true, false, kOwn / "Command.ttf", true, false},
+            {FontFace::Heavy, true, true, kOwn / "HeavyItalic.ttf", false, false},
+            {FontFace::Heavy, true, false, kOwn / "Heavy.ttf", false, false},
         });
 }
 
 TEST(FontFiles, MissingFilesFallBackToTheFacesOtherFileThenToSystemFontsThenToNothing) {
-  const std::string sys = "/usr/share/fonts/truetype/dejavu/";
-  check(
-      {"fonts/Body.ttf", sys + "DejaVuSerif-Bold.ttf", sys + "DejaVuSans-BoldOblique.ttf"},
-      {
-          {FontFace::Body, true, false, "fonts/Body.ttf", true, false},
-          {FontFace::Title, true, false, (sys + "DejaVuSerif-Bold.ttf").c_str(), false, false},
-          {FontFace::Heavy, true, true, (sys + "DejaVuSans-BoldOblique.ttf").c_str(), false, false},
-          {FontFace::Command, false, false, "", false, false},
-      });
+  const std::filesystem::path sys = kSystem.standIns;
+  // Linux's stand-ins (DejaVu) and Windows' (Times New Roman, Arial), each where its system has it.
+  check({kOwn / "Body.ttf", sys / "DejaVuSerif-Bold.ttf", sys / "DejaVuSans-BoldOblique.ttf"},
+        {
+            {FontFace::Body, true, false, kOwn / "Body.ttf", true, false},
+            {FontFace::Title, true, false, sys / "DejaVuSerif-Bold.ttf", false, false},
+            {FontFace::Heavy, true, true, sys / "DejaVuSans-BoldOblique.ttf", false, false},
+            {FontFace::Command, false, false, "", false, false},
+        });
+  check({sys / "times.ttf", sys / "timesbd.ttf", sys / "arial.ttf", sys / "arialbd.ttf"},
+        {
+            {FontFace::Title, true, false, sys / "timesbd.ttf", false, false},
+            {FontFace::Body, false, false, sys / "times.ttf", false, false},
+            {FontFace::Body, true, true, sys / "timesbd.ttf", false, true},
+            {FontFace::Command, true, false, sys / "arialbd.ttf", false, false},
+            {FontFace::Heavy, true, true, sys / "arialbd.ttf", false, true},
+        });
+  // A system without font folders (the browser) looks nowhere, not in the working folder.
+  check({"DejaVuSerif.ttf", "arialbd.ttf"},
+        {{FontFace::Body, false, false, "", false, false},
+         {FontFace::Heavy, true, false, "", false, false}},
+        SystemFontFolders{});
 }
 
 }  // namespace
@@ -66,11 +85,13 @@ namespace skarrow::platform {
 namespace {
 
 TEST(FontFiles, TheDesignedHeavyFaceIsUsedWhereTheSystemHasIt) {
-  check({"fonts/Heavy.ttf", "fonts/HeavyItalic.ttf",
-         "/usr/share/fonts/truetype/msttcorefonts/Arial_Black.ttf"},
-        {{FontFace::Heavy, true, true, "/usr/share/fonts/truetype/msttcorefonts/Arial_Black.ttf",
-          false, true},
-         {FontFace::Body, true, false, "", false, false}});
+  const std::filesystem::path named = kSystem.namedFaces;
+  // As Debian's core fonts name its file, and as Windows does.
+  for (const char* file : {"Arial_Black.ttf", "ariblk.ttf"}) {
+    check({kOwn / "Heavy.ttf", kOwn / "HeavyItalic.ttf", named / file},
+          {{FontFace::Heavy, true, true, named / file, false, true},
+           {FontFace::Body, true, false, "", false, false}});
+  }
 }
 
 }  // namespace
@@ -96,8 +117,7 @@ TEST(FontFiles, AFileThatWillNotOpenFallsBackAsAMissingOneDoes) {
   const ui::FontSpec body{ui::FontFace::Body, 12.0f, false};
   const ui::FontSpec bold{ui::FontFace::Body, 12.0f, true};
   ASSERT_NE(broken.open(body), nullptr);
-  EXPECT_EQ(broken.measure("Best Players", body).w,
-            whole.measure("Best Players", bold).w);
+  EXPECT_EQ(broken.measure("Best Players", body).w, whole.measure("Best Players", bold).w);
   EXPECT_NE(broken.open(body), nullptr);  // and again from what it remembers
 }
 
