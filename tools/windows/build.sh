@@ -27,7 +27,9 @@ done
 if ((${#missing[@]})); then
   step "installing ${missing[*]}"
   sudo=; [[ $(id -u) -eq 0 ]] || sudo=sudo
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  install() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; }
+  # The package lists of a machine set up long ago may name versions the archive no longer has.
+  install || { $sudo apt-get update -qq && install; }
 fi
 
 step "the SDL family for Windows"
@@ -52,9 +54,14 @@ bash "$here/check-imports.sh" "$build/skarrow.exe" "${runtime_dlls[@]}"
 
 step "the tests under wine"
 source "$here/wine-env.sh"
+# Whatever fails, the wine prefix and its server go with this script.
+trap wine_stop EXIT
 wine_start
 export WINEPATH="$(winepath -w "$prefix/bin");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
 ctest --test-dir "$build" -j"${JOBS:-2}" --output-on-failure --timeout 600
+# The tests need no display; the smoke test makes a prefix of its own on its virtual display.
+wine_stop
+unset WINEPREFIX WINEPATH
 
 step "the zip"
 stage=$out/stage
@@ -102,7 +109,6 @@ if [[ ${SKARROW_WINDOWS_SMOKE:-1} != 0 ]]; then
   step "the zip's game and the installer under wine"
   bash "$here/smoke.sh" "$zip_file" "$setup" "$out/smoke"
 fi
-wine_stop
 rm -rf "$stage"
 ls -l "$zip_file" "$setup"
 echo "Windows build done in $(( $(date +%s) - started )) s"

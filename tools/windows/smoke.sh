@@ -4,10 +4,14 @@
 #     the language chooser and the main menu and writes its settings beside the program; a game
 #     started there and saved in the shop (Save & Quit) leaves the saved game in Data, whole and
 #     in Windows' line ends; after a restart its code (SAV1) reads it back and the game resumes;
-#  2. the installer, silently (/S): the game, its Start menu entry and its entry in the list of
+#  2. a start that fails (SDL asked for a video driver it does not have) says why in a message
+#     box; once the box is closed with Enter the program ends with exit code 1;
+#  3. the installer, silently (/S): the game, its Start menu entry and its entry in the list of
 #     installed apps; the installed game reaches the main menu; the silent uninstaller removes
 #     the program and its entries and keeps the records.
-# Screenshots of each step go to OUT.
+# Screenshots of each step go to OUT. It runs in a wine prefix of its own, made once the virtual
+# display is up: wine sizes its desktop when the prefix starts, and a prefix started without a
+# display keeps a 1024×768 desktop on any display, so full screen would cover only that corner.
 #   smoke.sh ZIP SETUP.exe OUT
 # Needs wine, Xvfb, xdotool and ImageMagick (tools/windows/build.sh installs them).
 set -euo pipefail
@@ -15,8 +19,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 zip=$(realpath "$1"); setup=$(realpath "$2"); out=$3
 mkdir -p "$out" && out=$(cd "$out" && pwd)
 source "$here/wine-env.sh"
-own_prefix=
-if [[ -z ${WINEPREFIX:-} ]]; then own_prefix=1; wine_start; fi
 
 failures=0
 check() { # description, command
@@ -29,14 +31,17 @@ xvfb=$!
 game=
 cleanup() {
   [[ -n $game ]] && kill "$game" 2>/dev/null
+  wine_stop
   kill "$xvfb" 2>/dev/null || true
-  [[ -n $own_prefix ]] && wine_stop
+  wait "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "smoke: the virtual display did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 export SDL_AUDIODRIVER=dummy
+wine_start
 
 window() { xdotool search --onlyvisible --name '^Skarrow$' 2>/dev/null | head -n 1; }
 # Wine's windows on a display without a window manager get the keys only once focused.
@@ -83,6 +88,8 @@ start_game "$game_dir"
 first_start "$data"
 check "the zip's game writes its settings beside itself, in a folder named with accents" "[[ -f '$data/Settings' ]]"
 check "the zip's game reaches the main menu ($out/zip-main-menu.png)" "menu_shows zip-main-menu"
+check "in full screen its window covers the whole display" \
+  "xdotool getwindowgeometry \$(window) | grep -q 'Geometry: 1280x1024'"
 # A new game: the level message, then the shop; Esc there is Save & Quit.
 press key F1; sleep 12
 import -window root "$out/zip-shop.png"
@@ -111,7 +118,26 @@ check "after a restart the code SAV1 reads the saved game back and the shop save
 sleep 2
 quit_game
 
-# 2. The installer.
+# 2. A start that fails: the message box, then exit code 1 once it is closed. Nobody would click
+# it here, so it is closed with Enter, and the program is ended if it still runs after that.
+(cd "$game_dir" && SDL_VIDEODRIVER=no-such-driver exec wine skarrow.exe >"$out/failed-start.log" 2>&1) &
+game=$!
+for _ in $(seq 60); do [[ -n $(window) ]] && break; sleep 0.5; done
+sleep 1
+import -window root "$out/failed-start.png"
+# A light box in the middle of the black display, with the reason in it.
+check "a failed start says why in a message box ($out/failed-start.png)" \
+  "[[ -n \$(window) ]] && grep -q 'Skarrow cannot start: ' '$out/failed-start.log' && \
+   [[ \$(convert '$out/failed-start.png' -gravity center -crop 400x60+0+0 +repage -colorspace gray \
+        -format '%[fx:mean>0.8]' info:) = 1 ]]"
+press key Return
+ended=
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || { ended=1; break; }; sleep 0.2; done
+status=0; [[ -n $ended ]] && { wait "$game" || status=$?; } || { kill "$game"; wait "$game" 2>/dev/null || true; }
+game=
+check "closing the box ends the program with exit code 1" "[[ -n '$ended' && $status -eq 1 ]]"
+
+# 3. The installer.
 wine "$setup" /S
 installed=$(find "$WINEPREFIX/drive_c/users" -type d -path '*/AppData/Local/Programs/Skarrow' | head -1)
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Skarrow'

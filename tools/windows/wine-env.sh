@@ -11,5 +11,6 @@ wine_start() {
 wine_stop() {
   [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] || return 0
   wineserver -k </dev/null >/dev/null 2>&1 || true
+  wineserver -w </dev/null >/dev/null 2>&1 || true  # until it and its programs have ended
   rm -rf "$WINEPREFIX"
 }
