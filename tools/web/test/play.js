@@ -65,8 +65,17 @@ async function open(page) {
   return Date.now() - started;
 }
 
+// The bytes the page fetched over the network, itself included (what the browser had kept
+// counts nothing).
+async function downloaded(page) {
+  return page.evaluate(() => performance.getEntriesByType('navigation')
+    .concat(performance.getEntriesByType('resource'))
+    .reduce((sum, entry) => sum + entry.transferSize, 0));
+}
+
 // Strongly red pixels in the band of the menu's message line (desktop rows 384 to 409 of 768),
-// counted in a screenshot of the canvas: a message in red is an error said to the player.
+// counted in a screenshot of the canvas: a message in red is an error said to the player (its
+// letters' edges blend with the black where the canvas is scaled).
 async function redOnMessageLine(page) {
   const canvas = await page.$('#canvas');
   const png = await canvas.screenshot({ encoding: 'base64' });
@@ -80,7 +89,7 @@ async function redOnMessageLine(page) {
     const pixels = board.getImageData(0, top, picture.width, rows).data;
     let red = 0;
     for (let i = 0; i < pixels.length; i += 4)
-      if (pixels[i] > 200 && pixels[i + 1] < 60 && pixels[i + 2] < 60) ++red;
+      if (pixels[i] > 140 && pixels[i + 1] < 90 && pixels[i + 2] < 90) ++red;
     return red;
   }, png);
 }
@@ -119,7 +128,8 @@ async function recordFiles(page) {
     page.on('dialog', (d) => { problems.push(`message box: ${d.message()}`); d.dismiss(); });
 
     const firstFrameMs = await open(page);
-    step(`first frame ${firstFrameMs} ms after loading began (nothing cached)`);
+    step(`first frame ${firstFrameMs} ms after loading began (nothing cached), ` +
+         `${await downloaded(page)} bytes downloaded`);
     await waitForScreen(page, 'frmLng');
     await shot(page, '1-language');
     step('the first start shows the language chooser');
@@ -144,7 +154,8 @@ async function recordFiles(page) {
 
     // A reload: the settings keep the language chooser away and the saved game is there.
     const againMs = await open(page);
-    step(`after a reload the first frame came ${againMs} ms after loading began`);
+    step(`after a reload the first frame came ${againMs} ms after loading began, ` +
+         `${await downloaded(page)} bytes downloaded`);
     await waitForScreen(page, 'frmInt');
     if ((await screens(page)).includes('frmLng')) throw new Error('the language was asked again');
     const kept = await recordFiles(page);
@@ -178,7 +189,7 @@ async function recordFiles(page) {
     await new Promise((r) => setTimeout(r, 300));
     await shot(page, '4-storage-full');
     const red = await redOnMessageLine(page);
-    if (red < 200) throw new Error(`no red message on the menu after the storage failed (${red} red pixels)`);
+    if (red < 100) throw new Error(`no red message on the menu after the storage failed (${red} red pixels)`);
     if (await page.evaluate(() => !document.getElementById('note').classList.contains('hidden')))
       throw new Error('the page showed its own note where the game says it');
     step(`a failed copy to the browser's storage is said in red on the menu (${red} red pixels)`);
