@@ -91,6 +91,24 @@ TEST_F(PadWakerTest, InputArrivingWithANewListOfFilesStillWakes) {
   }
 }
 
+// A press on a pad that the new list leaves out (its file gone from SDL's list as the press
+// came): the file is read before it is let go, so the press still wakes the loop. A FIFO keeps
+// what was written when it is closed and opened again, as a pad's device file does not; a file
+// dropped from the list is never opened again, so here the press is either read or lost.
+TEST_F(PadWakerTest, APressOnAFileLeftOutOfTheNewListStillWakes) {
+  PadWaker waker;
+  for (int i = 0; i < 20; ++i) {
+    const std::string old = device("old" + std::to_string(i)), next = device("new" + std::to_string(i));
+    const int pad = plugIn(old);
+    plugIn(next);
+    waker.watch({old});
+    settle();
+    report(pad, "press");
+    waker.watch({next});  // the pipe and the device ready together
+    EXPECT_TRUE(woken(waker)) << "press " << i;
+  }
+}
+
 TEST_F(PadWakerTest, AFileThatHungUpIsNotWatchedAgainByItsPath) {
   PadWaker waker;
   const std::string path = device("event0");
