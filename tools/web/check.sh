@@ -31,7 +31,11 @@ server=$!
 player=
 # Nothing is left running: the server, and the test with the browser it started (a group of
 # its own, so a browser outliving a crashed test goes too).
-trap 'kill $server 2>/dev/null; [[ -z $player ]] || kill -- -$player 2>/dev/null; true' EXIT
+finish() {
+  kill "$server" 2>/dev/null || true
+  if [[ -n $player ]]; then kill -- "-$player" 2>/dev/null || true; fi
+}
+trap finish EXIT
 for _ in $(seq 50); do
   python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
   sleep 0.1
