@@ -2,8 +2,10 @@
 #include <cstring>
 
 #include "app/FrmInt.h"
+#include "app/RecordsNews.h"
 #include "app/ScreenshotNews.h"
 #include "platform/GameFiles.h"
+#include "platform/RecordsKeeping.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"
 #include "platform/StartFailure.h"
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
   sdl.useRecordsFolder(folders.records);
   Script script(app, sdl.audio(), std::move(folders));
   sdl.onScreenshotSaved([&script](const std::string& name) { tellScreenshotSaved(script, name); });
+  platform::onRecordsNotKept(
+      [&script](const std::vector<std::string>& names) { tellRecordsNotKept(script, names); });
   script.manualFolder = files.manual;
   app.dispatch([&] { startProgram(script); });
   sdl.run(app);

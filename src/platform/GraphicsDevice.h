@@ -6,4 +6,15 @@ namespace skarrow::platform {
 // only be emulated in software, slower and larger than SDL's own software renderer.
 bool graphicsDevicePresent();
 
+// Whether the window's first renderer is already the accelerated one. A program with a window of
+// its own starts in software, as a small dialog needs no GL context, and takes the accelerated
+// one with the first full-screen layout; a browser's canvas keeps the kind of drawing context it
+// was first given, so a start in software would shut WebGL out for good.
+bool acceleratedFromTheStart();
+
+// Whether the window draws at the device's own pixels where a point is several of them (a
+// high-density screen): the browser's canvas does, so the page shows it sharp; a program with
+// a window of its own keeps the system's scaling.
+bool drawsAtDevicePixels();
+
 }  // namespace skarrow::platform

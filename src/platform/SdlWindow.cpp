@@ -44,14 +44,16 @@ SdlWindow::SdlWindow(const std::filesystem::path& picturesFolder, SdlFonts& font
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   window_.reset(SDL_CreateWindow("Skarrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  ui::kDesktopWidth, ui::kDesktopHeight,
-                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN));
+                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
+                                     (drawsAtDevicePixels() ? SDL_WINDOW_ALLOW_HIGHDPI : 0)));
   if (!window_) {
     error_ = SDL_GetError();
     return;
   }
   if (SurfacePtr icon = loadPng(picturesFolder / "Icon.png"))
     SDL_SetWindowIcon(window_.get(), icon.get());
-  if (!makeRenderer(false)) return;
+  triedAcceleration_ = acceleratedFromTheStart();
+  if (!makeRenderer(triedAcceleration_)) return;
   hand_ = makeHandCursor(picturesFolder);
   arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
 }
@@ -155,10 +157,11 @@ bool SdlWindow::presentWaitsForDisplay() const {
 
 // The processor time the program has used, all its threads: what a frame costs the machine,
 // whatever else runs, including the threads a renderer draws with (Mesa's software OpenGL
-// rasterises on threads of its own).
+// rasterises on threads of its own). A browser keeps no processor clock for a page: there the
+// wall time of its one thread stands for it.
 static double processCpuMs() {
   timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) clock_gettime(CLOCK_MONOTONIC, &t);
   return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 

@@ -51,10 +51,12 @@ echo "web build: game built after $((SECONDS - start)) s"
 mkdir -p "$out"
 cp "$build/skarrow.js" "$build/skarrow.wasm" "$out/"
 cp "$build/skarrow.html" "$out/index.html"
-python3 /usr/share/emscripten/tools/file_packager.py "$out/skarrow.data" --js-output="$out/data.js" \
-  --preload "$root/assets/pictures@/share/skarrow/pictures" "$root/assets/fonts@/share/skarrow/fonts" \
-  "$root/assets/sound@/share/skarrow/sound" --use-preload-cache --no-node --exclude '*.txt' \
-  >/dev/null
+# (Its reminder to link with FORCE_FILESYSTEM, which cmake/WebSdl.cmake does, is shown only
+# when it fails.)
+packed=$(python3 /usr/share/emscripten/tools/file_packager.py "$out/skarrow.data" \
+  --js-output="$out/data.js" --preload "$root/assets/pictures@/share/skarrow/pictures" \
+  "$root/assets/fonts@/share/skarrow/fonts" "$root/assets/sound@/share/skarrow/sound" \
+  --use-preload-cache --no-node --exclude '*.txt' 2>&1) || { echo "$packed" >&2; exit 1; }
 # The frame-pacing measure, as a page of its own (measure.html).
 cp "$build/skarrow_frame_pacing.js" "$build/skarrow_frame_pacing.wasm" "$out/"
 cp "$build/skarrow_frame_pacing.html" "$out/measure.html"

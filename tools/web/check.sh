@@ -8,9 +8,14 @@ out=$(realpath -m "${1:-$root/out/web}")
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/skarrow
 [[ -e $out/index.html ]] || { echo "web test: no $out/index.html; build it with tools/web/build.sh" >&2; exit 1; }
 
-if ! command -v chromium >/dev/null; then
-  [[ $(id -u) == 0 ]] || { echo "web test: chromium is missing" >&2; exit 1; }
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends chromium >/dev/null
+need=()
+command -v chromium >/dev/null || need+=(chromium)
+command -v node >/dev/null || need+=(nodejs)
+command -v npm >/dev/null || need+=(npm)
+command -v python3 >/dev/null || need+=(python3)
+if ((${#need[@]})); then
+  [[ $(id -u) == 0 ]] || { echo "web test: missing ${need[*]}: run as root once, or apt-get install them" >&2; exit 1; }
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${need[@]}" >/dev/null
 fi
 # puppeteer-core, at the version the test names, without the browser it would download.
 tests=$cache/web-test
@@ -23,10 +28,19 @@ fi
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out" >/dev/null 2>&1 &
 server=$!
-trap 'kill $server 2>/dev/null' EXIT
+player=
+# Nothing is left running: the server, and the test with the browser it started (a group of
+# its own, so a browser outliving a crashed test goes too).
+finish() {
+  kill "$server" 2>/dev/null || true
+  if [[ -n $player ]]; then kill -- "-$player" 2>/dev/null || true; fi
+}
+trap finish EXIT
 for _ in $(seq 50); do
   python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
   sleep 0.1
 done
 PUPPETEER_CORE=$tests/node_modules/puppeteer-core \
-  node "$root/tools/web/test/play.js" "http://127.0.0.1:$port/" "$out-shots"
+  setsid -w node "$root/tools/web/test/play.js" "http://127.0.0.1:$port/" "$out-shots" &
+player=$!
+wait $player

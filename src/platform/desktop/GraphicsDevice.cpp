@@ -13,4 +13,8 @@ bool graphicsDevicePresent() {
   return false;
 }
 
+bool acceleratedFromTheStart() { return false; }
+
+bool drawsAtDevicePixels() { return false; }
+
 }  // namespace skarrow::platform

@@ -7,4 +7,8 @@ namespace skarrow::platform {
 // pixel: WebGL is always the better choice.
 bool graphicsDevicePresent() { return true; }
 
+bool acceleratedFromTheStart() { return true; }
+
+bool drawsAtDevicePixels() { return true; }
+
 }  // namespace skarrow::platform

@@ -65,6 +65,35 @@ async function open(page) {
   return Date.now() - started;
 }
 
+// The bytes the page fetched over the network, itself included (what the browser had kept
+// counts nothing).
+async function downloaded(page) {
+  return page.evaluate(() => performance.getEntriesByType('navigation')
+    .concat(performance.getEntriesByType('resource'))
+    .reduce((sum, entry) => sum + entry.transferSize, 0));
+}
+
+// Strongly red pixels in the band of the menu's message line (desktop rows 384 to 409 of 768),
+// counted in a screenshot of the canvas: a message in red is an error said to the player (its
+// letters' edges blend with the black where the canvas is scaled).
+async function redOnMessageLine(page) {
+  const canvas = await page.$('#canvas');
+  const png = await canvas.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (data) => {
+    const picture = new Image();
+    picture.src = 'data:image/png;base64,' + data;
+    await picture.decode();
+    const top = Math.floor(picture.height * 384 / 768), rows = Math.ceil(picture.height * 25 / 768);
+    const board = new OffscreenCanvas(picture.width, picture.height).getContext('2d');
+    board.drawImage(picture, 0, 0);
+    const pixels = board.getImageData(0, top, picture.width, rows).data;
+    let red = 0;
+    for (let i = 0; i < pixels.length; i += 4)
+      if (pixels[i] > 140 && pixels[i + 1] < 90 && pixels[i + 2] < 90) ++red;
+    return red;
+  }, png);
+}
+
 async function recordFiles(page) {
   return page.evaluate(() => {
     const folder = '/libsdl/Skarrow/Skarrow/Data';
@@ -85,8 +114,12 @@ async function recordFiles(page) {
   });
   try {
     const page = await browser.newPage();
+    let storageFull = false;  // the test made the browser's storage fail on purpose
+    const gameSaid = [];
     page.on('console', (m) => {
-      if (m.type() === 'error') problems.push(`console: ${m.text()}`);
+      if (m.type() === 'error' && !(storageFull && /could not be kept/.test(m.text())))
+        problems.push(`console: ${m.text()}`);
+      gameSaid.push(m.text());
       if (process.env.WEB_TEST_VERBOSE) console.log(`page ${m.type()}: ${m.text()}`);
     });
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
@@ -95,7 +128,8 @@ async function recordFiles(page) {
     page.on('dialog', (d) => { problems.push(`message box: ${d.message()}`); d.dismiss(); });
 
     const firstFrameMs = await open(page);
-    step(`first frame ${firstFrameMs} ms after loading began (nothing cached)`);
+    step(`first frame ${firstFrameMs} ms after loading began (nothing cached), ` +
+         `${await downloaded(page)} bytes downloaded`);
     await waitForScreen(page, 'frmLng');
     await shot(page, '1-language');
     step('the first start shows the language chooser');
@@ -115,10 +149,13 @@ async function recordFiles(page) {
     if (!saved.includes('SavedGame1') || !saved.includes('Settings'))
       throw new Error(`after Save & Quit the records folder holds: ${saved.join(', ')}`);
     step(`saved: ${saved.join(', ')}`);
+    const redWhenKept = await redOnMessageLine(page);
+    if (redWhenKept > 50) throw new Error(`a saved game was told in red (${redWhenKept} red pixels)`);
 
     // A reload: the settings keep the language chooser away and the saved game is there.
     const againMs = await open(page);
-    step(`after a reload the first frame came ${againMs} ms after loading began`);
+    step(`after a reload the first frame came ${againMs} ms after loading began, ` +
+         `${await downloaded(page)} bytes downloaded`);
     await waitForScreen(page, 'frmInt');
     if ((await screens(page)).includes('frmLng')) throw new Error('the language was asked again');
     const kept = await recordFiles(page);
@@ -130,6 +167,32 @@ async function recordFiles(page) {
     const said = await page.$eval('#status', (e) => e.textContent);
     if (!/ended/.test(said)) throw new Error(`the page says "${said}" after the game ended`);
     step('quitting ends on a page that offers to play again');
+
+    // The browser's storage refuses the copy (full, or switched off): the game says the game
+    // could not be saved, in red on the menu's message line, as for a full disk.
+    await open(page);
+    await waitForScreen(page, 'frmMnu');
+    storageFull = true;
+    await page.evaluate(() => {
+      IDBFS.storeRemoteEntry = (store, path, entry, callback) =>
+        callback(new DOMException('The quota has been exceeded.', 'QuotaExceededError'));
+    });
+    await pressUntil(page, 'F1', 'frmShp');
+    await new Promise((r) => setTimeout(r, 1500));
+    await press(page, 'Escape');  // Save & Quit
+    await waitForScreen(page, 'frmShp', true);
+    const toldAt = Date.now() + 30000;
+    while (!gameSaid.some((t) => /not kept: SavedGame/.test(t))) {
+      if (Date.now() > toldAt) throw new Error('the game never heard that the storage failed');
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    await new Promise((r) => setTimeout(r, 300));
+    await shot(page, '4-storage-full');
+    const red = await redOnMessageLine(page);
+    if (red < 100) throw new Error(`no red message on the menu after the storage failed (${red} red pixels)`);
+    if (await page.evaluate(() => !document.getElementById('note').classList.contains('hidden')))
+      throw new Error('the page showed its own note where the game says it');
+    step(`a failed copy to the browser's storage is said in red on the menu (${red} red pixels)`);
   } catch (e) {
     problems.push(`failed: ${e.message}`);
   } finally {

@@ -1,0 +1,47 @@
+#include "app/RecordsNews.h"
+
+#include <algorithm>
+
+#include "app/FrmMnu.h"
+#include "app/MessageLine.h"
+#include "records/DataFolder.h"
+#include "records/SavedGame.h"
+#include "script/Script.h"
+
+namespace skarrow {
+namespace {
+
+constexpr int kGameNotSavedText = 160;
+constexpr int kBestPlayersNotSavedText = 170;
+constexpr int kSettingsNotSavedText = 150;
+
+bool isSavedGame(const std::string& name) {
+  for (int place = 1; place <= kSavingPlaces; ++place)
+    if (savedGameFile({}, place) == name) return true;
+  return false;
+}
+
+}  // namespace
+
+void tellRecordsNotKept(Script& script, const std::vector<std::string>& names) {
+  const auto named = [&names](std::string_view file) {
+    return std::find(names.begin(), names.end(), file) != names.end();
+  };
+  const bool bestPlayers = named(kBestPlayersFile);
+  if (bestPlayers) script.bestPlayersUnsaved = true;
+  int text = 0;
+  if (std::any_of(names.begin(), names.end(), isSavedGame))
+    text = kGameNotSavedText;
+  else if (bestPlayers)
+    text = kBestPlayersNotSavedText;
+  else if (named(kSettingsFile))
+    text = kSettingsNotSavedText;
+  if (text == 0) return;
+  const FrmMnu* menu = script.app.find<FrmMnu>();
+  if (menu && menu->visible())
+    showMessage(script, script.loadText(text), true);
+  else
+    script.app.showNotice(script.loadText(text));
+}
+
+}  // namespace skarrow

@@ -1,0 +1,32 @@
+#include "platform/RecordsKeeping.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <sstream>
+#include <utility>
+
+namespace skarrow::platform {
+namespace {
+
+RecordsNotKept& listener() {
+  static RecordsNotKept tell;
+  return tell;
+}
+
+}  // namespace
+
+void onRecordsNotKept(RecordsNotKept tell) { listener() = std::move(tell); }
+
+}  // namespace skarrow::platform
+
+// Called by the page (tools/web/records.js) between two frames when copying the records out to
+// the browser's storage failed: the names, separated by spaces, of the records written since the
+// last copy that succeeded.
+extern "C" EMSCRIPTEN_KEEPALIVE void skarrow_records_not_kept(const char* names) {
+  std::fprintf(stderr, "Skarrow: records not kept: %s\n", names ? names : "");
+  std::vector<std::string> list;
+  std::istringstream words(names ? names : "");
+  for (std::string name; words >> name;) list.push_back(name);
+  if (!list.empty() && skarrow::platform::listener()) skarrow::platform::listener()(list);
+}
