@@ -1,17 +1,9 @@
 #include "platform/GraphicsDevice.h"
 
-#include <filesystem>
-#include <system_error>
-
 namespace skarrow::platform {
 
-// A machine without a graphics device node (a virtual display, a container) has no GPU to offer.
-bool graphicsDevicePresent() {
-  std::error_code ignored;
-  for (const char* node : {"/dev/dri", "/dev/nvidia0"})
-    if (std::filesystem::exists(node, ignored)) return true;
-  return false;
-}
+// Whether a graphics device is there to draw with is the system's own question
+// (platform/linux/GraphicsDevicePresent.cpp, platform/windows/...).
 
 bool acceleratedFromTheStart() { return false; }
 
