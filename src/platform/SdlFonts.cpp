@@ -34,20 +34,21 @@ SdlFonts::~SdlFonts() {
 
 namespace {
 
-// With a text shaper (HarfBuzz) in SDL_ttf, letters are kept apart by zero-width non-joiners
-// between them. Without one (the browser's and Windows' SDL_ttf) nothing joins letters, and the
-// non-joiner would be drawn as a missing glyph's box: the text goes as it is, without kerning. Only a
-// build with a shaper accepts a text direction (4: left to right, the default).
-bool shaperPresent() {
-  static const bool present = TTF_SetDirection(4) == 0;
-  return present;
-}
-
+// With a text shaper, letters are kept apart by zero-width non-joiners between them. Without one
+// nothing joins letters, and the non-joiner would be drawn as a missing glyph's box: the text goes
+// as it is, without kerning.
 std::string shapedText(std::string_view utf8) {
-  return shaperPresent() ? lettersApart(utf8) : std::string(utf8);
+  return textShaperPresent() ? lettersApart(utf8) : std::string(utf8);
 }
 
 }  // namespace
+
+// SDL_ttf built without HarfBuzz (the browser's and Windows') reports its version as 0.0.0.
+bool textShaperPresent() {
+  int major = 0, minor = 0, patch = 0;
+  TTF_GetHarfBuzzVersion(&major, &minor, &patch);
+  return major != 0 || minor != 0 || patch != 0;
+}
 
 TTF_Font* SdlFonts::open(const ui::FontSpec& font) {
   if (!ready_ || font.pixelSize() <= 0) return nullptr;
@@ -65,7 +66,7 @@ TTF_Font* SdlFonts::open(const ui::FontSpec& font) {
       int style =
           (choice->addBold ? TTF_STYLE_BOLD : 0) | (choice->addItalic ? TTF_STYLE_ITALIC : 0);
       TTF_SetFontStyle(opened.get(), style);
-      if (!shaperPresent()) TTF_SetFontKerning(opened.get(), 0);
+      if (!textShaperPresent()) TTF_SetFontKerning(opened.get(), 0);
       break;
     }
     unreadable_.insert(utf8Of(choice->file));

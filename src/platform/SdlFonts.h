@@ -12,6 +12,9 @@
 
 namespace skarrow::platform {
 
+// Whether SDL_ttf shapes text (HarfBuzz), joining letters where a font says so.
+bool textShaperPresent();
+
 // The game's type faces, opened with SDL_ttf from the program's font folder (see FontFiles).
 // Fonts are opened on first use and kept per face, pixel size and style. A file that cannot be
 // opened counts as missing. Without any usable file for a face, its texts measure as nothing and

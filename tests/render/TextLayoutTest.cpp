@@ -58,14 +58,10 @@ TEST(TextLayout, LettersAreKeptApartExceptAcrossSpacesAndCombiningMarks) {
 
 // The commands' face joins "oe" into one letter, which turned "Echoes" into "Echœs". Only an
 // SDL_ttf with a text shaper (HarfBuzz) joins letters at all; one without (the Windows and browser
-// builds') draws them apart anyway, and has nothing here to keep apart. Only a build with a shaper
-// accepts a text direction (4: left to right).
+// builds') draws them apart anyway, and has nothing here to keep apart.
 TEST(TextLayout, TextIsMeasuredAndDrawnWithoutTheFontsLigatures) {
+  if (!textShaperPresent()) GTEST_SKIP() << "this SDL_ttf has no text shaper, so no font joins letters";
   ASSERT_EQ(TTF_Init(), 0);
-  if (TTF_SetDirection(4) != 0) {
-    TTF_Quit();
-    GTEST_SKIP() << "this SDL_ttf has no text shaper, so no font joins letters";
-  }
   {
     SdlFonts fonts(testing::gameFontsFolder());
     TTF_Font* command = fonts.open({ui::FontFace::Command, 24, false, false});
