@@ -14,8 +14,8 @@ play_packages=(cmake g++ make pkg-config
 # Everything else a developer runs: tests and benchmarks, the art and sound tools, the manual's
 # check (poppler-utils), the fonts the game's own are checked against, the desktop files' checks,
 # the Debian package and lintian, the virtual display and screenshots, clang for the fuzzers and
-# sanitizers.
-develop_packages=(libgtest-dev libgmock-dev libbenchmark-dev
+# sanitizers, ccache so that a rebuild (by hand or in CI) compiles only what changed.
+develop_packages=(libgtest-dev libgmock-dev libbenchmark-dev ccache
                   python3-numpy python3-pil python3-fonttools poppler-utils
                   desktop-file-utils appstream
                   dpkg-dev debhelper lintian xvfb xdotool imagemagick
