@@ -3,11 +3,7 @@
 # each of the three languages: the menu and a section in play whole, the dialogs cut to their own
 # 512 x 384 (the code entry with the menu's message line under it). Usage: make_screenshots.sh [build]
 set -e
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-build="${1:-$root/build}"
-shots="$(mktemp -d)"
-trap 'rm -rf "$shots"' EXIT
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/tests/skarrow_screenshots" "$shots" >/dev/null
+. "$(dirname "$0")/../screenshots/shoot.sh"
 mkdir -p "$root/docs/manual/screens"
 /usr/bin/python3 - "$shots" "$root/docs/manual/screens" <<'PY'
 import glob, os, sys
