@@ -250,4 +250,12 @@ void showMessage(Script& script, const std::string& text, bool error) {
   script.screen<FrmMnu>().showMessage(text, error);
 }
 
+void tellPlayer(Script& script, const std::string& text, bool error) {
+  const FrmMnu* menu = script.app.find<FrmMnu>();
+  if (menu && menu->visible())
+    showMessage(script, text, error);
+  else
+    script.app.showNotice(text);
+}
+
 }  // namespace skarrow

@@ -10,4 +10,9 @@ class Script;
 // one at once and gets its own five seconds.
 void showMessage(Script& script, const std::string& text, bool error);
 
+// News that can come at any moment (a screenshot saved, a record not kept): on the menu's message
+// line while the menu shows, else in the brief notice the platform draws over the screens, which
+// changes nothing of the game.
+void tellPlayer(Script& script, const std::string& text, bool error);
+
 }  // namespace skarrow

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/FrmMnu.h"
 #include "app/MessageLine.h"
 #include "records/DataFolder.h"
 #include "records/SavedGame.h"
@@ -36,12 +35,7 @@ void tellRecordsNotKept(Script& script, const std::vector<std::string>& names) {
     text = kBestPlayersNotSavedText;
   else if (named(kSettingsFile))
     text = kSettingsNotSavedText;
-  if (text == 0) return;
-  const FrmMnu* menu = script.app.find<FrmMnu>();
-  if (menu && menu->visible())
-    showMessage(script, script.loadText(text), true);
-  else
-    script.app.showNotice(script.loadText(text));
+  if (text != 0) tellPlayer(script, script.loadText(text), true);
 }
 
 }  // namespace skarrow

@@ -36,6 +36,27 @@ FramePacer pacerFor(MotionMode motion, const SdlWindow& window) {
   return FramePacer(motion, refreshRateOr60(window.refreshHz()), window.presentWaitsForDisplay());
 }
 
+LoopHooks windowHooks(const ui::Clock& clock, ui::App& app, SdlWindow& window, MotionMode motion,
+                      FrameObserver onFrame) {
+  return {[&clock] { return clock.nowMsFine(); },
+          [&app, &window, motion]() -> std::optional<FramePacer> {
+            if (!window.sync(app)) return std::nullopt;
+            return pacerFor(motion, window);
+          },
+          [&clock, &app, &window, onFrame = std::move(onFrame)](std::optional<double> motionAt) {
+            const double cost = window.present(app, motionAt);
+            if (onFrame) onFrame({clock.nowMsFine(), motionAt, cost});
+            return cost;
+          }};
+}
+
+EventResult takeEvent(const SDL_Event& event, Gamepads& pads, DesktopKeys& keys, ui::App& app,
+                      const PointerMap& toDesktop,
+                      const std::function<void(DesktopAction)>& onDesktopKey) {
+  if (pads.take(event)) return EventResult::Handled;
+  return routeEvent(event, keys, app, toDesktop, onDesktopKey);
+}
+
 EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap& toDesktop) {
   switch (event.type) {
     case SDL_QUIT:

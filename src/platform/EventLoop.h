@@ -37,6 +37,10 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
 
 // The frame pacing for `motion` on the window's display.
 FramePacer pacerFor(MotionMode motion, const SdlWindow& window);
+// What a loop pass does with the window: the clock it reads, the window following the screens
+// (a new pacing when its display changed), and a frame drawn and told to `onFrame`.
+LoopHooks windowHooks(const ui::Clock& clock, ui::App& app, SdlWindow& window, MotionMode motion,
+                      FrameObserver onFrame);
 
 // What one SDL event means for the loop.
 enum class EventResult { Handled, Redraw, Quit };
@@ -49,5 +53,9 @@ EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap&
 EventResult routeEvent(const SDL_Event& event, DesktopKeys& keys, ui::App& app,
                        const PointerMap& toDesktop,
                        const std::function<void(DesktopAction)>& onDesktopKey);
+// As routeEvent, after the gamepads have taken theirs.
+EventResult takeEvent(const SDL_Event& event, Gamepads& pads, DesktopKeys& keys, ui::App& app,
+                      const PointerMap& toDesktop,
+                      const std::function<void(DesktopAction)>& onDesktopKey);
 
 }  // namespace skarrow::platform

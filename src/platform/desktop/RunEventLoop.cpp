@@ -20,17 +20,7 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
   app.setDrawsBetweenTicks(motion == MotionMode::Smooth);
   bool quit = false;
   LoopPass pass(pacerFor(motion, window));
-  const LoopHooks hooks{
-      [&] { return clock.nowMsFine(); },
-      [&]() -> std::optional<FramePacer> {
-        if (!window.sync(app)) return std::nullopt;
-        return pacerFor(motion, window);
-      },
-      [&](std::optional<double> motionAt) {
-        const double cost = window.present(app, motionAt);
-        if (onFrame) onFrame({clock.nowMsFine(), motionAt, cost});
-        return cost;
-      }};
+  const LoopHooks hooks = windowHooks(clock, app, window, motion, onFrame);
   while (!quit && !app.finished()) {
     int timeout = pass.run(app, hooks);
     if (app.finished()) break;
@@ -41,8 +31,7 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
     bool got =
         timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
     while (got && !quit) {
-      EventResult result = pads.take(event) ? EventResult::Handled
-                                            : routeEvent(event, keys, app, toDesktop, onDesktopKey);
+      const EventResult result = takeEvent(event, pads, keys, app, toDesktop, onDesktopKey);
       if (result == EventResult::Quit) quit = true;
       if (result == EventResult::Redraw) pass.wantRedraw();
       got = SDL_PollEvent(&event) != 0;

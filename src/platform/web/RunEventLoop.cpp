@@ -26,12 +26,9 @@ EM_JS(void, tellPageScreens, (const char* names), {
 // Everything the loop keeps between the browser's frames.
 struct WebLoop {
   ui::App& app;
-  const ui::Clock& clock;
-  SdlWindow& window;
   DesktopControls& controls;
   Gamepads& pads;
-  MotionMode motion;
-  FrameObserver onFrame;
+  SdlWindow& window;
   LoopPass pass;
   LoopHooks hooks;
   DesktopKeys keys;
@@ -53,9 +50,7 @@ void takeEvents(WebLoop& web) {
   const auto onDesktopKey = [&web](DesktopAction action) { web.controls.act(action, web.app); };
   SDL_Event event;
   while (!web.quit && SDL_PollEvent(&event) != 0) {
-    const EventResult result = web.pads.take(event)
-                                   ? EventResult::Handled
-                                   : routeEvent(event, web.keys, web.app, toDesktop, onDesktopKey);
+    const EventResult result = takeEvent(event, web.pads, web.keys, web.app, toDesktop, onDesktopKey);
     if (result == EventResult::Quit) web.quit = true;
     if (result == EventResult::Redraw) web.pass.wantRedraw();
   }
@@ -88,18 +83,8 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
   app.setDrawsBetweenTicks(motion == MotionMode::Smooth);
   // Lives as long as the page. Everything it refers to stays too: simulating an endless loop
   // leaves the callers' frames in place and never returns to them.
-  auto* web = new WebLoop{app, clock, window, controls, pads, motion, onFrame,
-                          LoopPass(pacerFor(motion, window)), {}, {}, false, {}};
-  web->hooks = {[web] { return web->clock.nowMsFine(); },
-                [web]() -> std::optional<FramePacer> {
-                  if (!web->window.sync(web->app)) return std::nullopt;
-                  return pacerFor(web->motion, web->window);
-                },
-                [web](std::optional<double> motionAt) {
-                  const double cost = web->window.present(web->app, motionAt);
-                  if (web->onFrame) web->onFrame({web->clock.nowMsFine(), motionAt, cost});
-                  return cost;
-                }};
+  auto* web = new WebLoop{app, controls, pads, window, LoopPass(pacerFor(motion, window)),
+                          windowHooks(clock, app, window, motion, onFrame), {}, false, {}};
   emscripten_set_main_loop_arg(frame, web, 0, 1);
 }
 
