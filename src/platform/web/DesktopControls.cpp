@@ -7,6 +7,7 @@
 
 #include "platform/PicturesFolder.h"
 #include "platform/SdlWindow.h"
+#include "records/LocalTime.h"
 
 namespace skarrow::platform {
 namespace {
@@ -49,12 +50,12 @@ void DesktopControls::takeScreenshot(const ui::App& app) {
   const std::time_t now = std::time(nullptr);
   SurfacePtr picture = window_.captureDesktop(app);
   std::optional<std::string> png = picture ? encodePng(picture.get()) : std::nullopt;
-  std::tm local{};
-  if (!png || !localtime_r(&now, &local)) {
+  const std::optional<std::tm> local = localTimeOf(now);
+  if (!png || !local) {
     std::fprintf(stderr, "Skarrow: the screenshot could not be taken: %s\n", SDL_GetError());
     return;
   }
-  offerDownload(screenshotName(local, 1).c_str(),
+  offerDownload(screenshotName(*local, 1).c_str(),
                 reinterpret_cast<const unsigned char*>(png->data()), static_cast<int>(png->size()));
 }
 
