@@ -40,7 +40,9 @@ LoopHooks windowHooks(const ui::Clock& clock, ui::App& app, SdlWindow& window, M
                       FrameObserver onFrame) {
   return {[&clock] { return clock.nowMsFine(); },
           [&app, &window, motion]() -> std::optional<FramePacer> {
-            if (!window.sync(app)) return std::nullopt;
+            const bool changed = window.sync(app);
+            app.touch().setView(window.touchView());
+            if (!changed) return std::nullopt;
             return pacerFor(motion, window);
           },
           [&clock, &app, &window, onFrame = std::move(onFrame)](std::optional<double> motionAt) {
@@ -73,13 +75,14 @@ EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap&
       app.keyPress(event.text.text);
       break;
     case SDL_MOUSEMOTION: {
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger: its own events follow
       ui::Point p = pointer(toDesktop, event.motion.x, event.motion.y);
       app.mouseMove(p.x, p.y);
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
       ui::Point p = pointer(toDesktop, event.button.x, event.button.y);
       if (event.type == SDL_MOUSEBUTTONDOWN)
         app.mouseDown(p.x, p.y);
@@ -87,6 +90,15 @@ EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap&
         app.mouseUp(p.x, p.y);
       break;
     }
+    case SDL_FINGERDOWN:
+      app.touch().fingerDown(event.tfinger.fingerId, event.tfinger.x, event.tfinger.y);
+      break;
+    case SDL_FINGERMOTION:
+      app.touch().fingerMove(event.tfinger.fingerId, event.tfinger.x, event.tfinger.y);
+      break;
+    case SDL_FINGERUP:
+      app.touch().fingerUp(event.tfinger.fingerId, event.tfinger.x, event.tfinger.y);
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app.focusLost();
       return windowEvent(event.window);

@@ -47,7 +47,8 @@ enum class EventResult { Handled, Redraw, Quit };
 // Window coordinates of the pointer to desktop coordinates.
 using PointerMap = std::function<ui::Point(int x, int y)>;
 // Hands one SDL event to the App: keys as virtual key codes, typed text as key presses, the
-// left mouse button and the pointer on whole desktop pixels.
+// left mouse button and the pointer on whole desktop pixels, the fingers to the App's touch
+// controls (the pointer SDL makes of a finger is left out).
 EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap& toDesktop);
 // As deliverEvent, except that the platform's own keys go to `onDesktopKey` and never to the App.
 EventResult routeEvent(const SDL_Event& event, DesktopKeys& keys, ui::App& app,

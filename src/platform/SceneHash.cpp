@@ -84,6 +84,33 @@ void addItem(Hasher& h, const ui::Item& item) {
   }
 }
 
+// The fingers' controls: whether they show, where, and what the fingers hold.
+void addTouch(Hasher& h, const ui::TouchControls& touch) {
+  const bool play = touch.showsPlayControls();
+  h.add(play);
+  if (play) {
+    h.add(touch.view().width);
+    h.add(touch.view().height);
+    const std::optional<ui::Point> finger = touch.stickFinger();
+    h.add(finger.has_value());
+    if (finger) {
+      h.add(finger->x);
+      h.add(finger->y);
+    }
+    for (std::size_t b = 0; b < ui::kTouchButtons; ++b)
+      h.add(touch.pressed(static_cast<ui::TouchButton>(b)));
+    return;
+  }
+  const std::optional<ui::TouchControls::Grid> grid = touch.grid();
+  h.add(grid.has_value());
+  if (!grid) return;
+  h.add(grid->layout.area.w);
+  h.add(grid->layout.area.h);
+  h.add(grid->page);
+  h.add(grid->pressedKey);
+  h.add(grid->pressedTab);
+}
+
 }  // namespace
 
 uint64_t sceneHash(const ui::App& app) {
@@ -101,6 +128,7 @@ uint64_t sceneHash(const ui::App& app) {
     }
   }
   h.add(std::string_view(app.notice()));
+  addTouch(h, app.touch());
   return h.value();
 }
 

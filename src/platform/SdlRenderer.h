@@ -29,6 +29,9 @@ class SdlRenderer {
   // The App's notice in a dark box at the foot of the topmost screen; the window draws it over
   // each frame, and a screenshot leaves it out.
   void drawNotice(const ui::App& app, SDL_Point origin);
+  // The controls of the fingers, in the target's own pixels, once a finger has been used
+  // (platform/TouchDrawing.cpp); nothing otherwise.
+  void drawTouchControls(const ui::App& app);
 
   SDL_Renderer* target() const { return target_; }
   size_t cachedTexts() const { return texts_.size(); }
@@ -45,6 +48,9 @@ class SdlRenderer {
   void drawPlaceholder(const ui::Picture& picture, int x, int y);
   void drawShape(const ui::Shape& shape, SDL_Point at);
   void drawPictureBox(const ui::PictureBox& box, SDL_Point at, const SDL_Rect& clip);
+  void drawPlayControls(const ui::TouchControls& touch);
+  void drawKeyGrid(const ui::TouchControls::Grid& grid);
+  void drawTouchPicture(const char* name, const SDL_FRect& at, Uint8 alpha);
 
   SDL_Renderer* target_;
   bool software_ = false;

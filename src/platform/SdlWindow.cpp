@@ -189,6 +189,7 @@ double SdlWindow::present(const ui::App& app, std::optional<double> atMs) {
   }
   drawer_->draw(app, transform_.origin, atMs);
   drawer_->drawNotice(app, transform_.origin);
+  drawer_->drawTouchControls(app);
   // The whole frame's processor time, the present included (waiting for the display costs none).
   SDL_RenderPresent(renderer_.get());
   return elapsedMs();
@@ -217,6 +218,12 @@ SurfacePtr SdlWindow::captureDesktop(const ui::App& app) {
 
 ui::Point SdlWindow::toDesktop(int windowX, int windowY) const {
   return platform::toDesktop(transform_, windowX * pixelsPerPoint_, windowY * pixelsPerPoint_);
+}
+
+ui::TouchView SdlWindow::touchView() const {
+  int outW = 0, outH = 0;
+  if (!layout_ || !ok() || SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH) != 0) return {};
+  return touchViewOf(transformFor(*layout_, outW, outH), outW, outH);
 }
 
 void SdlWindow::setHandPointer(bool on) {

@@ -62,6 +62,8 @@ class SdlWindow {
   // A mouse position in window coordinates on the logical desktop.
   ui::Point toDesktop(int windowX, int windowY) const;
   void setHandPointer(bool on);
+  // The window's pixels and where the desktop lands in them, for the fingers and their controls.
+  ui::TouchView touchView() const;
 
  private:
   SDL_Rect displayBounds() const;

@@ -63,6 +63,12 @@ ViewTransform transformFor(const WindowLayout& layout, int outputW, int outputH)
   return {scale, {layout.view.x - marginX, layout.view.y - marginY}};
 }
 
+ui::TouchView touchViewOf(const ViewTransform& t, int outputW, int outputH) {
+  return {static_cast<float>(outputW), static_cast<float>(outputH),
+          {-t.origin.x * t.scale, -t.origin.y * t.scale, ui::kDesktopWidth * t.scale,
+           ui::kDesktopHeight * t.scale}};
+}
+
 ui::Point toDesktop(const ViewTransform& t, float pixelX, float pixelY) {
   return {pixelX / t.scale + t.origin.x, pixelY / t.scale + t.origin.y};
 }

@@ -7,6 +7,7 @@
 
 #include "ui/App.h"
 #include "ui/Geometry.h"
+#include "ui/TouchLayout.h"
 
 namespace skarrow::platform {
 
@@ -46,6 +47,8 @@ struct ViewTransform {
 
 // For a window whose drawable output is `outputW` x `outputH` pixels.
 ViewTransform transformFor(const WindowLayout& layout, int outputW, int outputH);
+// The window's pixels as the fingers know them: its size and where the desktop lands.
+ui::TouchView touchViewOf(const ViewTransform& t, int outputW, int outputH);
 // A window pixel back on the logical desktop.
 ui::Point toDesktop(const ViewTransform& t, float pixelX, float pixelY);
 

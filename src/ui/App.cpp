@@ -11,6 +11,7 @@ App::App(Clock& clock, TextMetrics& metrics, SystemDialogs& dialogs)
       dialogs_(dialogs),
       now_(clock.nowMs()),
       noticeEnd_(std::make_unique<Timer>(*this, "tmrNotice", kNoticeMs, false)),
+      touch_(std::make_unique<TouchControls>(*this)),
       pad_(std::make_unique<PadControl>(*this)) {
   noticeEnd_->onTick = [this] {
     noticeEnd_->stop();
@@ -90,6 +91,7 @@ void App::close(Screen& s) {
   for (auto& timer : s.timers_) timer->stop();
   if (lastActive_ == &s) lastActive_ = nullptr;
   pad_->forget(s);
+  touch_->forget(s);
   if (pressed_ && &pressed_->screen() == &s) pressed_ = nullptr;
   auto it = std::find_if(screens_.begin(), screens_.end(),
                          [&](const Entry& e) { return e.screen.get() == &s; });
@@ -205,6 +207,7 @@ void App::unregisterTimer(Timer* t) {
 }
 
 void App::keyDown(int key) {
+  touch_->otherInput();
   SKARROW_EVENT(if (Screen* s = activeScreen(); s && !pad_->keyDown(key)) s->keyDown(key));
 }
 

@@ -13,6 +13,7 @@
 #include "ui/Screen.h"
 #include "ui/Services.h"
 #include "ui/Timer.h"
+#include "ui/TouchControls.h"
 
 namespace skarrow::ui {
 
@@ -98,6 +99,9 @@ class App {
 
   // The gamepad's way through the screens; the platform hands it the pad's buttons.
   PadControl& pad() { return *pad_; }
+  // The fingers' way through the screens; the platform hands it the fingers.
+  TouchControls& touch() { return *touch_; }
+  const TouchControls& touch() const { return *touch_; }
 
   // A short line the platform draws over the screens for a few seconds (the news that a
   // screenshot was saved, where no screen of the game can say it). No screen hears of it, it
@@ -160,6 +164,7 @@ class App {
   Point lastMouse_{-1, -1};
   std::string notice_;
   std::unique_ptr<Timer> noticeEnd_;
+  std::unique_ptr<TouchControls> touch_;
   std::unique_ptr<PadControl> pad_;  // last: its timer leaves while the App is whole
 };
 

@@ -165,6 +165,7 @@ PadControl::Mode PadControl::modeOf(const Screen& screen) const {
 }
 
 void PadControl::press(PadButton button) {
+  app_.touch().otherInput();
   Screen* screen = app_.activeScreen();
   if (!screen) return;
   const bool revealing = !inUse_;

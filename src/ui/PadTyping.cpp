@@ -13,7 +13,15 @@ namespace {
 const char* const kCandidateName = "lblPadChr";
 const char* const kChevronNames[4] = {"linPadUp1", "linPadUp2", "linPadDn1", "linPadDn2"};
 
-// Splits UTF-8 text into its characters.
+std::vector<std::string> offered(const PadTyping& typing) {
+  std::vector<std::string> all;
+  for (const std::string& group : typing.groups)
+    for (std::string& c : charactersOf(group)) all.push_back(std::move(c));
+  return all;
+}
+
+}  // namespace
+
 std::vector<std::string> charactersOf(const std::string& text) {
   std::vector<std::string> out;
   for (size_t i = 0; i < text.size();) {
@@ -24,15 +32,6 @@ std::vector<std::string> charactersOf(const std::string& text) {
   }
   return out;
 }
-
-std::vector<std::string> offered(const PadTyping& typing) {
-  std::vector<std::string> all;
-  for (const std::string& group : typing.groups)
-    for (std::string& c : charactersOf(group)) all.push_back(std::move(c));
-  return all;
-}
-
-}  // namespace
 
 void offerNext(Screen& screen, int by) {
   const size_t count = offered(screen.pad.typing).size();

@@ -1,9 +1,15 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "ui/Services.h"
 
 namespace skarrow::ui {
 
 class Screen;
+
+// Splits UTF-8 text into its characters.
+std::vector<std::string> charactersOf(const std::string& text);
 
 // Typing with a gamepad into a screen's typing field (Screen::pad.typing): the character the pad
 // offers, how it changes, and how it is typed.

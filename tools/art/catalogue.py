@@ -46,4 +46,7 @@ def pictures():
     pics["HandPointer"] = (32, 32, True)
     pics["HiddenPicture"] = (1024, 768, False)
     pics["Icon"] = (64, 64, True)
+    for name, px in (("TouchStick", 256), ("TouchKnob", 128), ("TouchShoot", 160), ("TouchZap", 160),
+                     ("TouchPause", 128), ("TouchLeave", 128)):
+        pics[name] = (px, px, True)
     return pics

@@ -5,7 +5,7 @@
 set -e
 cd "$(dirname "$0")"
 PY=/usr/bin/python3
-for step in player vorlak objects items logo backgrounds shop ui icons hidden; do
+for step in player vorlak objects items logo backgrounds shop ui touch icons hidden; do
     echo "art: $step"
     "$PY" "$step.py"
 done

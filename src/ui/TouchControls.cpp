@@ -1,0 +1,295 @@
+#include "ui/TouchControls.h"
+
+#include <algorithm>
+
+#include "ui/App.h"
+#include "ui/KeyCodes.h"
+#include "ui/PadTyping.h"
+#include "ui/Screen.h"
+
+namespace skarrow::ui {
+namespace {
+
+// The arrows as bits, and the arrows each of the eight directions holds, as the keys would.
+constexpr unsigned kUp = 1, kRight = 2, kDown = 4, kLeft = 8;
+constexpr unsigned kArrowsOf[8] = {kUp, kUp | kRight, kRight, kDown | kRight,
+                                   kDown, kDown | kLeft, kLeft, kUp | kLeft};
+constexpr struct {
+  unsigned bit;
+  int key;
+} kArrowKeys[] = {{kUp, keys::kUp}, {kRight, keys::kRight}, {kDown, keys::kDown},
+                  {kLeft, keys::kLeft}};
+
+int keyOf(TouchButton b) {
+  switch (b) {
+    case TouchButton::Shoot:
+      return keys::kSpace;
+    case TouchButton::Zap:
+      return keys::kEnter;
+    case TouchButton::Pause:
+      return keys::letter('P');
+    case TouchButton::Leave:
+      return keys::kEscape;
+  }
+  return 0;
+}
+
+// A finger lands on a control a little beyond its drawn edge: thumbs are wide.
+constexpr float kStickReach = 1.35f;
+constexpr float kButtonReach = 1.2f;
+
+// A screen that waits for a key and has nothing to click: a tap is its Space.
+bool waitsForKey(const Screen& s) {
+  return !s.pad.play && !s.pad.typing.field && PadControl::commandsOf(s).empty();
+}
+
+bool clickableAt(const Screen& s, Point desktop) {
+  const Item* item = s.itemAt(desktop.x - s.position().x, desktop.y - s.position().y);
+  return item && item->onClick;
+}
+
+std::string tabLabel(const std::string& group) {
+  std::string label;
+  int n = 0;
+  for (const std::string& c : charactersOf(group)) {
+    if (c == " ") continue;
+    label += c;
+    if (++n == 3) break;
+  }
+  return label;
+}
+
+}  // namespace
+
+TouchControls::TouchControls(App& app) : app_(app) {}
+
+Screen* TouchControls::playScreen() const {
+  Screen* s = app_.activeScreen();
+  return s && s->pad.play ? s : nullptr;
+}
+
+Screen* TouchControls::typingScreen() const {
+  Screen* s = app_.activeScreen();
+  return s && s->pad.typing.field && !s->pad.typing.groups.empty() ? s : nullptr;
+}
+
+bool TouchControls::showsPlayControls() const { return used_ && !view_.empty() && playScreen(); }
+bool TouchControls::showsKeyGrid() const { return used_ && !view_.empty() && typingScreen(); }
+
+std::optional<Point> TouchControls::stickFinger() const {
+  for (const Finger& f : fingers_)
+    if (f.role == Role::Stick) return f.at;
+  return std::nullopt;
+}
+
+TouchControls::Finger* TouchControls::find(std::int64_t id) {
+  for (Finger& f : fingers_)
+    if (f.id == id) return &f;
+  return nullptr;
+}
+
+std::optional<TouchControls::Grid> TouchControls::grid() const {
+  const Screen* s = showsKeyGrid() ? typingScreen() : nullptr;
+  if (!s) return std::nullopt;
+  Grid g;
+  const std::vector<std::string>& groups = s->pad.typing.groups;
+  std::size_t most = 0;
+  for (const std::string& group : groups) {
+    g.tabs.push_back(tabLabel(group));
+    most = std::max(most, charactersOf(group).size());
+  }
+  g.page = pageOf_ == s ? std::min(page_, groups.size() - 1) : 0;
+  g.keys = charactersOf(groups[g.page]);
+  g.keys.push_back(kBackspaceLabel);
+  g.layout = keyGridFor(view_,
+                        {s->position().x, s->position().y, static_cast<float>(s->width()),
+                         static_cast<float>(s->height())},
+                        most + 1);
+  for (const Finger& f : fingers_) {
+    if (f.role == Role::Key) g.pressedKey = f.index;
+    if (f.role == Role::Tab) g.pressedTab = f.index;
+  }
+  if (g.tabs.size() < 2) g.tabs.clear();  // one group needs no pages
+  return g;
+}
+
+int TouchControls::keyAt(Point at, const Grid& grid, Role& role) const {
+  for (std::size_t i = 0; i < grid.tabs.size(); ++i)
+    if (grid.layout.tab(i, grid.tabs.size()).contains(at.x, at.y)) {
+      role = Role::Tab;
+      return static_cast<int>(i);
+    }
+  for (std::size_t i = 0; i < grid.keys.size(); ++i)
+    if (grid.layout.key(i).contains(at.x, at.y)) {
+      role = Role::Key;
+      return static_cast<int>(i);
+    }
+  return -1;
+}
+
+void TouchControls::fingerDown(std::int64_t id, float x, float y) {
+  if (view_.empty() || find(id)) return;
+  used_ = true;
+  fingers_.push_back({id, Role::Idle, 0, toWindow(x, y)});
+  startFinger(fingers_.back());
+  refresh();
+}
+
+// What a new finger holds: a control of play, a key of the grid, or the pointer.
+void TouchControls::startFinger(Finger& f) {
+  if (playScreen()) {
+    const PlayControlsLayout l = playLayout();
+    const bool stickFree = !stickFinger();
+    if (stickFree && l.stick.reaches(f.at, kStickReach)) {
+      f.role = Role::Stick;
+      return steer(f.at);
+    }
+    for (std::size_t b = 0; b < kTouchButtons; ++b) {
+      if (pressed_[b] || !l.buttons[b].reaches(f.at, kButtonReach)) continue;
+      f.role = Role::Button;
+      f.index = static_cast<int>(b);
+      pressed_[b] = true;
+      return send(true, keyOf(static_cast<TouchButton>(b)));
+    }
+    return;  // the field itself answers no finger
+  }
+  if (std::optional<Grid> g = grid()) {
+    Role role = Role::Idle;
+    const int index = keyAt(f.at, *g, role);
+    if (index >= 0) {
+      f.role = role;
+      f.index = index;
+      return;
+    }
+  }
+  const bool tapping = std::any_of(fingers_.begin(), fingers_.end(),
+                                   [&](const Finger& o) { return &o != &f && o.role == Role::Tap; });
+  if (tapping) return;  // one pointer
+  f.role = Role::Tap;
+  const Point d = view_.toDesktop(f.at);
+  app_.mouseMove(d.x, d.y);
+  app_.mouseDown(d.x, d.y);
+}
+
+void TouchControls::fingerMove(std::int64_t id, float x, float y) {
+  Finger* f = find(id);
+  if (!f) return;
+  f->at = toWindow(x, y);
+  if (f->role == Role::Stick) {
+    steer(f->at);
+  } else if (f->role == Role::Tap) {
+    const Point d = view_.toDesktop(f->at);
+    app_.mouseMove(d.x, d.y);
+  }
+  refresh();
+}
+
+void TouchControls::fingerUp(std::int64_t id, float x, float y) {
+  Finger* found = find(id);
+  if (!found) return;
+  found->at = toWindow(x, y);
+  const Finger f = *found;
+  fingers_.erase(fingers_.begin() + (found - fingers_.data()));
+  switch (f.role) {
+    case Role::Stick:
+      holdArrows(0);
+      break;
+    case Role::Button:
+      pressed_[static_cast<std::size_t>(f.index)] = false;
+      send(false, keyOf(static_cast<TouchButton>(f.index)));
+      break;
+    case Role::Tap:
+      tapEnded(f);
+      break;
+    case Role::Key:
+    case Role::Tab:
+      gridKeyEnded(f);
+      break;
+    case Role::Idle:
+      break;
+  }
+  refresh();
+}
+
+void TouchControls::steer(Point at) {
+  const int direction = stickDirection(playLayout().stick, at);
+  holdArrows(direction < 0 ? 0 : kArrowsOf[direction]);
+}
+
+// Lets go of the arrows no longer wanted before pressing the new ones, as fingers on keys do.
+void TouchControls::holdArrows(unsigned arrows) {
+  for (const auto& a : kArrowKeys)
+    if ((arrows_ & a.bit) && !(arrows & a.bit)) {
+      arrows_ &= ~a.bit;
+      send(false, a.key);
+    }
+  for (const auto& a : kArrowKeys)
+    if (!(arrows_ & a.bit) && (arrows & a.bit)) {
+      arrows_ |= a.bit;
+      send(true, a.key);
+    }
+}
+
+void TouchControls::tapEnded(const Finger& f) {
+  Screen* s = app_.activeScreen();
+  const Point d = view_.toDesktop(f.at);
+  const bool onCommand = s && clickableAt(*s, d);
+  app_.mouseUp(d.x, d.y);
+  // Still the screen that was tapped, and nothing of it took the tap as a click.
+  if (s && s == app_.activeScreen() && !onCommand && waitsForKey(*s)) {
+    send(true, keys::kSpace);
+    send(false, keys::kSpace);
+  }
+}
+
+void TouchControls::gridKeyEnded(const Finger& f) {
+  std::optional<Grid> g = grid();
+  if (!g) return;
+  Role role = Role::Idle;
+  if (keyAt(f.at, *g, role) != f.index || role != f.role) return;  // slid off: nothing
+  if (f.role == Role::Tab) {
+    page_ = static_cast<std::size_t>(f.index);
+    pageOf_ = typingScreen();
+    return;
+  }
+  const std::string& key = g->keys[static_cast<std::size_t>(f.index)];
+  if (key == kBackspaceLabel) {
+    send(true, keys::kBackspace);
+    send(false, keys::kBackspace);
+  } else {
+    typeText(key);
+  }
+}
+
+void TouchControls::send(bool down, int key) {
+  sending_ = true;
+  if (down)
+    app_.keyDown(key);
+  else
+    app_.keyUp(key);
+  sending_ = false;
+}
+
+void TouchControls::typeText(const std::string& utf8) {
+  sending_ = true;
+  app_.keyPress(utf8);
+  sending_ = false;
+}
+
+// Every change of what a finger holds is drawn.
+void TouchControls::refresh() { app_.dispatch([] {}); }
+
+void TouchControls::otherInput() {
+  if (sending_ || !used_) return;
+  used_ = false;
+  fingers_.clear();
+  // The figure stops; a button held is dropped unreleased, as its release would shoot or pause.
+  holdArrows(0);
+  pressed_.fill(false);
+}
+
+void TouchControls::forget(const Screen& screen) {
+  if (pageOf_ == &screen) pageOf_ = nullptr, page_ = 0;
+}
+
+}  // namespace skarrow::ui

@@ -1,0 +1,92 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/TouchLayout.h"
+
+namespace skarrow::ui {
+
+class App;
+class Screen;
+
+// Plays the screens with fingers. The platform hands over every finger (its id and where it is,
+// as parts of the window's width and height) and says where the window's pixels are; the rest is
+// the game's, the same on every system whose screen can be touched:
+// - in play the on-screen controls send the keys of play: the stick holds the arrows of its
+//   eight directions (a finger slides from one to the next without lifting), shoot is Space,
+//   zap Enter, pause P and leave Esc, each pressed while its finger stays; several at once;
+// - on a screen that is typed into, a grid of letters below the dialog types as the keyboard
+//   does, a page for each group of characters the screen takes;
+// - everywhere else a finger is the pointer (a tap clicks), and a tap on a screen without
+//   commands that waits for a key is Space.
+// The controls and the grid show once a finger is used and hide at the next key or pad press.
+class TouchControls {
+ public:
+  explicit TouchControls(App& app);
+  TouchControls(const TouchControls&) = delete;
+  TouchControls& operator=(const TouchControls&) = delete;
+
+  void setView(const TouchView& view) { view_ = view; }
+  const TouchView& view() const { return view_; }
+
+  void fingerDown(std::int64_t id, float x, float y);
+  void fingerMove(std::int64_t id, float x, float y);
+  void fingerUp(std::int64_t id, float x, float y);
+  // A key or a pad button: the controls hide, and what fingers held is let go.
+  void otherInput();
+  void forget(const Screen& screen);
+
+  // What is drawn: the play controls or the grid, and what the fingers hold.
+  bool showsPlayControls() const;
+  bool showsKeyGrid() const;
+  PlayControlsLayout playLayout() const { return playControlsFor(view_); }
+  std::optional<Point> stickFinger() const;
+  bool pressed(TouchButton button) const { return pressed_[static_cast<std::size_t>(button)]; }
+
+  struct Grid {
+    KeyGridLayout layout;
+    std::vector<std::string> tabs;  // one for each group, named by its first characters
+    std::vector<std::string> keys;  // the page's characters, then backspace
+    std::size_t page = 0;
+    int pressedKey = -1, pressedTab = -1;
+  };
+  std::optional<Grid> grid() const;
+  static constexpr const char* kBackspaceLabel = "\u2039";
+
+ private:
+  enum class Role { Idle, Stick, Button, Tap, Key, Tab };
+  struct Finger {
+    std::int64_t id = 0;
+    Role role = Role::Idle;
+    int index = 0;  // the button, the key or the tab
+    Point at;       // window pixels
+  };
+  Point toWindow(float x, float y) const { return {x * view_.width, y * view_.height}; }
+  Finger* find(std::int64_t id);
+  Screen* playScreen() const;
+  Screen* typingScreen() const;
+  void startFinger(Finger& f);
+  void steer(Point at);
+  void holdArrows(unsigned arrows);
+  void tapEnded(const Finger& f);
+  void gridKeyEnded(const Finger& f);
+  void send(bool down, int key);
+  void typeText(const std::string& utf8);
+  void refresh();
+  int keyAt(Point at, const Grid& grid, Role& role) const;
+
+  App& app_;
+  TouchView view_;
+  bool used_ = false;  // the last input came from a finger
+  bool sending_ = false;
+  std::vector<Finger> fingers_;
+  unsigned arrows_ = 0;  // the arrows the stick holds down
+  std::array<bool, kTouchButtons> pressed_{};
+  std::size_t page_ = 0;
+  const Screen* pageOf_ = nullptr;
+};
+
+}  // namespace skarrow::ui
