@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/SdlRenderer.h"
+#include "platform/WindowLayout.h"
 #include "records/Utf8Path.h"
 
 namespace skarrow::platform {
@@ -27,6 +28,20 @@ SurfacePtr renderToSurface(const ui::App& app, SdlFonts& fonts,
     SDL_RenderPresent(software.get());
   }
   return surface;
+}
+
+void drawWindow(SdlRenderer& drawer, const ui::App& app, int width, int height) {
+  SDL_Renderer* target = drawer.target();
+  const WindowLayout full{WindowMode::Full, {0, 0, width, height},
+                          {0, 0, ui::kDesktopWidth, ui::kDesktopHeight}};
+  const ViewTransform t = transformFor(full, width, height);
+  SDL_RenderSetScale(target, 1, 1);
+  SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+  SDL_RenderClear(target);
+  SDL_RenderSetScale(target, t.scale, t.scale);
+  drawer.draw(app, t.origin);
+  drawer.drawTouchControls(app);
+  SDL_RenderSetScale(target, 1, 1);
 }
 
 SurfacePtr captureDesktop(SdlRenderer& drawer, const ui::App& app) {

@@ -16,6 +16,11 @@ SurfacePtr renderToSurface(const ui::App& app, SdlFonts& fonts,
                            const std::filesystem::path& picturesFolder, SDL_Rect area,
                            std::optional<double> atMs = std::nullopt);
 
+// A window of `width` x `height` pixels as it shows the desktop while the backdrop shows: scaled
+// to fit, black around, and the fingers' controls over it, drawn by `drawer` (a software
+// renderer of that size).
+void drawWindow(SdlRenderer& drawer, const ui::App& app, int width, int height);
+
 // The whole 1024 x 768 desktop as the player sees it, drawn 1:1 by `drawer` into a texture of its
 // own renderer (sharing its pictures and texts) and read back into a new 32-bit surface. The
 // renderer's own picture is left as it was. Null when the renderer cannot draw into a texture.

@@ -26,13 +26,14 @@ float right(const Rect& r) { return r.x + r.w; }
 float bottom(const Rect& r) { return r.y + r.h; }
 
 // Landscape: the bars beside the picture; portrait: the bar below it, halved; else the field's
-// outer thirds.
-Zones zonesFor(const TouchView& v, float stick) {
+// outer thirds. A bar takes the controls once it is three quarters of the stick's full width:
+// the stick then shrinks a little to fit.
+Zones zonesFor(const TouchView& v, float stickWidth) {
   const Rect& p = v.picture;
   const float side = std::min(p.x, v.width - right(p));
   const float below = v.height - bottom(p);
-  if (side >= 2 * stick) return {{0, 0, p.x, v.height}, {right(p), 0, v.width - right(p), v.height}};
-  if (below >= 2 * stick)
+  if (side >= 0.75f * stickWidth) return {{0, 0, p.x, v.height}, {right(p), 0, v.width - right(p), v.height}};
+  if (below >= 0.75f * stickWidth)
     return {{0, bottom(p), v.width / 2, below}, {v.width / 2, bottom(p), v.width / 2, below}};
   const float field = kFieldHeight * p.w / kDesktopWidth;
   const float third = p.w * 0.3f;
@@ -62,7 +63,7 @@ bool Circle::reaches(Point p, float slack) const {
 PlayControlsLayout playControlsFor(const TouchView& v) {
   const float unit = std::min(v.width, v.height);
   const float gap = kGapPart * unit;
-  const Zones z = zonesFor(v, kStickPart * unit + gap);
+  const Zones z = zonesFor(v, 2 * (kStickPart * unit + gap));
   PlayControlsLayout l;
 
   const float stick = std::min({kStickPart * unit, 0.42f * z.left.w, 0.3f * z.left.h});
@@ -93,27 +94,49 @@ int stickDirection(const Circle& stick, Point finger) {
   return (static_cast<int>(std::lround(turn)) + 8) % 8;
 }
 
-KeyGridLayout keyGridFor(const TouchView& v, Rect dialog, std::size_t keys) {
-  const float unit = std::min(v.width, v.height);
-  const float gap = kGapPart * unit;
-  const Point dialogFoot = v.toWindow({0, dialog.y + dialog.h});
-  float top = dialogFoot.y + gap;
-  // Too little room below the dialog: the lower half of the window.
-  if (v.height - top < 0.3f * v.height) top = v.height / 2;
+namespace {
+
+// The grid in `area`: its page row, then as many columns as make the keys largest.
+KeyGridLayout gridIn(Rect area, std::size_t keys, float gap) {
   KeyGridLayout g;
-  g.area = {gap, top, v.width - 2 * gap, v.height - top - gap};
-  g.tabHeight = g.area.h * 0.2f;
-  const float roomH = g.area.h - g.tabHeight - gap;
+  g.area = area;
+  g.tabHeight = area.h * 0.18f;
+  const float roomH = area.h - g.tabHeight - gap;
   const std::size_t n = std::max<std::size_t>(keys, 1);
   float best = -1;
   for (std::size_t c = 1; c <= n; ++c) {
     const std::size_t rows = (n + c - 1) / c;
     const float h = roomH / static_cast<float>(rows);
-    const float w = std::min(g.area.w / static_cast<float>(c), 1.6f * h);
+    const float w = std::min(area.w / static_cast<float>(c), 1.6f * h);
     const float size = std::min(w, h);
     if (size > best) best = size, g.columns = c, g.keyWidth = w, g.keyHeight = std::min(h, 1.2f * w);
   }
   return g;
+}
+
+float keySize(const KeyGridLayout& g) { return std::min(g.keyWidth, g.keyHeight); }
+
+}  // namespace
+
+// The largest room beside the dialog (below, above, left or right of it) that gives the largest
+// keys: the dialog stays in sight, whatever its place.
+KeyGridLayout keyGridFor(const TouchView& v, Rect dialog, std::size_t keys) {
+  const float gap = kGapPart * std::min(v.width, v.height);
+  const Point a = v.toWindow({dialog.x, dialog.y});
+  const Point b = v.toWindow({dialog.x + dialog.w, dialog.y + dialog.h});
+  const Rect rooms[] = {
+      {gap, b.y + gap, v.width - 2 * gap, v.height - b.y - 2 * gap},
+      {gap, gap, v.width - 2 * gap, a.y - 2 * gap},
+      {gap, gap, a.x - 2 * gap, v.height - 2 * gap},
+      {b.x + gap, gap, v.width - b.x - 2 * gap, v.height - 2 * gap},
+  };
+  KeyGridLayout best;
+  for (const Rect& room : rooms) {
+    if (room.w <= 0 || room.h <= 0) continue;
+    const KeyGridLayout g = gridIn(room, keys, gap);
+    if (keySize(g) > keySize(best)) best = g;
+  }
+  return best;
 }
 
 Rect KeyGridLayout::tab(std::size_t i, std::size_t tabs) const {

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "TouchSupport.h"
+#include "platform/Screenshot.h"
+#include "platform/SdlFonts.h"
+#include "play/PlayTestSupport.h"
+
+namespace skarrow {
+namespace {
+
+using testing::Fingers;
+const std::filesystem::path kBuild = SKARROW_BUILD_DIR;
+
+// The playfield in play in a window of this size, drawn as the window draws it.
+struct Drawn {
+  Drawn(int w, int h) : w(w), h(h), fingers(game, testing::windowOf(w, h)) {
+    testing::openPlayfield(game);
+    game.script.screen<FrmGam>().tmrTim->start();
+  }
+  platform::SurfacePtr draw(const char* name) {
+    platform::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    platform::RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
+    {
+      platform::SdlRenderer drawer(software.get(), fonts, kBuild / "pictures");
+      platform::drawWindow(drawer, game.app, w, h);
+      SDL_RenderPresent(software.get());
+    }
+    // Kept for a person to look at when asked for.
+    if (const char* folder = std::getenv("SKARROW_TOUCH_SHOTS"))
+      platform::savePng(surface.get(), std::filesystem::path(folder) / (std::string(name) + ".png"));
+    return surface;
+  }
+  int w, h;
+  platform::SdlFonts fonts{kBuild / "fonts"};
+  testing::TestGame game{fonts};
+  Fingers fingers;
+};
+
+Uint32 at(SDL_Surface* s, ui::Point p) {
+  return static_cast<Uint32*>(s->pixels)[static_cast<int>(p.y) * s->pitch / 4 + static_cast<int>(p.x)];
+}
+
+bool sameRows(SDL_Surface* a, SDL_Surface* b, int from, int to) {
+  for (int y = from; y < to; ++y)
+    if (std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
+                    static_cast<Uint8*>(b->pixels) + y * b->pitch, a->w * 4) != 0)
+      return false;
+  return true;
+}
+
+bool black(Uint32 p) { return (p & 0xFFFFFF) == 0; }
+
+// On a phone the controls stand on the black beside or below the picture, which is drawn as
+// without them; before a finger, nothing of them is drawn.
+TEST(TouchDrawingTest, OnAPhoneTheControlsStandBesideOrBelowThePictureAndOnlyOnceTouched) {
+  for (auto [w, h, name] : {std::tuple{testing::kPhoneLong, testing::kPhoneShort, "phone-landscape"},
+                            std::tuple{testing::kPhoneShort, testing::kPhoneLong, "phone-portrait"}}) {
+    Drawn d(w, h);
+    platform::SurfacePtr before = d.draw("untouched");
+    const ui::PlayControlsLayout l = d.game.app.touch().playLayout();
+    EXPECT_TRUE(black(at(before.get(), l.stick.centre))) << name;
+    d.fingers.down(1, d.fingers.stickToward(2));
+    platform::SurfacePtr touched = d.draw(name);
+    EXPECT_FALSE(black(at(touched.get(), l.stick.centre))) << name;
+    for (const ui::Circle& b : l.buttons) EXPECT_FALSE(black(at(touched.get(), b.centre))) << name;
+    const ui::Rect p = d.fingers.view().picture;
+    // The picture's own rows, between the controls: the same with and without them.
+    platform::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(p.w),
+                                                                static_cast<int>(p.h), 32,
+                                                                SDL_PIXELFORMAT_ARGB8888));
+    platform::SurfacePtr picture2(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(p.w),
+                                                                 static_cast<int>(p.h), 32,
+                                                                 SDL_PIXELFORMAT_ARGB8888));
+    SDL_Rect box{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.w),
+                 static_cast<int>(p.h)};
+    SDL_BlitSurface(before.get(), &box, picture.get(), nullptr);
+    SDL_BlitSurface(touched.get(), &box, picture2.get(), nullptr);
+    EXPECT_TRUE(sameRows(picture.get(), picture2.get(), 0, picture->h)) << name;
+  }
+}
+
+// Where the window is the picture's shape the controls lie over the field, never over the
+// status panel below it.
+TEST(TouchDrawingTest, WithNoRoomAroundThePictureTheControlsKeepOffTheStatusPanel) {
+  Drawn d(1024, 768);
+  platform::SurfacePtr before = d.draw("untouched");
+  d.fingers.down(1, d.fingers.stickToward(0));
+  d.fingers.down(2, d.fingers.button(ui::TouchButton::Shoot));
+  platform::SurfacePtr touched = d.draw("tablet");
+  EXPECT_FALSE(sameRows(before.get(), touched.get(), 0, 640));
+  EXPECT_TRUE(sameRows(before.get(), touched.get(), 640, 768));
+}
+
+}  // namespace
+}  // namespace skarrow
