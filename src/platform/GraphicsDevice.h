@@ -1,4 +1,5 @@
 #pragma once
+#include <SDL_rect.h>
 
 namespace skarrow::platform {
 
@@ -16,5 +17,10 @@ bool acceleratedFromTheStart();
 // high-density screen): the browser's canvas does, so the page shows it sharp; a program with
 // a window of its own keeps the system's scaling.
 bool drawsAtDevicePixels();
+
+// The display the game's window is laid out on, given what SDL says of it. A browser's screen
+// turns with the phone or tablet while SDL keeps the size it had at the start, so there the
+// page's screen as it is now stands for it.
+SDL_Rect displayNow(SDL_Rect sdlBounds);
 
 }  // namespace skarrow::platform

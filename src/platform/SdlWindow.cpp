@@ -90,7 +90,7 @@ SDL_Rect SdlWindow::displayBounds() const {
   SDL_Rect bounds{0, 0, ui::kDesktopWidth, ui::kDesktopHeight};
   if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &bounds) != 0)
     bounds = {0, 0, ui::kDesktopWidth, ui::kDesktopHeight};
-  return bounds;
+  return displayNow(bounds);
 }
 
 SDL_Rect SdlWindow::usableBounds() const {

@@ -46,7 +46,9 @@ void SdlRenderer::drawTouchPicture(const char* name, const SDL_FRect& at, Uint8 
   if (!p.texture) return;
   SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(p.texture.get(), alpha);
-  SDL_RenderCopyF(target_, p.texture.get(), nullptr, &at);
+  // On whole pixels at the copy's own size, so that nothing is stretched.
+  const SDL_Rect dst{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), w, h};
+  SDL_RenderCopy(target_, p.texture.get(), nullptr, &dst);
   SDL_SetTextureAlphaMod(p.texture.get(), 255);
 }
 

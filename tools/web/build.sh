@@ -51,6 +51,7 @@ echo "web build: game built after $((SECONDS - start)) s"
 mkdir -p "$out"
 cp "$build/skarrow.js" "$build/skarrow.wasm" "$out/"
 cp "$build/skarrow.html" "$out/index.html"
+cp "$here/phone.js" "$here/phone.css" "$out/"  # the page on phones and tablets
 # (Its reminder to link with FORCE_FILESYSTEM, which cmake/WebSdl.cmake does, is shown only
 # when it fails.)
 packed=$(python3 /usr/share/emscripten/tools/file_packager.py "$out/skarrow.data" \

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the browser build in OUT in headless Chromium (Debian's), driven by puppeteer-core from
-# npm, served on 127.0.0.1 only: see test/play.js. Screenshots go to OUT-shots.
+# npm, served on 127.0.0.1 only: see test/play.js, then as a phone by touch (test/phone.js).
+# Screenshots go to OUT-shots.
 #   tools/web/check.sh [OUT]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -42,5 +43,9 @@ for _ in $(seq 50); do
 done
 PUPPETEER_CORE=$tests/node_modules/puppeteer-core \
   setsid -w node "$root/tools/web/test/play.js" "http://127.0.0.1:$port/" "$out-shots" &
+player=$!
+wait $player
+PUPPETEER_CORE=$tests/node_modules/puppeteer-core \
+  setsid -w node "$root/tools/web/test/phone.js" "http://127.0.0.1:$port/" "$out-shots" &
 player=$!
 wait $player

@@ -9,4 +9,6 @@ bool acceleratedFromTheStart() { return false; }
 
 bool drawsAtDevicePixels() { return false; }
 
+SDL_Rect displayNow(SDL_Rect sdlBounds) { return sdlBounds; }
+
 }  // namespace skarrow::platform

@@ -23,6 +23,13 @@ EM_JS(void, tellPageScreens, (const char* names), {
   document.body.dataset.screens = UTF8ToString(names);
 });
 
+// Where the fingers' controls of play stand, as parts of the canvas's width and height
+// (`document.body.dataset.touch`: the stick's middle, then the leave button's), empty while they
+// are not shown: the browser test plays by touch with it.
+EM_JS(void, tellPageTouchControls, (const char* places), {
+  document.body.dataset.touch = UTF8ToString(places);
+});
+
 // Everything the loop keeps between the browser's frames.
 struct WebLoop {
   ui::App& app;
@@ -34,6 +41,7 @@ struct WebLoop {
   DesktopKeys keys;
   bool quit = false;
   std::string screens;
+  std::string touch;
 };
 
 void publishScreens(WebLoop& web) {
@@ -43,6 +51,21 @@ void publishScreens(WebLoop& web) {
   if (names == web.screens) return;
   web.screens = names;
   tellPageScreens(names.c_str());
+}
+
+void publishTouchControls(WebLoop& web) {
+  const ui::TouchControls& touch = web.app.touch();
+  std::string places;
+  if (touch.showsPlayControls()) {
+    const ui::PlayControlsLayout l = touch.playLayout();
+    const ui::Point leave = l.button(ui::TouchButton::Leave).centre;
+    for (float v : {l.stick.centre.x / touch.view().width, l.stick.centre.y / touch.view().height,
+                    leave.x / touch.view().width, leave.y / touch.view().height})
+      places += (places.empty() ? "" : " ") + std::to_string(v);
+  }
+  if (places == web.touch) return;
+  web.touch = places;
+  tellPageTouchControls(places.c_str());
 }
 
 void takeEvents(WebLoop& web) {
@@ -67,6 +90,7 @@ void frame(void* state) {
     web.window.setHandPointer(web.app.handPointerWanted());
   }
   publishScreens(web);
+  publishTouchControls(web);
   if (!web.quit && !web.app.finished()) return;
   SDL_StopTextInput();
   web.window.hide();
@@ -84,7 +108,7 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
   // Lives as long as the page. Everything it refers to stays too: simulating an endless loop
   // leaves the callers' frames in place and never returns to them.
   auto* web = new WebLoop{app, controls, pads, window, LoopPass(pacerFor(motion, window)),
-                          windowHooks(clock, app, window, motion, onFrame), {}, false, {}};
+                          windowHooks(clock, app, window, motion, onFrame), {}, false, {}, {}};
   emscripten_set_main_loop_arg(frame, web, 0, 1);
 }
 

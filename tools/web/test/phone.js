@@ -1,0 +1,172 @@
+// Plays the browser build as a phone would, by touch alone, in headless Chromium: a phone's
+// screen in landscape and then in portrait (touch events, a mobile viewport), each from a first
+// start: the language chooser, the menu's "Start Game", the shop's "Continue Game", the section
+// intro's "Hit space bar", the figure walking on the stick, the leave control and the cancel
+// question's Yes back to the menu. Screenshots of the page go to SHOTS (phone-*.png).
+//   node phone.js URL SHOTS
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require(process.env.PUPPETEER_CORE || 'puppeteer-core');
+
+const [url, shots] = process.argv.slice(2);
+const problems = [];
+const step = (text) => console.log(`phone test: ${text}`);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+const PHONES = [
+  { name: 'landscape', viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true,
+                                   hasTouch: true, isLandscape: true } },
+  { name: 'portrait', viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
+                                  hasTouch: true, isLandscape: false } },
+];
+const AGENT = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+              'Chrome/130.0 Mobile Safari/537.36';
+
+async function screens(page) {
+  return (await page.evaluate(() => document.body.dataset.screens || '')).split(' ');
+}
+
+async function waitForScreen(page, name, gone = false, seconds = 60) {
+  const until = Date.now() + seconds * 1000;
+  while ((await screens(page)).includes(name) === gone) {
+    if (Date.now() > until)
+      throw new Error(`${gone ? 'still' : 'never'} showing ${name} (showing: ${await screens(page)})`);
+    await sleep(100);
+  }
+}
+
+// A point of the game's 1024 x 768 desktop on the page, in CSS pixels: the canvas shows the
+// whole desktop scaled to fit (black around) while the backdrop shows, and a lone dialog
+// (`dialog`: its place and size) filling the canvas before it does.
+async function onPage(page, x, y, dialog) {
+  return page.evaluate((x, y, dialog) => {
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    let fx, fy;
+    if (dialog) {
+      fx = (x - dialog[0]) / dialog[2];
+      fy = (y - dialog[1]) / dialog[3];
+    } else {
+      const w = canvas.width, h = canvas.height;
+      const scale = Math.min(w / 1024, h / 768);
+      const left = Math.floor((w / scale - 1024) / 2), top = Math.floor((h / scale - 768) / 2);
+      fx = (x + left) * scale / w;
+      fy = (y + top) * scale / h;
+    }
+    return { x: box.left + fx * box.width, y: box.top + fy * box.height };
+  }, x, y, dialog);
+}
+
+async function tapAt(page, at) {
+  await page.touchscreen.tap(at.x, at.y);
+  await sleep(250);
+}
+
+// Taps until `name` shows: the menu lets its opening run before it takes commands.
+async function tapUntil(page, at, name, seconds = 60) {
+  const until = Date.now() + seconds * 1000;
+  while (!(await screens(page)).includes(name)) {
+    if (Date.now() > until) throw new Error(`tapping never led to ${name} (showing: ${await screens(page)})`);
+    await tapAt(page, at);
+    await sleep(500);
+  }
+}
+
+// The stick's middle and the leave button, where the game says they are.
+async function controls(page) {
+  await page.waitForFunction(() => document.body.dataset.touch, { timeout: 10000 });
+  return page.evaluate(() => {
+    const [sx, sy, lx, ly] = document.body.dataset.touch.split(' ').map(Number);
+    const box = document.getElementById('canvas').getBoundingClientRect();
+    const at = (fx, fy) => ({ x: box.left + fx * box.width, y: box.top + fy * box.height });
+    return { stick: at(sx, sy), leave: at(lx, ly), width: box.width };
+  });
+}
+
+async function playByTouch(browser, phone) {
+  const context = await browser.createBrowserContext();  // a first start: nothing kept
+  const page = await context.newPage();
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`${phone.name} console: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`${phone.name} page error: ${e.message}`));
+  page.on('requestfailed', (r) => problems.push(`${phone.name} request failed: ${r.url()}`));
+  await page.emulate({ viewport: phone.viewport, userAgent: AGENT });
+  const shot = (name) => page.screenshot({ path: path.join(shots, `phone-${phone.name}-${name}.png`) });
+
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => Module.waitingForClick || document.body.dataset.screens,
+                             { timeout: 180000 });
+  if (await page.evaluate(() => Module.waitingForClick)) await page.tap('#play');
+  const viewport = await page.evaluate(() =>
+    document.querySelector('meta[name=viewport]').content);
+  if (!/user-scalable=no/.test(viewport)) throw new Error(`the page can be zoomed: ${viewport}`);
+
+  await waitForScreen(page, 'frmLng');
+  await shot('1-language');
+  await tapAt(page, await onPage(page, 128, 138, [384, 288, 256, 192]));  // "English"
+  await waitForScreen(page, 'frmMnu');
+  step(`${phone.name}: the language chosen by a tap, the menu opens`);
+  await tapUntil(page, await onPage(page, 258, 482), 'frmMsg');  // "Start Game"
+  await waitForScreen(page, 'frmShp');
+  await sleep(1500);
+  await shot('2-shop');
+  await tapAt(page, await onPage(page, 610, 553));  // "Continue Game"
+  await waitForScreen(page, 'frmSec');
+  await sleep(500);
+  await shot('3-section-intro');
+  step(`${phone.name}: "Start Game" and "Continue Game" tapped, the section intro waits`);
+  await tapAt(page, await onPage(page, 512, 300));  // anywhere: "Hit space bar when ready"
+  await waitForScreen(page, 'frmSec', true);
+  const c = await controls(page);
+  // Beside the picture in landscape, below it in portrait: outside the desktop's 4:3.
+  const picture = await onPage(page, 0, 0), pictureEnd = await onPage(page, 1024, 768);
+  const outside = c.stick.x < picture.x || c.stick.y > pictureEnd.y;
+  if (!outside) throw new Error(`the stick stands over the picture at ${JSON.stringify(c.stick)}`);
+
+  // A finger held on the stick towards the east walks the figure.
+  const reach = Math.min(c.width * 0.04, 40);
+  await page.touchscreen.touchStart(c.stick.x, c.stick.y);
+  await page.touchscreen.touchMove(c.stick.x + reach, c.stick.y);
+  await sleep(1200);
+  await shot('4-walking');
+  const awake = await page.evaluate(() => window.skarrowWakeLockHeld && window.skarrowWakeLockHeld());
+  await page.touchscreen.touchEnd();
+  step(`${phone.name}: play started by a tap, the figure walked on the stick` +
+       ` (screen kept awake: ${awake ? 'yes' : 'no wake lock in this browser'})`);
+
+  await tapAt(page, c.leave);
+  await waitForScreen(page, 'frmCcl');
+  await shot('5-cancel-question');
+  await tapAt(page, await onPage(page, 512, 393));  // "Yes"
+  await waitForScreen(page, 'frmGam', true);
+  await waitForScreen(page, 'frmMnu');
+  await sleep(800);
+  await shot('6-menu');
+  step(`${phone.name}: the leave control and the cancel question's Yes led back to the menu`);
+  await context.close();
+}
+
+(async () => {
+  fs.mkdirSync(shots, { recursive: true });
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skarrow-phone-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run'],
+  });
+  try {
+    for (const phone of PHONES) await playByTouch(browser, phone);
+  } catch (e) {
+    problems.push(`failed: ${e.message}`);
+  } finally {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  if (problems.length) {
+    for (const p of problems) console.error(`phone test: ${p}`);
+    process.exit(1);
+  }
+  step('passed, no errors on the page');
+})();
