@@ -104,7 +104,8 @@ async function playByTouch(browser, phone) {
 
   await waitForScreen(page, 'frmLng');
   await shot('1-language');
-  await tapAt(page, await onPage(page, 128, 138, [384, 288, 256, 192]));  // "English"
+  await sleep(500);
+  await tapUntil(page, await onPage(page, 512, 426, [384, 288, 256, 192]), 'frmInt');  // "English"
   await waitForScreen(page, 'frmMnu');
   step(`${phone.name}: the language chosen by a tap, the menu opens`);
   await tapUntil(page, await onPage(page, 258, 482), 'frmMsg');  // "Start Game"
@@ -125,7 +126,7 @@ async function playByTouch(browser, phone) {
   if (!outside) throw new Error(`the stick stands over the picture at ${JSON.stringify(c.stick)}`);
 
   // A finger held on the stick towards the east walks the figure.
-  const reach = Math.min(c.width * 0.04, 40);
+  const reach = 0.12 * Math.min(phone.viewport.width, phone.viewport.height);
   await page.touchscreen.touchStart(c.stick.x, c.stick.y);
   await page.touchscreen.touchMove(c.stick.x + reach, c.stick.y);
   await sleep(1200);
