@@ -17,8 +17,8 @@ struct PlayScene : bench::Scene {
   explicit PlayScene(bool touched) : Scene(kWidth, kHeight) {
     for (const char* name :
          {"TouchStick", "TouchKnob", "TouchShoot", "TouchZap", "TouchPause", "TouchLeave"})
-      fs::copy_file(fs::path(SKARROW_SOURCE_DIR) / "assets" / "pictures" / (std::string(name) + ".png"),
-                    pictures / (std::string(name) + ".png"));
+      for (const std::string file : {std::string(name) + ".png", std::string(name) + "Held.png"})
+        fs::copy_file(fs::path(SKARROW_SOURCE_DIR) / "assets" / "pictures" / file, pictures / file);
     app.find<bench::BusyScreen>()->pad.play = true;
     const platform::WindowLayout full{platform::WindowMode::Full, {0, 0, kWidth, kHeight},
                                       {0, 0, ui::kDesktopWidth, ui::kDesktopHeight}};

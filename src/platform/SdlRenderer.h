@@ -50,7 +50,7 @@ class SdlRenderer {
   void drawPictureBox(const ui::PictureBox& box, SDL_Point at, const SDL_Rect& clip);
   void drawPlayControls(const ui::TouchControls& touch);
   void drawKeyGrid(const ui::TouchControls::Grid& grid);
-  void drawTouchPicture(const char* name, const SDL_FRect& at, Uint8 alpha);
+  void drawTouchPicture(const char* name, const SDL_FRect& at, bool held, float clearInside = 0);
 
   SDL_Renderer* target_;
   bool software_ = false;

@@ -2,6 +2,7 @@
 // desktop's picture where there is room, so their size follows the screen and not the picture.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/Primitives.h"
 #include "platform/SdlRenderer.h"
@@ -9,9 +10,11 @@
 namespace skarrow::platform {
 namespace {
 
-// Half transparent at rest, nearly solid under a finger.
-constexpr Uint8 kResting = 128;
-constexpr Uint8 kHeld = 220;
+// The stick's picture is clear outside its ring and inside its arrows (a part of its radius).
+constexpr float kStickClearInside = 0.55f;
+// A software renderer goes over every pixel it is given; a round picture is given it in bands
+// that leave out its clear corners and middle.
+constexpr int kBands = 16;
 
 const char* const kButtonPictures[ui::kTouchButtons] = {"TouchShoot", "TouchZap", "TouchPause",
                                                        "TouchLeave"};
@@ -39,23 +42,56 @@ void SdlRenderer::drawTouchControls(const ui::App& app) {
   SDL_RenderSetScale(target_, scaleX, scaleY);
 }
 
-void SdlRenderer::drawTouchPicture(const char* name, const SDL_FRect& at, Uint8 alpha) {
+// Half transparent at rest, nearly solid under a finger: the pictures come both ways, so that
+// nothing is faded while drawing (which a software renderer does slowly, pixel by pixel).
+void SdlRenderer::drawTouchPicture(const char* name, const SDL_FRect& at, bool held,
+                                   float clearInside) {
+  const std::string picture = held ? std::string(name) + "Held" : std::string(name);
   const int w = static_cast<int>(std::lround(at.w)), h = static_cast<int>(std::lround(at.h));
   // A software renderer blends a copy made at the drawn size, not a stretch on every frame.
-  const PictureTexture& p = software_ ? pictures_.getScaled(name, w, h) : pictures_.get(name);
+  const PictureTexture& p = software_ ? pictures_.getScaled(picture, w, h) : pictures_.get(picture);
   if (!p.texture) return;
   SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(p.texture.get(), alpha);
   // On whole pixels at the copy's own size, so that nothing is stretched.
-  const SDL_Rect dst{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), w, h};
-  SDL_RenderCopy(target_, p.texture.get(), nullptr, &dst);
-  SDL_SetTextureAlphaMod(p.texture.get(), 255);
+  const int x = static_cast<int>(std::lround(at.x)), y = static_cast<int>(std::lround(at.y));
+  if (!software_ || p.width != w || p.height != h) {
+    const SDL_Rect dst{x, y, w, h};
+    SDL_RenderCopy(target_, p.texture.get(), nullptr, &dst);
+    return;
+  }
+  const float r = w / 2.0f;
+  for (int band = 0; band < kBands; ++band) {
+    const int top = h * band / kBands, bottom = h * (band + 1) / kBands;
+    // The band's rows nearest to and farthest from the middle, in parts of the radius.
+    const float a = std::abs(top - r) / r, b = std::abs(bottom - r) / r;
+    const float nearest = (top < r && bottom > r) ? 0 : std::min(a, b), farthest = std::max(a, b);
+    const float outer = std::sqrt(std::max(0.0f, 1 - nearest * nearest));
+    const float inner = clearInside > 0 && farthest < clearInside
+                            ? std::sqrt(clearInside * clearInside - farthest * farthest)
+                            : 0;
+    const int out = static_cast<int>(std::ceil(outer * r)) + 1;
+    const int in = static_cast<int>(std::floor(inner * r)) - 1;
+    const int left = std::max(0, static_cast<int>(r) - out), right = std::min(w, static_cast<int>(r) + out);
+    auto copy = [&](int from, int to) {
+      if (to <= from) return;
+      const SDL_Rect src{from, top, to - from, bottom - top};
+      const SDL_Rect dst{x + from, y + top, to - from, bottom - top};
+      SDL_RenderCopy(target_, p.texture.get(), &src, &dst);
+    };
+    if (in > 0) {
+      copy(left, static_cast<int>(r) - in);
+      copy(static_cast<int>(r) + in, right);
+    } else {
+      copy(left, right);
+    }
+  }
 }
 
 void SdlRenderer::drawPlayControls(const ui::TouchControls& touch) {
   const ui::PlayControlsLayout l = touch.playLayout();
   const std::optional<ui::Point> finger = touch.stickFinger();
-  drawTouchPicture("TouchStick", squareOn(l.stick, l.stick.radius), finger ? kHeld : kResting);
+  drawTouchPicture("TouchStick", squareOn(l.stick, l.stick.radius), finger.has_value(),
+                   kStickClearInside);
   // The knob follows the finger, held inside the ring.
   ui::Circle knob{l.stick.centre, l.stick.radius * 0.42f};
   if (finger) {
@@ -65,11 +101,11 @@ void SdlRenderer::drawPlayControls(const ui::TouchControls& touch) {
     const float k = d > reach && d > 0 ? reach / d : 1;
     knob.centre = {l.stick.centre.x + dx * k, l.stick.centre.y + dy * k};
   }
-  drawTouchPicture("TouchKnob", squareOn(knob, knob.radius), finger ? kHeld : kResting);
+  drawTouchPicture("TouchKnob", squareOn(knob, knob.radius), finger.has_value());
   for (std::size_t b = 0; b < ui::kTouchButtons; ++b) {
     const auto button = static_cast<ui::TouchButton>(b);
     drawTouchPicture(kButtonPictures[b], squareOn(l.button(button), l.button(button).radius),
-                     touch.pressed(button) ? kHeld : kResting);
+                     touch.pressed(button));
   }
 }
 

@@ -11,9 +11,9 @@ constexpr float kFieldHeight = 640;
 constexpr float kPi = 3.14159265f;
 
 // Sizes as parts of the window's shorter side: a thumb on a phone held either way.
-constexpr float kStickPart = 0.19f;
-constexpr float kShootPart = 0.10f;
-constexpr float kSmallPart = 0.065f;
+constexpr float kStickPart = 0.17f;
+constexpr float kShootPart = 0.095f;
+constexpr float kSmallPart = 0.06f;
 constexpr float kGapPart = 0.02f;
 // The still middle of the stick, as a part of its radius.
 constexpr float kStill = 0.25f;

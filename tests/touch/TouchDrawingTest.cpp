@@ -55,6 +55,15 @@ bool sameRows(SDL_Surface* a, SDL_Surface* b, int from, int to) {
 
 bool black(Uint32 p) { return (p & 0xFFFFFF) == 0; }
 
+// The part of the square round a control that is not black.
+float lit(SDL_Surface* s, const ui::Circle& c) {
+  int n = 0, all = 0;
+  for (int y = static_cast<int>(c.centre.y - c.radius); y < c.centre.y + c.radius; ++y)
+    for (int x = static_cast<int>(c.centre.x - c.radius); x < c.centre.x + c.radius; ++x, ++all)
+      n += !black(at(s, {static_cast<float>(x), static_cast<float>(y)}));
+  return static_cast<float>(n) / static_cast<float>(all);
+}
+
 // On a phone the controls stand on the black beside or below the picture, which is drawn as
 // without them; before a finger, nothing of them is drawn.
 TEST(TouchDrawingTest, OnAPhoneTheControlsStandBesideOrBelowThePictureAndOnlyOnceTouched) {
@@ -63,11 +72,11 @@ TEST(TouchDrawingTest, OnAPhoneTheControlsStandBesideOrBelowThePictureAndOnlyOnc
     Drawn d(w, h);
     platform::SurfacePtr before = d.draw("untouched");
     const ui::PlayControlsLayout l = d.game.app.touch().playLayout();
-    EXPECT_TRUE(black(at(before.get(), l.stick.centre))) << name;
+    EXPECT_EQ(lit(before.get(), l.stick), 0) << name;
     d.fingers.down(1, d.fingers.stickToward(2));
     platform::SurfacePtr touched = d.draw(name);
-    EXPECT_FALSE(black(at(touched.get(), l.stick.centre))) << name;
-    for (const ui::Circle& b : l.buttons) EXPECT_FALSE(black(at(touched.get(), b.centre))) << name;
+    EXPECT_GT(lit(touched.get(), l.stick), 0.1f) << name;
+    for (const ui::Circle& b : l.buttons) EXPECT_GT(lit(touched.get(), b), 0.1f) << name;
     const ui::Rect p = d.fingers.view().picture;
     // The picture's own rows, between the controls: the same with and without them.
     platform::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(p.w),

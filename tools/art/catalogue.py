@@ -49,4 +49,5 @@ def pictures():
     for name, px in (("TouchStick", 256), ("TouchKnob", 128), ("TouchShoot", 160), ("TouchZap", 160),
                      ("TouchPause", 128), ("TouchLeave", 128)):
         pics[name] = (px, px, True)
+        pics[name + "Held"] = (px, px, True)
     return pics

@@ -1,18 +1,20 @@
 """The on-screen controls of play by touch: the stick's ring and knob and the four buttons (shoot,
-zap, pause, leave). Round, a dark glass disc in a green ring with a light symbol, on clear; the
-game draws them half transparent beside or over the picture."""
+zap, pause, leave). Round, a glowing ring with a light symbol, on clear. Each comes twice: half
+transparent at rest (<name>), nearly solid under a finger (<name>Held). The transparency is in
+the pictures rather than applied when drawn, and their insides are clear: a software renderer
+blends a picture's pixels one by one, and skips clear ones quickly."""
 import math
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageDraw
 
 import common
 
 SS = 4
 
 
-def disc(px, ring=common.GREEN, fill_alpha=150):
-    """A dark disc with a glowing ring, px square, RGBA on clear, and its supersampled draw."""
+def disc(px, ring=common.GREEN, fill_alpha=0):
+    """A glowing ring, px square, RGBA on clear, and its supersampled draw."""
     n = px * SS
     img = Image.new("RGBA", (n, n), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
@@ -23,11 +25,9 @@ def disc(px, ring=common.GREEN, fill_alpha=150):
 
 
 def finish(img):
-    small = img.resize((img.size[0] // SS, img.size[1] // SS), Image.LANCZOS)
-    # A soft light around the strokes, kept inside the picture.
-    glow = small.filter(ImageFilter.GaussianBlur(small.size[0] / 48))
-    out = Image.alpha_composite(glow, small)
-    return out
+    """Down to size, antialiased. No glow around the strokes: every pixel that is not clear costs
+    a software renderer a blend on every frame."""
+    return img.resize((img.size[0] // SS, img.size[1] // SS), Image.LANCZOS)
 
 
 def arrow(d, cx, cy, angle, size, colour):
@@ -38,7 +38,7 @@ def arrow(d, cx, cy, angle, size, colour):
 
 
 def stick(px=256):
-    img, d, n = disc(px, fill_alpha=110)
+    img, d, n = disc(px)
     r = n / 2
     for k in range(8):
         angle = k * math.pi / 4
@@ -51,12 +51,16 @@ def stick(px=256):
 
 
 def knob(px=128):
-    colour, inside = common.ball((px * SS, px * SS), px * SS / 2, px * SS / 2, px * SS / 2 - SS,
-                                 (0, 64, 0), (0, 176, 0), (200, 255, 200))
-    alpha = inside.astype(np.float32) * 255
-    rgba = np.dstack([colour, alpha])
-    img = Image.fromarray(np.clip(rgba + 0.5, 0, 255).astype(np.uint8), "RGBA")
-    return img.resize((px, px), Image.LANCZOS)
+    """The knob under the thumb: a thick lit ring round a small lit ball, clear between."""
+    n = px * SS
+    img = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    width = n // 10
+    d.ellipse([SS, SS, n - 1 - SS, n - 1 - SS], outline=(0, 200, 0, 255), width=width)
+    colour, inside = common.ball((n, n), n / 2, n / 2, n * 0.18, (0, 64, 0), (0, 176, 0), (200, 255, 200))
+    ball = Image.fromarray(np.clip(np.dstack([colour, inside * 255.0]) + 0.5, 0, 255).astype(np.uint8), "RGBA")
+    img = Image.alpha_composite(img, ball)
+    return finish(img)
 
 
 def shoot(px=160):
@@ -99,13 +103,25 @@ def leave(px=128):
     return finish(img)
 
 
+REST, HELD = 0.5, 0.85
+
+
+def faded(img, part):
+    """The picture with its alpha scaled by `part`; pixels that were clear stay clear."""
+    r, g, b, a = img.split()
+    a = a.point(lambda v: int(v * part + 0.5) if v >= 24 else 0)
+    return Image.merge("RGBA", (r, g, b, a))
+
+
+PICTURES = (("TouchStick", stick), ("TouchKnob", knob), ("TouchShoot", shoot), ("TouchZap", zap),
+            ("TouchPause", pause), ("TouchLeave", leave))
+
+
 def make():
-    common.save(stick(), "TouchStick")
-    common.save(knob(), "TouchKnob")
-    common.save(shoot(), "TouchShoot")
-    common.save(zap(), "TouchZap")
-    common.save(pause(), "TouchPause")
-    common.save(leave(), "TouchLeave")
+    for name, draw in PICTURES:
+        img = draw()
+        common.save(faded(img, REST), name)
+        common.save(faded(img, HELD), name + "Held")
 
 
 if __name__ == "__main__":
