@@ -1,8 +1,9 @@
 // Plays the browser build as a phone would, by touch alone, in headless Chromium: a phone's
 // screen in landscape and then in portrait (touch events, a mobile viewport), each from a first
 // start: the language chooser, the menu's "Start Game", the shop's "Continue Game", the section
-// intro's "Hit space bar", the figure walking on the stick, the leave control and the cancel
-// question's Yes back to the menu. Screenshots of the page go to SHOTS (phone-*.png).
+// intro's "Hit space bar", the figure walking on the stick, the phone turned upright in the
+// middle of the game (landscape only), the leave control and the cancel question's Yes back to
+// the menu. Screenshots of the page go to SHOTS (phone-*.png).
 //   node phone.js URL SHOTS
 'use strict';
 const fs = require('fs');
@@ -17,7 +18,9 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const PHONES = [
   { name: 'landscape', viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true,
-                                   hasTouch: true, isLandscape: true } },
+                                   hasTouch: true, isLandscape: true },
+    turnsTo: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+               isLandscape: false } },
   { name: 'portrait', viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
                                   hasTouch: true, isLandscape: false } },
 ];
@@ -136,7 +139,20 @@ async function playByTouch(browser, phone) {
   step(`${phone.name}: play started by a tap, the figure walked on the stick` +
        ` (screen kept awake: ${awake ? 'yes' : 'no wake lock in this browser'})`);
 
-  await tapAt(page, c.leave);
+  // Turned round in the middle of a game: the picture and the controls follow the screen.
+  let leave = c.leave;
+  if (phone.turnsTo) {
+    await page.setViewport(phone.turnsTo);
+    await sleep(1500);
+    const turned = await controls(page);
+    const foot = await onPage(page, 1024, 768);
+    if (!(turned.stick.y > foot.y))
+      throw new Error(`after turning the stick is at ${JSON.stringify(turned.stick)}, the picture ends at ${foot.y}`);
+    await shot('4-turned');
+    step(`${phone.name}: turned upright, the controls went below the picture`);
+    leave = turned.leave;
+  }
+  await tapAt(page, leave);
   await waitForScreen(page, 'frmCcl');
   await shot('5-cancel-question');
   await tapAt(page, await onPage(page, 512, 393));  // "Yes"
