@@ -24,6 +24,7 @@ void FrmInf::load() {
   menu.restCommand(MenuCommand::Inf);
   backColor = ui::colors::kBlack;
   backPicture = ui::Gallery::logo(26);
+  pad.tapLeaves = true;  // a finger ends the credits as Esc does
 
   lblTxt.assign(kCreditsLineCount, nullptr);
   for (const CreditsLine& line : creditsLines([this](int base) { return script.loadText(base); })) {

@@ -28,6 +28,9 @@ struct PadSetup {
   // Esc leaves at once here, without a question (ending the game or the program): B, which pad
   // players press to back out of something, does nothing; Back keeps Esc's meaning.
   bool escapeLeaves = false;
+  // Only Esc ends this screen early (the credits): a tap on it is Esc, not Space, so that a
+  // finger alone can leave it.
+  bool tapLeaves = false;
   PadTyping typing;
   bool play = false;  // directions are held like the arrow keys, Start pauses
 

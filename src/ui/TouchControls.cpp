@@ -237,8 +237,9 @@ void TouchControls::tapEnded(const Finger& f) {
   app_.mouseUp(d.x, d.y);
   // Still the screen that was tapped, and nothing of it took the tap as a click.
   if (s && s == app_.activeScreen() && !onCommand && waitsForKey(*s)) {
-    send(true, keys::kSpace);
-    send(false, keys::kSpace);
+    const int key = s->pad.tapLeaves ? keys::kEscape : keys::kSpace;
+    send(true, key);
+    send(false, key);
   }
 }
 

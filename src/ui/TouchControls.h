@@ -21,7 +21,7 @@ class Screen;
 // - on a screen that is typed into, a grid of letters below the dialog types as the keyboard
 //   does, a page for each group of characters the screen takes;
 // - everywhere else a finger is the pointer (a tap clicks), and a tap on a screen without
-//   commands that waits for a key is Space.
+//   commands that waits for a key is Space (Esc where only Esc ends it, the credits).
 // The controls and the grid show once a finger is used and hide at the next key or pad press.
 class TouchControls {
  public:

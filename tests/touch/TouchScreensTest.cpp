@@ -6,6 +6,7 @@
 #include "TouchSupport.h"
 #include "actors/FrmCcl.h"
 #include "app/FrmCod.h"
+#include "app/FrmInf.h"
 #include "app/FrmNam.h"
 #include "app/MenuTestSupport.h"
 #include "game/FrmGam.h"
@@ -79,6 +80,19 @@ TEST(TouchScreensTest, AFingerAloneGoesFromTheMenuIntoPlayAndBackThroughTheCance
     ASSERT_TRUE(waitFor(game, [&] { return game.app.activeScreen() == game.find<FrmMnu>(); }));
     EXPECT_EQ(game.find<FrmGam>(), nullptr);
   }
+}
+
+// The credits end early only at Esc: a tap does it.
+TEST(TouchScreensTest, ATapEndsTheCreditsAsEscDoes) {
+  TestGame game;
+  FrmMnu& menu = menuReady(game);
+  Fingers fingers(game);
+  fingers.tap(menu.command(MenuCommand::Inf));
+  ASSERT_TRUE(game.visible(game.find<FrmInf>()));
+  game.advance(2000);
+  fingers.tap({fingers.view().width / 2, fingers.view().height * 0.8f});
+  game.advance(100);
+  EXPECT_EQ(game.find<FrmInf>(), nullptr);
 }
 
 TEST(TouchScreensTest, ACodeIsTypedOnTheGridAndAKeyPutsTheGridAway) {
