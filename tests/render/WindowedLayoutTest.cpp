@@ -23,7 +23,7 @@ TEST(WindowedLayout, TheScaleIsTheLargestWholeOneThatFitsWithTheDecorationsElseT
       {{0, 0, 1024, 768}, {}, 1},   // just fits
       // A 1366 x 768 laptop with its task bar: 728 rows, less a title bar and a frame.
       {{0, 0, 1366, 728}, {31, 8, 8, 8}, 689.0f / 768},
-      {{0, 0, 1024, 728}, {30, 1, 1, 1}, 698.0f / 768},  // a 1024 x 768 display with a panel
+      {{0, 0, 1024, 728}, {30, 1, 1, 1}, 697.0f / 768},  // a 1024 x 768 display with a panel
       {{0, 0, 800, 600}, {}, 0.78125f},                  // 800 / 1024 = 600 / 768
       {{0, 0, 1000, 768}, {}, 1000.0f / 1024},           // the width decides
       {{0, 0, 0, 0}, {}, 0},
