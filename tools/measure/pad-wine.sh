@@ -2,7 +2,8 @@
 # The gamepad measure of pad.sh for the Windows build, under wine on a virtual display: with
 # SDL's virtual pad read the way Windows reads a pad (nothing wakes the loop for it: the loop reads
 # it every MS), how long a press takes to reach the game, and the CPU the idle menu costs with
-# the pad plugged in, as a share of one core: the game's process and the wineserver it keeps busy.
+# the pad plugged in and then without it, as a share of one core: the game's process and the
+# wineserver it keeps busy.
 #   tools/measure/pad-wine.sh WINDOWS-BUILD PREFIX MS [idle seconds, default 60]
 # WINDOWS-BUILD holds skarrow_padplay.exe (`cmake --build build-windows --target skarrow_padplay`)
 # and the game's files; PREFIX is the SDL family's (tools/windows/deps.sh prints it).
@@ -40,7 +41,7 @@ export WINEPATH="$(winepath -w "$prefix/bin");$(winepath -w /usr/x86_64-w64-ming
 
 # The wineserver of this prefix (other wine prefixes may run on the machine).
 server=
-for p in $(pgrep -x wineserver); do
+for p in $(pgrep wineserver); do
   tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && server=$p
 done
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -52,13 +53,23 @@ game=$!
 sleep 25  # wine's start, 5 s start-up screen, about 12.7 s opening sequence
 echo "latency 200" >"$run/commands"
 sleep 20
-process=$(pgrep -f 'skarrow_padplay.exe' | while read -r p; do [[ $p != "$game" ]] && echo "$p"; done | tail -1)
+# wine runs the program in the process it was started as (its loaders exec one another).
+process=$game
+echo "measuring $(cat /proc/$process/comm) (process $process) and wineserver (process $server)"
 hz=$(getconf CLK_TCK)
-g0=$(cpu_ticks "$process"); s0=$(cpu_ticks "$server")
-sleep "$seconds"
-g1=$(cpu_ticks "$process"); s1=$(cpu_ticks "$server")
+idle() { # what
+  local g0 s0 g1 s1
+  g0=$(cpu_ticks "$process"); s0=$(cpu_ticks "$server")
+  sleep "$seconds"
+  g1=$(cpu_ticks "$process"); s1=$(cpu_ticks "$server")
+  awk -v g=$((g1 - g0)) -v s=$((s1 - s0)) -v hz="$hz" -v t="$seconds" -v what="$1" 'BEGIN {
+    printf "menu idle %s, over %d s: the game %.2f %% of one core, its wineserver %.2f %%\n",
+           what, t, 100 * g / hz / t, 100 * s / hz / t }'
+}
 uptime
-echo "read every $every ms, menu idle with the pad plugged in, over $seconds s:"
-awk -v g=$((g1 - g0)) -v s=$((s1 - s0)) -v hz="$hz" -v t="$seconds" 'BEGIN {
-  printf "  the game %.2f %% of one core, its wineserver %.2f %%\n", 100 * g / hz / t, 100 * s / hz / t }'
+echo "read every $every ms:"
+idle "with the pad plugged in"
+echo "unplug" >"$run/commands"
+sleep 3
+idle "without a pad"
 tr -d '\r' <"$run/out.txt" | grep -v '^rumble' || true
