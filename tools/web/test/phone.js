@@ -6,15 +6,12 @@
 // the menu. Screenshots of the page go to SHOTS (phone-*.png).
 //   node phone.js URL SHOTS
 'use strict';
-const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const puppeteer = require(process.env.PUPPETEER_CORE || 'puppeteer-core');
+const t = require('./common');
 
 const [url, shots] = process.argv.slice(2);
-const problems = [];
-const step = (text) => console.log(`phone test: ${text}`);
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const step = t.stepper('phone');
+const sleep = t.pause;
 
 const PHONES = [
   { name: 'landscape', viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true,
@@ -28,17 +25,9 @@ const AGENT = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTM
               'Chrome/130.0 Mobile Safari/537.36';
 
 async function screens(page) {
-  return (await page.evaluate(() => document.body.dataset.screens || '')).split(' ');
+  return (await t.screens(page)).split(' ');
 }
-
-async function waitForScreen(page, name, gone = false, seconds = 60) {
-  const until = Date.now() + seconds * 1000;
-  while ((await screens(page)).includes(name) === gone) {
-    if (Date.now() > until)
-      throw new Error(`${gone ? 'still' : 'never'} showing ${name} (showing: ${await screens(page)})`);
-    await sleep(100);
-  }
-}
+const waitForScreen = t.waitForScreen;
 
 // A point of the game's 1024 x 768 desktop on the page, in CSS pixels: the canvas shows the
 // whole desktop scaled to fit (black around) while the backdrop shows, and a lone dialog
@@ -88,12 +77,10 @@ async function controls(page) {
   });
 }
 
-async function playByTouch(browser, phone) {
+async function playByTouch(browser, phone, problems) {
   const context = await browser.createBrowserContext();  // a first start: nothing kept
   const page = await context.newPage();
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(`${phone.name} console: ${m.text()}`); });
-  page.on('pageerror', (e) => problems.push(`${phone.name} page error: ${e.message}`));
-  page.on('requestfailed', (r) => problems.push(`${phone.name} request failed: ${r.url()}`));
+  t.watchPage(page, problems);
   await page.emulate({ viewport: phone.viewport, userAgent: AGENT });
   const shot = (name) => page.screenshot({ path: path.join(shots, `phone-${phone.name}-${name}.png`) });
 
@@ -164,26 +151,11 @@ async function playByTouch(browser, phone) {
   await context.close();
 }
 
-(async () => {
-  fs.mkdirSync(shots, { recursive: true });
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skarrow-phone-'));
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run'],
-  });
+t.run('phone', async (problems) => {
+  const { browser, close } = await t.launch();
   try {
-    for (const phone of PHONES) await playByTouch(browser, phone);
-  } catch (e) {
-    problems.push(`failed: ${e.message}`);
+    for (const phone of PHONES) await playByTouch(browser, phone, problems);
   } finally {
-    await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await close();
   }
-  if (problems.length) {
-    for (const p of problems) console.error(`phone test: ${p}`);
-    process.exit(1);
-  }
-  step('passed, no errors on the page');
-})();
+});
