@@ -5,6 +5,7 @@
 #include "app/RecordsNews.h"
 #include "app/ScreenshotNews.h"
 #include "platform/GameFiles.h"
+#include "platform/KeyMap.h"
 #include "platform/RecordsKeeping.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"
@@ -43,7 +44,9 @@ int main(int argc, char** argv) {
     }
   }
   ui::App app(sdl.clock(), sdl.fonts(), sdl.dialogs());
-  app.setMaxCatchUp(1000);  // after a suspended machine, skip missed ticks rather than race
+  app.setMaxCatchUp(1000);
+  const platform::SdlKeyNames keyNames;
+  app.setKeyNames(&keyNames);  // after a suspended machine, skip missed ticks rather than race
   DataFolders folders = platform::dataFoldersFor(files, platform::userDataFolder());
   sdl.useRecordsFolder(folders.records);
   Script script(app, sdl.audio(), std::move(folders));

@@ -38,9 +38,9 @@ void FrmPau::showTimeOfDay() {
   if (lblTim->text() != text) lblTim->setText(text);
 }
 
-// Only Space resumes; P pressed again does nothing.
+// Only the key that goes on (Space unless bound otherwise) resumes; P pressed again does nothing.
 void FrmPau::keyUp(int key) {
-  if (key == ui::keys::kSpace) resumePlay();
+  if (script.app.controls().continues(key)) resumePlay();
 }
 
 }  // namespace skarrow

@@ -48,7 +48,7 @@ void FrmSec::activate() {
 }
 
 void FrmSec::keyUp(int key) {
-  if (key != ui::keys::kSpace) return;
+  if (!script.app.controls().continues(key)) return;
   script.playEffect("Click");
   chooseMusic(script);
   startSection();
