@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/ControlsHints.h"
 #include "app/Styles.h"
 #include "ui/KeyCodes.h"
 
@@ -26,7 +27,7 @@ void FrmPau::load() {
                               script.loadText(12010));
   lblTxt2 = &addLabelWithTwin("lblTxt2", {16, 144, 225, 33},
                               style::text(style::body(), c::kGreen, Align::Center), 2, c::kBlack,
-                              script.loadText(12020));
+                              continueHint(script, 12020, 12030));
   tmrTim = &addTimer("tmrTim", 40, true);
   tmrTim->onTick = [this] { showTimeOfDay(); };
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/FrmCtl.h"
 #include "app/FrmMnu.h"
 #include "app/SettingsFlow.h"
 #include "app/Styles.h"
@@ -73,6 +74,11 @@ void FrmSet::load() {
   lblOK = addCommand("lblOK", 77, 7110, &FrmSet::save);
   lblRes = addCommand("lblRes", 231, 7130, &FrmSet::reset);
   lblCcl = addCommand("lblCcl", 386, 7120, &FrmSet::cancel);
+  // Added below the others, which keep their places: the Controls dialog over this one, whose
+  // pending choices wait for it.
+  lblCtl = addCommand("lblCtl", 0, 7140, &FrmSet::openControls);
+  lblCtl->top = 304;
+  lblCtl->centreOn(static_cast<float>(width()) / 2);
   pad.defaultCommand = lblOK;
 
   if (!s.soundAvailable)
@@ -147,6 +153,12 @@ void FrmSet::reset() {
   choose(currency_, defaults.currency);
 }
 
+void FrmSet::openControls() {
+  script.playEffect("Click");
+  commands_.restAll();
+  openScreen<FrmCtl>(script);
+}
+
 void FrmSet::cancel() {
   script.playEffect("Click");
   script.app.close(*this);
@@ -187,6 +199,7 @@ void FrmSet::keyUp(int key) {
   if (key == static_cast<int>(lblOK->shown().letter)) return save();
   if (key == static_cast<int>(lblCcl->shown().letter)) return cancel();
   if (key == static_cast<int>(lblRes->shown().letter)) return reset();
+  if (key == static_cast<int>(lblCtl->shown().letter)) return openControls();
 }
 
 }  // namespace skarrow

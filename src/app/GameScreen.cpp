@@ -1,5 +1,6 @@
 #include "app/GameScreen.h"
 
+#include "app/ControlsHints.h"
 #include "app/Styles.h"
 
 namespace skarrow {
@@ -31,7 +32,9 @@ ui::Label& GameScreen::addPadHint() {
   ui::Label& hint = addLabelWithTwin(
       "lblPadHnt", {8, 178, static_cast<float>(width()) - 16, 12},
       style::text(style::body(7), ui::colors::kNoteGreen, ui::Align::Center), 1,
-      ui::colors::kBlack, script.loadText(190));
+      ui::colors::kBlack,
+      filledIn(script.loadText(190), buttonName(script, ui::PadButton::South),
+               buttonName(script, ui::PadButton::East)));
   hint.setVisibleWithTwin(false);
   return hint;
 }

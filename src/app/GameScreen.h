@@ -34,8 +34,9 @@ class GameScreen : public ui::Screen {
   // the dialog's middle in every language.
   ui::Label& addTitle(int text);
 
-  // A small dialog's bottom line naming what Start and the shoulder buttons do; hidden until a
-  // gamepad types into the dialog's field (ui/PadTyping).
+  // A small dialog's bottom line naming what A, B, Start and the shoulder buttons do (A and B
+  // as the pad's layout has them); hidden until a gamepad types into the dialog's field
+  // (ui/PadTyping).
   ui::Label& addPadHint();
 
   Script& script;
