@@ -12,12 +12,35 @@ std::string filledIn(std::string text, const std::string& first, const std::stri
   return text;
 }
 
+std::string shownKeyName(const Script& script, int key) {
+  namespace k = ui::keys;
+  struct Own {
+    int key, text;
+  };
+  static constexpr Own kOwn[] = {{k::kSpace, 13060}, {k::kEnter, 13080}, {k::kUp, 7430},
+                                 {k::kDown, 7440},   {k::kLeft, 7450},   {k::kRight, 7460}};
+  for (const Own& own : kOwn)
+    if (own.key == key) return script.loadText(own.text);
+  return script.app.keyNames().nameOf(key);
+}
+
 std::string keyName(const Script& script, ui::PlayAction action) {
-  return script.app.keyNames().nameOf(script.app.controls().keyOf(action));
+  return shownKeyName(script, script.app.controls().keyOf(action));
 }
 
 std::string buttonName(const Script& script, ui::PadButton button) {
   return ui::padButtonName(button, script.app.controls().swapAB);
+}
+
+std::string keysHint(const Script& script, int ownText,
+                     std::initializer_list<ui::PlayAction> actions) {
+  const ui::PlayControls defaults = ui::PlayControls::defaults();
+  bool own = true;
+  for (ui::PlayAction a : actions) own = own && script.app.controls().keyOf(a) == defaults.keyOf(a);
+  if (own) return script.loadText(ownText);
+  std::string names;
+  for (ui::PlayAction a : actions) names += (names.empty() ? "" : " / ") + keyName(script, a);
+  return names;
 }
 
 std::string continueHint(const Script& script, int spaceText, int boundText) {

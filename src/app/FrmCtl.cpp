@@ -102,11 +102,10 @@ std::string FrmCtl::actionName(PlayAction action) const {
 }
 
 void FrmCtl::showAll() {
-  const ui::KeyNames& names = script.app.keyNames();
   for (PlayAction a : ui::kAllPlayActions) {
     const bool keyWaits = waiting_ == Waiting::Key && waitingFor_ == a;
     const bool buttonWaits = waiting_ == Waiting::Button && waitingFor_ == a;
-    lblKey[at(a)]->setText(keyWaits ? "..." : names.nameOf(pending_.keyOf(a)));
+    lblKey[at(a)]->setText(keyWaits ? "..." : shownKeyName(script, pending_.keyOf(a)));
     lblPad[at(a)]->setText(buttonWaits ? "..."
                                        : ui::padButtonName(pending_.buttonOf(a), pending_.swapAB));
     lblKey[at(a)]->setColor(keyWaits ? c::kGold : c::kHighlight);
@@ -154,14 +153,14 @@ void FrmCtl::take(int key) {
   const auto had = ui::inPlay(action) ? pending_.actionOfKey(key) : std::nullopt;
   const ui::BindRefusal refusal = pending_.bindKey(action, key);
   if (refusal != ui::BindRefusal::Accepted) {
-    note(filledIn(script.loadText(7380), script.app.keyNames().nameOf(key)));
+    note(filledIn(script.loadText(7380), shownKeyName(script, key)));
     return;  // still waiting: another key may do
   }
   script.playEffect("Click");
   stopWaiting(kHelp);
   if (had && *had != action)
     note(filledIn(script.loadText(7390), actionName(*had),
-                  script.app.keyNames().nameOf(pending_.keyOf(*had))));
+                  shownKeyName(script, pending_.keyOf(*had))));
 }
 
 void FrmCtl::take(ui::PadButton button) {
@@ -214,9 +213,9 @@ void FrmCtl::save() {
   script.playEffect("Click");
   script.app.controls() = pending_;
   if (writeControlsFile(script.recordToWrite(kControlsFile), pending_, script.app.keyNames()))
-    showMessage(script, script.loadText(7410), false);
+    showMessage(script, script.loadText(7470), false);
   else
-    showMessage(script, script.loadText(7420), true);
+    showMessage(script, script.loadText(7480), true);
   script.app.close(*this);
 }
 

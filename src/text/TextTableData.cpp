@@ -167,7 +167,7 @@ constexpr TextEntry kEntries[] = {
     {7280, {"Shoot", "Schießen", "Sparare"}},
     {7290, {"Zap", "Zappen", "Zap"}},
     {7300, {"Pause", "Pause", "Pausa"}},
-    {7310, {"Go on (intro, pause)", "Weiter (Start, Pause)", "Avanti (inizio, pausa)"}},
+    {7310, {"Go on (section, pause)", "Weiter (Sektor, Pause)", "Avanti (sezione, pausa)"}},
     {7320, {"Swap A and B", "A und B tauschen", "Scambiare A e B"}},
     {7330, {"Gentle flashes", "Sanfte Blitze", "Lampi delicati"}},
     {7340, {"Off", "Aus", "No"}},
@@ -189,12 +189,17 @@ constexpr TextEntry kEntries[] = {
      {"Click a key or a button to change it. The menus always keep their own keys.",
       "Taste oder Knopf anklicken, um sie zu ändern. Die Menüs behalten ihre Tasten.",
       "Cliccare un tasto o un pulsante per cambiarlo. I menu tengono sempre i loro tasti."}},
+    // The arrow keys as the Controls dialog and the hints name them.
+    {7430, {"Up", "Pfeil hoch", "Freccia su"}},
+    {7440, {"Down", "Pfeil runter", "Freccia giù"}},
+    {7450, {"Left", "Pfeil links", "Freccia sinistra"}},
+    {7460, {"Right", "Pfeil rechts", "Freccia destra"}},
     // On the menu's message line once the Controls dialog saved, or could not.
-    {7410,
+    {7470,
      {"The controls have been saved.",
       "Die Steuerung wurde gesichert.",
       "I comandi sono stati memorizzati."}},
-    {7420,
+    {7480,
      {"The controls could not be saved.",
       "Die Steuerung konnte nicht gesichert werden.",
       "Non è stato possibile memorizzare i comandi."}},
@@ -323,7 +328,7 @@ constexpr bool sortedAndUnique() {
 }
 // Lookup is a binary search, so the table must stay in ascending order without repeats.
 static_assert(sortedAndUnique(), "text table bases must ascend without repeats");
-static_assert(std::size(kEntries) == 152, "the text table holds 152 entries");
+static_assert(std::size(kEntries) == 156, "the text table holds 156 entries");
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/FrmCtl.h"
 #include "app/FrmNam.h"
 #include "game/FrmGam.h"
 #include "platform/Screenshot.h"
@@ -158,6 +159,25 @@ void momentsOfPlay(TestGame& game, Shooter& shot) {
   game.advance(500);
 }
 
+// The Controls dialog over the settings: as it opens, waiting for the key of Shoot, refusing F1,
+// and with W taken for Up and A and B swapped.
+void controlsWalk(TestGame& game, Shooter& shot, int language) {
+  game.press(keys::letter("TTA"[language]));
+  shot.shoot(game, "controls");
+  auto& ctl = *game.find<skarrow::FrmCtl>();
+  game.app.dispatch([&] { ctl.lblKey[4]->onClick(); });
+  shot.shoot(game, "controls-waiting");
+  game.press(keys::functionKey(1));
+  shot.shoot(game, "controls-refused");
+  game.press(keys::kEscape);
+  game.app.dispatch([&] { ctl.lblKey[0]->onClick(); });
+  game.press(keys::letter('W'));
+  game.app.dispatch([&] { ctl.lblSwp->onClick(); });
+  game.app.dispatch([&] { ctl.lblGnt->onClick(); });
+  shot.shoot(game, "controls-changed");
+  game.press(keys::kEscape);
+}
+
 void walk(const fs::path& folder, int language) {
   static const char* kNames[] = {"en", "de", "it"};
   static const char kLetters[] = {'E', 'D', 'I'};
@@ -178,6 +198,7 @@ void walk(const fs::path& folder, int language) {
     game.press(keys::functionKey(f));
     game.advance(800);
     shot.shoot(game, f == 6 ? "settings" : f == 5 ? "jukebox" : "manual");
+    if (f == 6) controlsWalk(game, shot, language);
     game.press(keys::kEscape);
   }
   game.press(keys::functionKey(7));
