@@ -60,16 +60,18 @@ std::optional<PlayAction> PlayControls::actionOfButton(PadButton button) const {
   return std::nullopt;
 }
 
+// Enter is zap's by default, so it is a key of play already: any action of play may have it
+// (a swap may hand it on), but not going on, which the dialogs' Enter would meet.
 BindRefusal PlayControls::refusalForKey(PlayAction action, int key) {
   if (key <= 0) return BindRefusal::Unknown;
-  if (menuKey(key) && defaults().keyOf(action) != key) return BindRefusal::MenuKey;
+  const bool ofPlay = inPlay(action) && defaults().actionOfKey(key).has_value();
+  if (menuKey(key) && !ofPlay) return BindRefusal::MenuKey;
   return BindRefusal::Accepted;
 }
 
-BindRefusal PlayControls::refusalForButton(PlayAction action, PadButton button) {
+BindRefusal PlayControls::refusalForButton(PlayAction, PadButton button) {
   const bool backs = button == PadButton::East || button == PadButton::Back;
-  if (backs && defaults().buttonOf(action) != button) return BindRefusal::BackButton;
-  return BindRefusal::Accepted;
+  return backs ? BindRefusal::BackButton : BindRefusal::Accepted;
 }
 
 BindRefusal PlayControls::bindKey(PlayAction action, int key) {

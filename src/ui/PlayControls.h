@@ -47,8 +47,9 @@ struct PlayControls {
   std::optional<PlayAction> actionOfButton(PadButton button) const;
   bool continues(int key) const { return key == keyOf(PlayAction::Continue); }
 
-  // Whether `key` may be bound to `action`: the keys the menus need are refused, except where
-  // one is the action's own default (Enter zaps unless the player chose otherwise).
+  // Whether `key` may be bound to `action`: the keys the menus need are refused, except Enter,
+  // which zaps by default and so may serve any action of play (not going on). B and Back,
+  // which back out of dialogs, are refused for every action.
   static BindRefusal refusalForKey(PlayAction action, int key);
   static BindRefusal refusalForButton(PlayAction action, PadButton button);
 

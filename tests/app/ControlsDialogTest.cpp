@@ -42,7 +42,8 @@ TEST(ControlsDialogTest, ChoosingWaitsForTheNextKeyRefusesTheMenusKeysAndSwaps) 
   EXPECT_TRUE(ctl.waiting());
   EXPECT_EQ(game.note(), "Press the key for Shoot (Esc keeps it).");
   game.press(keys::functionKey(1));
-  EXPECT_EQ(game.note(), "F1 stays with the menus: F1 to F12, Esc, Enter and Tab cannot be taken.");
+  EXPECT_EQ(game.note(),
+            "F1 stays with the menus: F1 to F12, Esc and Tab (and Enter to go on) cannot be taken.");
   EXPECT_TRUE(ctl.waiting()) << "another key may still do";
   game.press(keys::kTab);
   EXPECT_EQ(ctl.pending().keyOf(A::Shoot), keys::kSpace);

@@ -44,11 +44,12 @@ TEST(PlayControlsTest, TheMenusKeysAndBackingOutButtonsAreRefused) {
       {A::Shoot, keys::kBackTab, BindRefusal::MenuKey},
       {A::Left, 0, BindRefusal::Unknown},
       {A::Zap, keys::kEnter, BindRefusal::Accepted},  // its own default comes back
+      {A::Shoot, keys::kEnter, BindRefusal::Accepted},  // a key of play already
       {A::Shoot, keys::kControl, BindRefusal::Accepted},
   };
   for (const Case& c : cases) {
     PlayControls controls = PlayControls::defaults();
-    if (c.key == keys::kEnter && c.action == A::Zap) controls.bindKey(A::Zap, keys::letter('Z'));
+    if (c.key == keys::kEnter) controls.bindKey(A::Zap, keys::letter('Z'));
     const PlayControls before = controls;
     EXPECT_EQ(controls.bindKey(c.action, c.key), c.refusal) << c.key;
     if (c.refusal != BindRefusal::Accepted) EXPECT_EQ(controls, before) << c.key;
