@@ -30,7 +30,7 @@ ui::Label& GameScreen::addTitle(int text) {
 
 ui::Label& GameScreen::addPadHint() {
   ui::Label& hint = addLabelWithTwin(
-      "lblPadHnt", {8, 178, static_cast<float>(width()) - 16, 12},
+      "lblPadHnt", {8, 166, static_cast<float>(width()) - 16, 24},  // two lines
       style::text(style::body(7), ui::colors::kNoteGreen, ui::Align::Center), 1,
       ui::colors::kBlack,
       filledIn(script.loadText(190), buttonName(script, ui::PadButton::South),

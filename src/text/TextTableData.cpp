@@ -62,9 +62,9 @@ constexpr TextEntry kEntries[] = {
       "La lista dei migliori giocatori non può essere memorizzata. Resta fino alla fine del programma."}},
     // Added for the gamepad: what A (%1), B (%2), Start and the shoulders do while the pad types.
     {190,
-     {"%1: type  ·  %2: erase  ·  Start: confirm  ·  LB / RB: other characters",
-      "%1: tippen  ·  %2: löschen  ·  Start: bestätigen  ·  LB / RB: andere Zeichen",
-      "%1: scrivere  ·  %2: cancellare  ·  Start: conferma  ·  LB / RB: altri caratteri"}},
+     {"%1: type  ·  %2: erase\nStart: confirm  ·  LB / RB: other characters",
+      "%1: tippen  ·  %2: löschen\nStart: bestätigen  ·  LB / RB: andere Zeichen",
+      "%1: scrivere  ·  %2: cancellare\nStart: conferma  ·  LB / RB: altri caratteri"}},
     // Added as well: F12 says where its screenshot went (the file's name follows).
     {200, {"Screenshot saved:", "Bildschirmfoto gespeichert:", "Schermata salvata:"}},
 
