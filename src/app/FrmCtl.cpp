@@ -54,16 +54,9 @@ void FrmCtl::load() {
                               style::text(style::body(8.25f), c::kNoteGreen, Align::Center), 1,
                               c::kBlack, script.loadText(kHelp));
 
-  auto addCommand = [this](const char* name, float left, int text, void (FrmCtl::*act)()) {
-    ui::Label& command = addLabelWithTwin(name, {left, 352, 0, 0}, style::commandStyle(), 2,
-                                          c::kBlack, script.loadText(text));
-    command.onClick = [this, act] { (this->*act)(); };
-    commands_.add(command);
-    return &command;
-  };
-  lblOK = addCommand("lblOK", 77, 7110, &FrmCtl::save);
-  lblRes = addCommand("lblRes", 231, 7130, &FrmCtl::reset);
-  lblCcl = addCommand("lblCcl", 386, 7120, &FrmCtl::cancel);
+  lblOK = &addCommand("lblOK", 77, 352, 7110, commands_, [this] { save(); });
+  lblRes = &addCommand("lblRes", 231, 352, 7130, commands_, [this] { reset(); });
+  lblCcl = &addCommand("lblCcl", 386, 352, 7120, commands_, [this] { cancel(); });
   pad.defaultCommand = lblOK;
   showAll();
 }

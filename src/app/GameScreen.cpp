@@ -39,4 +39,13 @@ ui::Label& GameScreen::addPadHint() {
   return hint;
 }
 
+ui::Label& GameScreen::addCommand(const char* name, float left, float top, int text,
+                                  ui::CommandGroup& group, std::function<void()> act) {
+  ui::Label& command = addLabelWithTwin(name, {left, top, 0, 0}, style::commandStyle(), 2,
+                                        ui::colors::kBlack, script.loadText(text));
+  command.onClick = std::move(act);
+  group.add(command);
+  return command;
+}
+
 }  // namespace skarrow
