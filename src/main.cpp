@@ -6,6 +6,7 @@
 #include "app/ScreenshotNews.h"
 #include "platform/GameFiles.h"
 #include "platform/KeyMap.h"
+#include "platform/ProgramLog.h"
 #include "platform/RecordsKeeping.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"
@@ -44,11 +45,12 @@ int main(int argc, char** argv) {
     }
   }
   ui::App app(sdl.clock(), sdl.fonts(), sdl.dialogs());
-  app.setMaxCatchUp(1000);
-  const platform::SdlKeyNames keyNames;
-  app.setKeyNames(&keyNames);  // after a suspended machine, skip missed ticks rather than race
-  DataFolders folders = platform::dataFoldersFor(files, platform::userDataFolder());
+  app.setMaxCatchUp(1000);  // after a suspended machine, skip missed ticks rather than race
+  const platform::SdlKeyNames keyNames;  // the Controls record names keys as SDL does
+  app.setKeyNames(&keyNames);
+  DataFolders folders = platform::dataFoldersFor(files, UserFolderLookup(platform::userDataFolder));
   sdl.useRecordsFolder(folders.records);
+  if (folders.recordsWritable) platform::keepProgramLogIn(folders.records);
   Script script(app, sdl.audio(), std::move(folders));
   sdl.onScreenshotSaved([&script](const std::string& name) { tellScreenshotSaved(script, name); });
   platform::onRecordsNotKept(

@@ -13,12 +13,7 @@ namespace {
 constexpr int kGameNotSavedText = 160;
 constexpr int kBestPlayersNotSavedText = 170;
 constexpr int kSettingsNotSavedText = 150;
-
-bool isSavedGame(const std::string& name) {
-  for (int place = 1; place <= kSavingPlaces; ++place)
-    if (savedGameFile({}, place) == name) return true;
-  return false;
-}
+constexpr int kControlsNotSavedText = 7480;
 
 }  // namespace
 
@@ -29,12 +24,15 @@ void tellRecordsNotKept(Script& script, const std::vector<std::string>& names) {
   const bool bestPlayers = named(kBestPlayersFile);
   if (bestPlayers) script.bestPlayersUnsaved = true;
   int text = 0;
-  if (std::any_of(names.begin(), names.end(), isSavedGame))
+  const auto savedGame = [](const std::string& name) { return isSavedGameFileName(name); };
+  if (std::any_of(names.begin(), names.end(), savedGame))
     text = kGameNotSavedText;
   else if (bestPlayers)
     text = kBestPlayersNotSavedText;
   else if (named(kSettingsFile))
     text = kSettingsNotSavedText;
+  else if (named(kControlsFile))
+    text = kControlsNotSavedText;
   if (text != 0) tellPlayer(script, script.loadText(text), true);
 }
 
