@@ -21,7 +21,8 @@ std::string shownKeyName(const Script& script, int key) {
                                  {k::kDown, 7440},   {k::kLeft, 7450},   {k::kRight, 7460}};
   for (const Own& own : kOwn)
     if (own.key == key) return script.loadText(own.text);
-  return script.app.keyNames().nameOf(key);
+  // Shift+Tab has a code of its own but is the Tab key.
+  return script.app.keyNames().nameOf(key == k::kBackTab ? k::kTab : key);
 }
 
 std::string keyName(const Script& script, ui::PlayAction action) {
