@@ -30,7 +30,18 @@ std::string keyName(const Script& script, ui::PlayAction action) {
 }
 
 std::string buttonName(const Script& script, ui::PadButton button) {
-  return ui::padButtonName(button, script.app.controls().swapAB);
+  return shownButtonName(script, button, script.app.controls().swapAB);
+}
+
+std::string shownButtonName(const Script& script, ui::PadButton button, bool swapAB) {
+  using B = ui::PadButton;
+  switch (button) {
+    case B::Up: return script.loadText(7240);  // the directions' own words: "Up", "Hoch", "Su"
+    case B::Down: return script.loadText(7250);
+    case B::Left: return script.loadText(7260);
+    case B::Right: return script.loadText(7270);
+    default: return ui::padButtonName(button, swapAB);
+  }
 }
 
 std::string keysHint(const Script& script, int ownText,

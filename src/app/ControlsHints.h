@@ -19,6 +19,8 @@ std::string shownKeyName(const Script& script, int key);
 std::string keyName(const Script& script, ui::PlayAction action);
 // The name of a pad button as the pad in use shows it (A and B swapped or not).
 std::string buttonName(const Script& script, ui::PadButton button);
+// The same for a layout `swapAB`, the d-pad's directions in the player's language.
+std::string shownButtonName(const Script& script, ui::PadButton button, bool swapAB);
 // The game's own name of keys of play (`ownText`: "Cursor keys", "Space") while `actions` have
 // their default keys, else the names of the keys bound to them, " / " between.
 std::string keysHint(const Script& script, int ownText,

@@ -100,7 +100,7 @@ void FrmCtl::showAll() {
     const bool buttonWaits = waiting_ == Waiting::Button && waitingFor_ == a;
     lblKey[at(a)]->setText(keyWaits ? "..." : shownKeyName(script, pending_.keyOf(a)));
     lblPad[at(a)]->setText(buttonWaits ? "..."
-                                       : ui::padButtonName(pending_.buttonOf(a), pending_.swapAB));
+                                       : shownButtonName(script, pending_.buttonOf(a), pending_.swapAB));
     lblKey[at(a)]->setColor(keyWaits ? c::kGold : c::kHighlight);
     lblPad[at(a)]->setColor(buttonWaits ? c::kGold : c::kHighlight);
   }
@@ -164,7 +164,7 @@ void FrmCtl::take(ui::PadButton button) {
   stopWaiting(kHelp);
   if (had && *had != action)
     note(filledIn(script.loadText(7390), actionName(*had),
-                  ui::padButtonName(pending_.buttonOf(*had), pending_.swapAB)));
+                  shownButtonName(script, pending_.buttonOf(*had), pending_.swapAB)));
 }
 
 void FrmCtl::keyDown(int key) {
