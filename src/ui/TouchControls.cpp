@@ -16,18 +16,20 @@ constexpr unsigned kArrowsOf[8] = {kUp, kUp | kRight, kRight, kDown | kRight,
                                    kDown, kDown | kLeft, kLeft, kUp | kLeft};
 constexpr struct {
   unsigned bit;
-  int key;
-} kArrowKeys[] = {{kUp, keys::kUp}, {kRight, keys::kRight}, {kDown, keys::kDown},
-                  {kLeft, keys::kLeft}};
+  PlayAction action;
+} kArrowActions[] = {{kUp, PlayAction::Up}, {kRight, PlayAction::Right},
+                     {kDown, PlayAction::Down}, {kLeft, PlayAction::Left}};
 
-int keyOf(TouchButton b) {
+// The key the screens hear for a button: that of its action as the player bound it; leaving is
+// Esc, which always cancels a game.
+int keyOf(const App& app, TouchButton b) {
   switch (b) {
     case TouchButton::Shoot:
-      return keys::kSpace;
+      return app.controls().keyOf(PlayAction::Shoot);
     case TouchButton::Zap:
-      return keys::kEnter;
+      return app.controls().keyOf(PlayAction::Zap);
     case TouchButton::Pause:
-      return keys::letter('P');
+      return app.controls().keyOf(PlayAction::Pause);
     case TouchButton::Leave:
       return keys::kEscape;
   }
@@ -149,7 +151,7 @@ void TouchControls::startFinger(Finger& f) {
       f.role = Role::Button;
       f.index = static_cast<int>(b);
       pressed_[b] = true;
-      return send(true, keyOf(static_cast<TouchButton>(b)));
+      return send(true, keyOf(app_, static_cast<TouchButton>(b)));
     }
     return;  // the field itself answers no finger
   }
@@ -196,7 +198,7 @@ void TouchControls::fingerUp(std::int64_t id, float x, float y) {
       break;
     case Role::Button:
       pressed_[static_cast<std::size_t>(f.index)] = false;
-      send(false, keyOf(static_cast<TouchButton>(f.index)));
+      send(false, keyOf(app_, static_cast<TouchButton>(f.index)));
       break;
     case Role::Tap:
       tapEnded(f);
@@ -218,15 +220,15 @@ void TouchControls::steer(Point at) {
 
 // Lets go of the arrows no longer wanted before pressing the new ones, as fingers on keys do.
 void TouchControls::holdArrows(unsigned arrows) {
-  for (const auto& a : kArrowKeys)
+  for (const auto& a : kArrowActions)
     if ((arrows_ & a.bit) && !(arrows & a.bit)) {
       arrows_ &= ~a.bit;
-      send(false, a.key);
+      send(false, app_.controls().keyOf(a.action));
     }
-  for (const auto& a : kArrowKeys)
+  for (const auto& a : kArrowActions)
     if (!(arrows_ & a.bit) && (arrows & a.bit)) {
       arrows_ |= a.bit;
-      send(true, a.key);
+      send(true, app_.controls().keyOf(a.action));
     }
 }
 
@@ -237,7 +239,7 @@ void TouchControls::tapEnded(const Finger& f) {
   app_.mouseUp(d.x, d.y);
   // Still the screen that was tapped, and nothing of it took the tap as a click.
   if (s && s == app_.activeScreen() && !onCommand && waitsForKey(*s)) {
-    const int key = s->pad.tapLeaves ? keys::kEscape : keys::kSpace;
+    const int key = s->pad.tapLeaves ? keys::kEscape : app_.controls().keyOf(PlayAction::Continue);
     send(true, key);
     send(false, key);
   }

@@ -15,13 +15,15 @@ class Screen;
 // Plays the screens with fingers. The platform hands over every finger (its id and where it is,
 // as parts of the window's width and height) and says where the window's pixels are; the rest is
 // the game's, the same on every system whose screen can be touched:
-// - in play the on-screen controls send the keys of play: the stick holds the arrows of its
-//   eight directions (a finger slides from one to the next without lifting), shoot is Space,
-//   zap Enter, pause P and leave Esc, each pressed while its finger stays; several at once;
+// - in play the on-screen controls press the actions of play with the keys the player bound to
+//   them: the stick holds the directions of its eight ways (a finger slides from one to the
+//   next without lifting), then shoot, zap, pause, and leave (Esc, which always cancels), each
+//   pressed while its finger stays; several at once;
 // - on a screen that is typed into, a grid of letters below the dialog types as the keyboard
 //   does, a page for each group of characters the screen takes;
 // - everywhere else a finger is the pointer (a tap clicks), and a tap on a screen without
-//   commands that waits for a key is Space (Esc where only Esc ends it, the credits).
+//   commands that waits for a key goes on (the Continue key, Space unless bound otherwise; Esc
+//   where only Esc ends it, the credits).
 // The controls and the grid show once a finger is used and hide at the next key or pad press.
 class TouchControls {
  public:

@@ -119,6 +119,25 @@ TEST(TouchPlayTest, ASecondFingerZapsWhileTheFirstWalksAndShootsOnceItStands) {
   EXPECT_TRUE(field.play.weaponReloading);
 }
 
+// The player's own keys for play: the controls press the actions, whatever keys they have.
+TEST(TouchPlayTest, TheControlsPressTheActionsOfPlayWithTheKeysThePlayerBound) {
+  Playfield field;
+  prepare(field);
+  ui::PlayControls& controls = field.game.app.controls();
+  ASSERT_EQ(controls.bindKey(ui::PlayAction::Up, keys::letter('W')), ui::BindRefusal::Accepted);
+  ASSERT_EQ(controls.bindKey(ui::PlayAction::Shoot, keys::letter('F')), ui::BindRefusal::Accepted);
+  field.vorlak(0, 120, 0);
+  Fingers fingers(field.game);
+  fingers.down(1, fingers.stickToward(0));
+  EXPECT_TRUE(field.play.arrowUp);
+  field.game.advance(40);
+  EXPECT_EQ(field.play.facing, 0);
+  fingers.up(1, fingers.stickToward(0));
+  EXPECT_FALSE(field.play.arrowUp);
+  fingers.tap(fingers.button(TouchButton::Shoot));
+  EXPECT_TRUE(field.gam.Ray->visible);
+}
+
 TEST(TouchPlayTest, TheControlsGoAtAKeyOrAPadAndComeBackAtATouch) {
   Playfield field;
   prepare(field);
