@@ -10,12 +10,18 @@ const [url, shots] = process.argv.slice(2);
 const step = t.stepper('play');
 
 // The bytes the page fetched over the network, itself included (what the browser had kept
-// counts nothing).
+// counts nothing), from the browser's own log of requests: those done by the first frame, and
+// all of them.
 async function downloaded(page) {
-  return page.evaluate(() => performance.getEntriesByType('navigation')
-    .concat(performance.getEntriesByType('resource'))
-    .reduce((sum, entry) => sum + entry.transferSize, 0));
+  return page.evaluate(() => {
+    const entries = performance.getEntriesByType('navigation')
+      .concat(performance.getEntriesByType('resource'));
+    const sum = (list) => list.reduce((total, entry) => total + entry.transferSize, 0);
+    return { first: sum(entries.filter((e) => e.responseEnd <= Module.firstFrameAt)),
+             all: sum(entries) };
+  });
 }
+const mb = (bytes) => `${(bytes / 1048576).toFixed(2)} MB`;
 
 t.run('play', async (problems) => {
   const { browser, close } = await t.launch();
@@ -24,8 +30,12 @@ t.run('play', async (problems) => {
     t.watchPage(page, problems);
 
     const firstFrameMs = await t.open(page, url);
+    await page.waitForFunction(() => Module.laterFilesIn, { timeout: 120000 });
+    const first = await downloaded(page);
     step(`first frame ${firstFrameMs} ms after loading began (nothing cached), ` +
-         `${await downloaded(page)} bytes downloaded`);
+         `${mb(first.first)} downloaded before it, ${mb(first.all)} in all with the rest of the music`);
+    if (!(await page.evaluate(() => FS.analyzePath('/share/skarrow/sound/Music/Game01.mp3').exists)))
+      throw new Error('the rest of the music never arrived');
     await t.waitForScreen(page, 'frmLng');
     await t.shot(page, shots, '1-language');
     step('the first start shows the language chooser');
@@ -51,7 +61,7 @@ t.run('play', async (problems) => {
     // A reload: the settings keep the language chooser away and the saved game is there.
     const againMs = await t.open(page, url);
     step(`after a reload the first frame came ${againMs} ms after loading began, ` +
-         `${await downloaded(page)} bytes downloaded`);
+         `${(await downloaded(page)).first} bytes downloaded before it`);
     await t.waitForScreen(page, 'frmInt');
     if ((await t.screens(page)).includes('frmLng')) throw new Error('the language was asked again');
     const kept = await t.recordFiles(page);
