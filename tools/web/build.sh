@@ -51,7 +51,7 @@ echo "web build: game built after $((SECONDS - start)) s"
 
 # What an earlier build put there goes; nothing else in the folder is touched.
 mkdir -p "$out"
-rm -rf "$out/page" "$out/licences" "$out"/*.{js,wasm,data,gz,br,html}
+rm -rf "$out/page" "$out/licences" "$out/icons" "$out"/*.{js,wasm,data,gz,br,html,webmanifest}
 python3 "$here/publish.py" "$out" "$build" "$root" "$cache/web-src"
 # The frame-pacing measure, a page of its own with a program of its own: a developer's tool,
 # kept out of the player's folder.

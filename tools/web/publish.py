@@ -103,6 +103,21 @@ page = page.replace('@SKARROW_FILES@', json.dumps(listed))
 with open(os.path.join(out, 'index.html'), 'w', encoding='utf-8') as f:
     f.write(page)
 
+# Installable: the manifest, the game's icons, and the service worker keeping this version.
+os.makedirs(os.path.join(out, 'icons'), exist_ok=True)
+for size in (32, 128, 256, 512):
+    shutil.copy(os.path.join(assets, 'desktop', 'icons', 'skarrow-%d.png' % size),
+                os.path.join(out, 'icons'))
+shutil.copy(os.path.join(root, 'tools', 'web', 'manifest.webmanifest'), out)
+kept = ['./', 'manifest.webmanifest'] + ['icons/skarrow-%d.png' % size for size in (32, 128, 256, 512)]
+kept += [f['url'] for f in files.values()] + sorted(
+    'page/' + n for n in os.listdir(os.path.join(out, 'page')))
+worker = open(os.path.join(root, 'tools', 'web', 'service-worker.js'), encoding='utf-8').read()
+worker = worker.replace('@SKARROW_VERSION@', hashlib.sha256(
+    (page + json.dumps(kept)).encode()).hexdigest()[:12]).replace('@SKARROW_KEPT@', json.dumps(kept))
+with open(os.path.join(out, 'service-worker.js'), 'w', encoding='utf-8') as f:
+    f.write(worker)
+
 # Licences.
 licences = os.path.join(out, 'licences')
 shutil.rmtree(licences, ignore_errors=True)

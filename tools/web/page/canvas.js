@@ -1,9 +1,10 @@
 // The game sizes the canvas as it sizes its window on a display the size of the screen: a
-// dialog on its own, or the whole desktop. The page shows it at the scale at which that screen
-// fits the space for the picture, so proportions are kept and a dialog keeps its size; it
-// follows a resize of the window and a move to another screen. The canvas has a pixel for each
-// of the screen's device pixels (devicePixelRatio of them to a CSS pixel), so it stays sharp on
-// a high-density screen.
+// dialog on its own, or the whole desktop. The page shows the desktop at the scale at which
+// that screen fits the space for the picture, so proportions are kept, and a dialog at the
+// game's own scale on the black ground, as on the desktop (smaller only where it would not
+// fit); it follows a resize of the window and a move to another screen. The canvas has a pixel
+// for each of the screen's device pixels (devicePixelRatio of them to a CSS pixel), so it stays
+// sharp on a high-density screen; enlarged, its pixels stay sharp squares.
 'use strict';
 (() => {
   let canvasSize = null;  // in CSS pixels, as the game last sized it
@@ -11,8 +12,12 @@
     const canvas = $('canvas');
     if (!canvasSize) return;
     const room = $('stage').getBoundingClientRect();
-    let scale = Math.min(room.width / screen.width, room.height / screen.height);
+    const dialog = canvasSize.width < screen.width && canvasSize.height < screen.height;
+    let scale = dialog
+      ? Math.min(1, room.width / canvasSize.width, room.height / canvasSize.height)
+      : Math.min(room.width / screen.width, room.height / screen.height);
     if (!(scale > 0)) scale = 1;
+    canvas.style.imageRendering = scale > 1 ? 'pixelated' : 'auto';
     canvas.style.setProperty('width', canvasSize.width * scale + 'px', 'important');
     canvas.style.setProperty('height', canvasSize.height * scale + 'px', 'important');
   }
