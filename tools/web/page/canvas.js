@@ -30,5 +30,12 @@
                                                              attributeFilter: ['width', 'height'] });
   window.addEventListener('resize', fitCanvas);
   document.addEventListener('fullscreenchange', fitCanvas);
+  // A move to a screen of another size or density fires no event everywhere: looked at now and then.
+  let seen = '';
+  setInterval(() => {
+    const now = [screen.width, screen.height, devicePixelRatio].join(' ');
+    if (now !== seen) fitCanvas();
+    seen = now;
+  }, 1000);
   Module.started.push(canvasResized);
 })();

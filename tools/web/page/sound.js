@@ -15,8 +15,10 @@
       return false;
     }
   }
+  // SDL closes the context with the sound device and makes a new one when it opens again.
+  const contexts = () => [context, Module.SDL2 && Module.SDL2.audioContext];
   function resumeAll() {
-    if (context && context.state === 'suspended') context.resume().catch(() => {});
+    for (const c of contexts()) if (c && c.state === 'suspended') c.resume().catch(() => {});
   }
   window.addEventListener('pointerdown', resumeAll, true);
   window.addEventListener('keydown', resumeAll, true);
@@ -40,5 +42,7 @@
     $('play').addEventListener('click', go);
     window.addEventListener('keydown', go, true);
   });
-  Module.ended.push(() => { if (context) context.suspend(); });
+  Module.ended.push(() => {
+    for (const c of contexts()) if (c && c.state === 'running') c.suspend().catch(() => {});
+  });
 })();

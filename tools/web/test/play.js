@@ -44,6 +44,28 @@ t.run('play', async (problems) => {
     await t.waitForScreen(page, 'frmMnu');  // the start-up screen gives way by itself
     await t.shot(page, shots, '2-menu');
     step('the menu opens');
+
+    // The page around the picture: the sound runs in the page's own audio context, the buttons
+    // stand beside the picture, and the picture follows a resize of the window.
+    const sound = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
+                                      Module.SDL2.audioContext.state);
+    if (sound !== 'running') throw new Error(`the game's sound is ${sound}`);
+    const layout = () => page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      const c = box('canvas'), f = box('full');
+      return { width: c.width, height: c.height, fits: c.right <= innerWidth && c.bottom <= innerHeight,
+               apart: f.top >= c.bottom || f.bottom <= c.top || f.left >= c.right || f.right <= c.left };
+    });
+    const wide = await layout();
+    await page.setViewport({ width: 900, height: 700 });
+    await t.pause(500);
+    const narrow = await layout();
+    await page.setViewport({ width: 1280, height: 960 });
+    if (!wide.apart || !narrow.apart) throw new Error('the full-screen button stands over the picture');
+    if (!narrow.fits || !(narrow.width < wide.width))
+      throw new Error(`the picture did not follow the window: ${JSON.stringify([wide, narrow])}`);
+    step(`sound running; the picture ${Math.round(wide.width)} px wide, ` +
+         `${Math.round(narrow.width)} px in a smaller window, the buttons beside it`);
     await t.pressUntil(page, 'F1', 'frmShp');
     await t.pause(1500);
     await t.shot(page, shots, '3-shop');
