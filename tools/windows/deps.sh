@@ -71,6 +71,32 @@ build sdl2-mixer "$(srcdir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_
 build sdl2-image "$(srcdir libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
   -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
   -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+# The licences travel with the libraries (the sources go below): each library's own, and the notices
+# of the code bundled into them, cut from the sources where they stand at a file's start or end.
+licenses=$prefix/licenses
+mkdir -p "$licenses"
+notice() { # name file [first-line-pattern [last-line-pattern; default: to the file's end]]
+  [[ -f $2 ]] || { echo "deps: no licence at $2" >&2; exit 1; }
+  if (($# == 2)); then cp "$2" "$licenses/$1.txt"
+  elif (($# == 3)); then sed -n "/$3/,\$p" "$2" > "$licenses/$1.txt"
+  else sed -n "/$3/,/$4/p" "$2" > "$licenses/$1.txt"; fi
+  [[ -s $licenses/$1.txt ]] || { echo "deps: no licence text in $2" >&2; exit 1; }
+}
+sdl=$(srcdir libsdl2) mixer=$(srcdir libsdl2-mixer) image=$(srcdir libsdl2-image) ft=$(srcdir freetype)
+notice SDL2 "$sdl/LICENSE.txt"
+notice SDL2-hidapi "$sdl/src/hidapi/LICENSE-bsd.txt"
+notice SDL2_ttf "$(srcdir libsdl2-ttf)/LICENSE.txt"
+notice SDL2_mixer "$mixer/LICENSE.txt"
+notice SDL2_mixer-dr_mp3 "$mixer/src/codecs/dr_libs/LICENSE"
+notice SDL2_mixer-stb_vorbis "$mixer/src/codecs/stb_vorbis/stb_vorbis.h" '^This software is available under 2 licenses'
+notice SDL2_image "$image/LICENSE.txt"
+notice SDL2_image-stb_image "$image/stb_image.h" '^This software is available under 2 licenses'
+notice SDL2_image-miniz "$image/miniz.h" '^  This is free and unencumbered'
+notice SDL2_image-nanosvg "$image/nanosvg.h" 'Copyright (c) 2013' '^ \*\/'
+notice SDL2_image-qoi "$image/qoi.h" '^-- LICENSE' '^SOFTWARE\.$'
+notice SDL2_image-tiny_jpeg "$image/tiny_jpeg.h" '==== License ====' '^ \*\/'
+notice FreeType-FTL "$ft/docs/FTL.TXT"
+notice FreeType "$ft/LICENSE.TXT"
 printf '%s\n' "${versions[@]}" > "$prefix/VERSIONS"
 touch "$prefix/.complete"
 rm -rf "$work"
