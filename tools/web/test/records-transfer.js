@@ -130,6 +130,7 @@ t.run('records-transfer', async (problems) => {
       const file = path.join(work, what.replace(/\W+/g, '-') + '.zip');
       if (files) makeZip(file, files); else fs.writeFileSync(file, 'PK? not really');
       const questions = asked.length;
+      await page.$eval('#records-said', (e) => { e.textContent = ''; });  // the last answer gone
       await importFile(page, file);
       await page.waitForFunction(() => /cannot be imported/.test($('records-said').textContent),
                                  { timeout: 10000 });
