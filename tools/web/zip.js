@@ -33,28 +33,25 @@ var zipFiles = (function () {
     files.forEach(function (file) {
       var name = encoder.encode(file.name);
       var crc = crc32(file.bytes);
+      // What a file's local header and its entry in the central directory both say, from `at`.
+      function describe(view, at) {
+        view.setUint16(at, 10, true);          // version needed: stored
+        view.setUint16(at + 2, 0x0800, true);  // names in UTF-8
+        view.setUint16(at + 4, 0, true);       // stored
+        view.setUint16(at + 6, dosTime(file.date), true);
+        view.setUint16(at + 8, dosDate(file.date), true);
+        view.setUint32(at + 10, crc, true);
+        view.setUint32(at + 14, file.bytes.length, true);
+        view.setUint32(at + 18, file.bytes.length, true);
+        view.setUint16(at + 22, name.length, true);
+      }
       var local = new DataView(new ArrayBuffer(30));
       local.setUint32(0, 0x04034b50, true);
-      local.setUint16(4, 10, true);       // version needed: stored
-      local.setUint16(6, 0x0800, true);   // names in UTF-8
-      local.setUint16(8, 0, true);        // stored
-      local.setUint16(10, dosTime(file.date), true);
-      local.setUint16(12, dosDate(file.date), true);
-      local.setUint32(14, crc, true);
-      local.setUint32(18, file.bytes.length, true);
-      local.setUint32(22, file.bytes.length, true);
-      local.setUint16(26, name.length, true);
+      describe(local, 4);
       var entry = new DataView(new ArrayBuffer(46));
       entry.setUint32(0, 0x02014b50, true);
-      entry.setUint16(4, 0x0314, true);   // made on Unix, zip 2.0
-      entry.setUint16(6, 10, true);
-      entry.setUint16(8, 0x0800, true);
-      entry.setUint16(12, dosTime(file.date), true);
-      entry.setUint16(14, dosDate(file.date), true);
-      entry.setUint32(16, crc, true);
-      entry.setUint32(20, file.bytes.length, true);
-      entry.setUint32(24, file.bytes.length, true);
-      entry.setUint16(28, name.length, true);
+      entry.setUint16(4, 0x0314, true);        // made on Unix, zip 2.0
+      describe(entry, 6);
       entry.setUint32(38, (0x81a4 << 16) >>> 0, true);  // a plain file, rw-r--r--
       entry.setUint32(42, offset, true);
       parts.push(new Uint8Array(local.buffer), name, file.bytes);

@@ -132,4 +132,6 @@
   };
 
   loadStart().catch((e) => failed(`The game could not be loaded: ${e.message}.`));
+  // Earlier pages kept the game's files in IndexedDB too: that room is the records' again.
+  try { indexedDB.deleteDatabase('EM_PRELOAD_CACHE'); } catch (e) { /* nothing kept */ }
 })();
