@@ -49,7 +49,7 @@ mount -t tmpfs -o size=96m tmpfs "$disk" ||
 finish() {
   kill "$server" 2>/dev/null || true
   if [[ -n $player ]]; then kill -- "-$player" 2>/dev/null || true; fi
-  umount "$disk" 2>/dev/null || true
+  umount "$disk" 2>/dev/null || umount -l "$disk" 2>/dev/null || true  # lazily if a browser still ends
   rmdir "$disk" 2>/dev/null || true
 }
 trap finish EXIT
