@@ -121,6 +121,14 @@ async function saveNewGame(page) {
   await waitForScreen(page, 'frmShp', true);
 }
 
+// From the menu, the saved game of `place` resumed by its code (SAV1 …): the shop opens.
+async function resumeByCode(page, place) {
+  await pressUntil(page, 'F2', 'frmCod');
+  for (const key of ['S', 'A', 'V', String(place)]) await press(page, key);
+  await press(page, 'Enter');
+  await waitForScreen(page, 'frmShp');
+}
+
 // The page has copied every change of the records out to the browser's storage.
 async function recordsCopied(page, seconds = 30) {
   await page.waitForFunction(() => !Module.recordsSyncing(), { timeout: seconds * 1000 });
@@ -169,5 +177,5 @@ async function run(name, body) {
 
 module.exports = {
   recordsFolder, pause, stepper, launch, watchPage, screens, waitForScreen, press, pressUntil, shot,
-  open, toMenu, saveNewGame, recordsCopied, recordFiles, redOnMessageLine, run,
+  open, toMenu, saveNewGame, resumeByCode, recordsCopied, recordFiles, redOnMessageLine, run,
 };

@@ -73,7 +73,9 @@ t.run('records-close', async (problems) => {
     const kept = await t.recordFiles(page);
     if (!kept.includes('SavedGame1') || !kept.includes('SavedGame2'))
       throw new Error(`the next visit found: ${kept.join(', ')}`);
-    step(`the next visit finds both games: ${kept.join(', ')}`);
+    await t.waitForScreen(page, 'frmMnu');
+    await t.resumeByCode(page, 2);
+    step(`the next visit finds both games (${kept.join(', ')}); SAV2 resumes the last`);
   } finally {
     await close();
   }

@@ -143,10 +143,7 @@ t.run('records-transfer', async (problems) => {
       step(`${what} is refused: "${message}"`);
     }
 
-    await t.pressUntil(page, 'F2', 'frmCod');
-    for (const key of ['S', 'A', 'V', '1']) await t.press(page, key);
-    await t.press(page, 'Enter');
-    await t.waitForScreen(page, 'frmShp');
+    await t.resumeByCode(page, 1);
     await t.shot(page, shots, '5-resumed-after-import');
     step('the saved game\'s code SAV1 resumes the imported game');
   } finally {
