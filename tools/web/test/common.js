@@ -32,7 +32,8 @@ async function launch(profileParent) {
   return { browser, profile, close };
 }
 
-// Collects what went wrong on a page: errors in its console (but those `expected` allows),
+// Collects what went wrong on a page: errors in its console and uncaught ones (but those
+// `expected` allows),
 // failed requests, message boxes (dismissed unless `onDialog` takes them).
 function watchPage(page, problems, options = {}) {
   const said = [];
@@ -42,7 +43,9 @@ function watchPage(page, problems, options = {}) {
     said.push(m.text());
     if (process.env.WEB_TEST_VERBOSE) console.log(`page ${m.type()}: ${m.text()}`);
   });
-  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('pageerror', (e) => {
+    if (!(options.expected && options.expected(e.message))) problems.push(`page error: ${e.message}`);
+  });
   page.on('requestfailed', (r) => {
     if (!(options.offline && options.offline())) problems.push(`request failed: ${r.url()}`);
   });
