@@ -20,8 +20,9 @@
   function resumeAll() {
     for (const c of contexts()) if (c && c.state === 'suspended') c.resume().catch(() => {});
   }
-  window.addEventListener('pointerdown', resumeAll, true);
-  window.addEventListener('keydown', resumeAll, true);
+  // A tap's touchend and click are gestures where its pointerdown (from touchstart) is not.
+  for (const gesture of ['pointerdown', 'touchend', 'click', 'keydown'])
+    window.addEventListener(gesture, resumeAll, true);
 
   Module.preRun.push(() => {
     const waits = soundNeedsGesture();
