@@ -135,7 +135,7 @@ int Gamepads::waitLimitMs() const {
 }
 
 bool Gamepads::take(const SDL_Event& event) {
-  if (wakeEvent_ && event.type == wakeEvent_) return true;
+  if (isWake(event)) return true;
   return event.type >= SDL_JOYAXISMOTION && event.type < SDL_FINGERDOWN;
 }
 

@@ -7,7 +7,9 @@
 #include "records/Utf8Path.h"
 
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 namespace skarrow {
