@@ -20,4 +20,6 @@ for attempt in 1 2; do
   break
 done
 rm -f "$log"
+# A program that ends before it could say anything still leaves its exit status in the log.
+((status == 0)) || echo "wine-run: $(basename "$1") ended with exit status $status" >&2
 exit "$status"
