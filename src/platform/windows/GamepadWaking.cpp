@@ -1,6 +1,7 @@
 // On Windows every report of a HID game controller reaches the game's thread as raw input: the
 // PadWaker hears it there. Pads that send none (XInput's own, where SDL reads no raw input on the
-// game's thread; virtual pads) are read on the PadWaker's clock, every kReadUnwatchedMs.
+// game's thread; virtual pads), and pads not heard yet, are read on the PadWaker's clock, every
+// kReadUnwatchedMs.
 #include <SDL.h>
 
 #include <algorithm>
@@ -29,12 +30,12 @@ bool Gamepads::watchable(const char*) const { return waker_ && waker_->eventType
 
 void Gamepads::watchPads() {
   if (!waker_) return;
-  const bool clocked = std::any_of(pads_.begin(), pads_.end(), [this](const Pad& pad) {
-    return !sendsRawInput(*waker_, SDL_GameControllerPath(pad.controller));
-  });
-  // Without the clock such a pad would go unread while the loop sleeps: then it is read as a pad
-  // nothing watches, the loop waking every kReadUnwatchedMs.
-  if (waker_->tickEvery(clocked ? kReadUnwatchedMs : 0)) return;
+  const int rawInput = static_cast<int>(std::count_if(pads_.begin(), pads_.end(), [this](const Pad& pad) {
+    return sendsRawInput(*waker_, SDL_GameControllerPath(pad.controller));
+  }));
+  // Without the clock a pad that sends no raw input would go unread while the loop sleeps: then
+  // it is read as a pad nothing watches, the loop waking every kReadUnwatchedMs.
+  if (waker_->readPads(rawInput, static_cast<int>(pads_.size()) - rawInput)) return;
   for (Pad& pad : pads_)
     if (!sendsRawInput(*waker_, SDL_GameControllerPath(pad.controller))) pad.watched = false;
 }

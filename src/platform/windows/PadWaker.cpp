@@ -1,5 +1,7 @@
 #include "platform/windows/PadWaker.h"
 
+#include "platform/Gamepads.h"
+
 #include <SDL_events.h>
 #include <SDL_hints.h>
 #include <SDL_system.h>
@@ -29,6 +31,18 @@ PadWaker::PadWaker() {
 PadWaker::~PadWaker() {
   tickEvery(0);
   if (hooked_) SDL_SetWindowsMessageHook(nullptr, nullptr);
+}
+
+bool PadWaker::readPads(int rawInputPads, int otherPads) {
+  rawInputPads_ = rawInputPads;
+  otherPads_ = otherPads;
+  return updateClock();
+}
+
+bool PadWaker::updateClock() {
+  const bool clock =
+      otherPads_ > 0 || static_cast<int>(lastReports_.size()) < rawInputPads_ || !hooked_;
+  return tickEvery(clock && otherPads_ + rawInputPads_ > 0 ? Gamepads::kReadUnwatchedMs : 0);
 }
 
 bool PadWaker::tickEvery(int ms) {
@@ -61,13 +75,15 @@ void SDLCALL PadWaker::onMessage(void* self, void*, unsigned int message, Uint64
   alignas(RAWINPUT) unsigned char data[sizeof(RAWINPUTHEADER) + sizeof(RAWHID) + 512];
   UINT size = sizeof data;
   const HRAWINPUT input = reinterpret_cast<HRAWINPUT>(lParam);
+  auto* waker = static_cast<PadWaker*>(self);
+  // A report it cannot read wakes the loop all the same: the pads are read, nothing is missed.
   if (static_cast<int>(GetRawInputData(input, RID_INPUT, data, &size, sizeof(RAWINPUTHEADER))) <= 0)
-    return;
+    return waker->wake();
   const auto* raw = reinterpret_cast<const RAWINPUT*>(data);
-  if (raw->header.dwType != RIM_TYPEHID) return;
+  if (raw->header.dwType != RIM_TYPEHID) return;  // the mouse's or the keyboard's own
   const DWORD bytes = raw->data.hid.dwSizeHid * raw->data.hid.dwCount;
-  if (bytes > size - (sizeof(RAWINPUTHEADER) + offsetof(RAWHID, bRawData))) return;
-  static_cast<PadWaker*>(self)->heard(raw->header.hDevice, raw->data.hid.bRawData, bytes);
+  if (bytes > size - (sizeof(RAWINPUTHEADER) + offsetof(RAWHID, bRawData))) return waker->wake();
+  waker->heard(raw->header.hDevice, raw->data.hid.bRawData, bytes);
 }
 
 // Many pads repeat their whole state every few milliseconds although nothing changed: only a
@@ -78,6 +94,7 @@ void PadWaker::heard(void* device, const void* report, unsigned size) {
                            [device](const auto& seen) { return seen.first == device; });
   if (last == lastReports_.end()) {
     lastReports_.emplace_back(device, bytes);
+    updateClock();  // one more pad heard: the clock may no longer be needed
   } else {
     if (last->second == bytes) return;
     last->second = bytes;
