@@ -4,8 +4,6 @@
 // kReadUnwatchedMs.
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "platform/Gamepads.h"
 #include "platform/windows/PadWaker.h"
 
@@ -30,14 +28,13 @@ bool Gamepads::watchable(const char*) const { return waker_ && waker_->eventType
 
 void Gamepads::watchPads() {
   if (!waker_) return;
-  const int rawInput = static_cast<int>(std::count_if(pads_.begin(), pads_.end(), [this](const Pad& pad) {
-    return sendsRawInput(*waker_, SDL_GameControllerPath(pad.controller));
-  }));
-  // Without the clock a pad that sends no raw input would go unread while the loop sleeps: then
-  // it is read as a pad nothing watches, the loop waking every kReadUnwatchedMs.
+  int rawInput = 0;
+  for (const Pad& pad : pads_)
+    if (sendsRawInput(*waker_, SDL_GameControllerPath(pad.controller))) ++rawInput;
+  // Without the clock a pad might go unread while the loop sleeps: then every pad is read as one
+  // nothing watches, the loop waking every kReadUnwatchedMs.
   if (waker_->readPads(rawInput, static_cast<int>(pads_.size()) - rawInput)) return;
-  for (Pad& pad : pads_)
-    if (!sendsRawInput(*waker_, SDL_GameControllerPath(pad.controller))) pad.watched = false;
+  for (Pad& pad : pads_) pad.watched = false;
 }
 
 }  // namespace skarrow::platform
