@@ -44,7 +44,7 @@ export WINEPATH="$(winepath -w "$prefix/bin");$(winepath -w /usr/x86_64-w64-ming
 # The wineserver of this prefix (other wine prefixes may run on the machine).
 server=
 for p in $(pgrep wineserver); do
-  tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && server=$p
+  { tr '\0' '\n' <"/proc/$p/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && server=$p
 done
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
