@@ -6,6 +6,7 @@
 #include "actors/FigurePictures.h"
 #include "app/FrmMnu.h"
 #include "app/Styles.h"
+#include "game/GentleLook.h"
 #include "game/PanelFormat.h"
 #include "ui/Gallery.h"
 
@@ -161,6 +162,7 @@ void FrmGam::addTimers() {
   tmrExt = &addTimer("tmrExt", 1000, false);
   tmrEngBlk = &addTimer("tmrEngBlk", 1000, false);
   wirePlayTimers(*this);
+  useGentleLook(*this);
 }
 
 void FrmGam::setWeaponLamp(bool ready) {
