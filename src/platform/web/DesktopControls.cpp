@@ -24,6 +24,11 @@ EM_JS(void, offerDownload, (const char* name, const unsigned char* bytes, int si
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 });
 
+// Where the records stand, for the page's export and import of them (records-transfer.js).
+EM_JS(void, tellPageRecordsFolder, (const char* path), {
+  Module.recordsFolder = UTF8ToString(path);
+});
+
 }  // namespace
 
 DesktopControls::DesktopControls(SdlWindow& window) : window_(window) {}
@@ -34,6 +39,7 @@ DesktopControls::~DesktopControls() = default;
 // full screen (which only the page may ask for, inside the key press itself) makes it larger.
 void DesktopControls::useRecordsFolder(const std::filesystem::path& records) {
   records_ = records;
+  tellPageRecordsFolder(records_.string().c_str());
   window_.setDisplayMode(DisplayMode::FullScreen);
   motion_ = readMotionModeFile(records_ / kDisplayModeFileName);
 }
