@@ -1,7 +1,6 @@
-// Windows reads pads through XInput and raw input, and the browser has neither threads nor device
-// files: no handle a thread could wait on for a pad's input. No pad counts as watched, so while one
-// is plugged in the loop wakes as often as SDL itself would read it (in the browser, every frame).
-// Only virtual pads, moved from another thread, wake the loop at once.
+// The browser has neither threads nor device files: nothing could wait on a pad's input. No pad
+// counts as watched; the loop reads the pads at every frame. Only virtual pads, moved from
+// another thread, wake the loop at once.
 #include <SDL.h>
 
 #include "platform/Gamepads.h"
