@@ -8,7 +8,7 @@
 #include "platform/RecordsKeeping.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"
-#include "platform/StartFailure.h"
+#include "system/System.h"
 #include "records/DataFolder.h"
 #include "script/Script.h"
 
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
                               SKARROW_INSTALLED_DOCS);
   platform::SdlPlatform sdl(files.shared);
   if (!sdl.ok()) {
-    platform::reportStartFailure(sdl.error());
+    reportStartFailure(sdl.error());
     return 1;
   }
   // --classic-motion: the screen changes only at the game's ticks, for this run.

@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "app/MessageLine.h"
-#include "records/LocalTime.h"
+#include "system/System.h"
 #include "script/Script.h"
 
 namespace skarrow {

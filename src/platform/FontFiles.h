@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "system/System.h"
 #include "ui/Font.h"
 
 namespace skarrow::platform {
@@ -14,15 +15,6 @@ struct FontFileChoice {
   bool addBold = false;
   bool addItalic = false;
 };
-
-// Where the system keeps the fonts the game may use: the face it was designed with ("Arial
-// Black"), and the stand-ins for a face whose own files are missing. Each system names its own
-// (linux/, windows/ and web/SystemFontFolders.cpp); an empty path is a folder the system lacks.
-struct SystemFontFolders {
-  std::filesystem::path namedFaces;
-  std::filesystem::path standIns;
-};
-SystemFontFolders systemFontFolders();
 
 // Picks the file for `face` in the requested style: the face the game was designed with where the
 // system has it, else the game's own files in `fontsFolder`, the file whose built-in styles fit

@@ -6,7 +6,7 @@
 
 #include "platform/FontFiles.h"
 #include "platform/TextLayout.h"
-#include "records/Utf8Path.h"
+#include "system/Utf8Path.h"
 
 namespace skarrow::platform {
 namespace {

@@ -8,8 +8,8 @@
 #include "RenderFixture.h"
 #include "platform/PictureCache.h"
 #include "platform/PicturesFolder.h"
-#include "platform/ScreenshotWriter.h"
-#include "records/LocalTime.h"
+#include "platform/linux/ScreenshotWriter.h"
+#include "system/System.h"
 
 namespace skarrow::platform::testing {
 namespace {

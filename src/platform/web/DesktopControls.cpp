@@ -6,8 +6,9 @@
 #include <ctime>
 
 #include "platform/PicturesFolder.h"
+#include "platform/Screenshot.h"
 #include "platform/SdlWindow.h"
-#include "records/LocalTime.h"
+#include "system/System.h"
 
 namespace skarrow::platform {
 namespace {
@@ -25,6 +26,9 @@ EM_JS(void, offerDownload, (const char* name, const unsigned char* bytes, int si
 });
 
 }  // namespace
+
+// Shots are handed over as they are taken: nothing is kept.
+struct DesktopControls::ShotKeeping {};
 
 DesktopControls::DesktopControls(SdlWindow& window) : window_(window) {}
 
