@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/Styles.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "app/MessageLine.h"
+#include "script/MessageLine.h"
 #include "system/System.h"
 #include "script/Script.h"
 

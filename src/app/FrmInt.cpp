@@ -4,7 +4,7 @@
 #include "app/Constants.h"
 #include "app/FrmMnu.h"
 #include "app/SettingsFlow.h"
-#include "app/Styles.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/FrmMnu.h"
-#include "app/SettingsFlow.h"
-#include "app/Styles.h"
+#include "script/SettingsSaving.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {

@@ -1,6 +1,6 @@
 #include "game/FrmSec.h"
 
-#include "app/Styles.h"
+#include "script/Styles.h"
 #include "game/FrmGam.h"
 #include "game/GameMusic.h"
 #include "game/PlayRules.h"

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "app/GameScreen.h"
+#include "script/GameScreen.h"
 #include "game/FrmGam.h"
 #include "game/FrmSec.h"
 #include "game/GameStart.h"
-#include "game/LevelTables.h"
+#include "script/LevelTables.h"
 #include "platform/GameFiles.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"

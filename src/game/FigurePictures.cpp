@@ -1,4 +1,4 @@
-#include "actors/FigurePictures.h"
+#include "game/FigurePictures.h"
 
 #include <array>
 #include <string_view>

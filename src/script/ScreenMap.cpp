@@ -1,4 +1,4 @@
-#include "app/ScreenMap.h"
+#include "script/ScreenMap.h"
 
 #include <array>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "app/ScreenMap.h"
+#include "script/ScreenMap.h"
 #include "script/Script.h"
 #include "ui/Gallery.h"
 #include "ui/Screen.h"

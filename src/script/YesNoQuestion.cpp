@@ -1,6 +1,6 @@
-#include "app/YesNoQuestion.h"
+#include "script/YesNoQuestion.h"
 
-#include "app/Styles.h"
+#include "script/Styles.h"
 #include "script/Script.h"
 #include "ui/KeyCodes.h"
 

@@ -1,6 +1,6 @@
-#include "app/GameScreen.h"
+#include "script/GameScreen.h"
 
-#include "app/Styles.h"
+#include "script/Styles.h"
 
 namespace skarrow {
 
