@@ -15,6 +15,8 @@ cache=${SKARROW_DEPS_CACHE:-${SKARROW_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.ca
 jobs=${JOBS:-2}
 packages=(libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image freetype)
 say() { echo "sdl-family ($target): $*" >&2; }
+source "$root/tools/lib/debian-packages.sh"
+need_packages dpkg-dev ninja-build cmake  # dpkg-source unpacks the packages with Debian's patches
 
 # What differs between the targets: how CMake is run, how the libraries are linked, what names
 # the compiler, and how SDL itself is built.

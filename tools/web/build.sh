@@ -3,40 +3,22 @@
 # (skarrow.js, skarrow.wasm) and the game's files in one package (data.js, skarrow.data). Any
 # static web server can host the folder.
 #   tools/web/build.sh [OUT]
-# Brings Debian's emscripten where it is missing (as root), and builds the SDL family from
-# Debian's source packages once into a cache folder outside the checkout
-# (${XDG_CACHE_HOME:-~/.cache}/skarrow/web-deps-KEY, KEY naming everything that shapes it).
+# Brings Debian's emscripten where it is missing, and builds the SDL family from Debian's source
+# packages once into a cache folder outside the checkout (tools/sdl-family.sh:
+# ${XDG_CACHE_HOME:-~/.cache}/skarrow/web-deps-KEY, KEY naming everything that shapes it).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 here=$root/tools/web
 out=$(realpath -m "${1:-$root/out/web}")
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/skarrow
 start=$SECONDS
 
-need=()
-command -v emcc >/dev/null || need+=(emscripten)
-command -v ninja >/dev/null || need+=(ninja-build)
-command -v cmake >/dev/null || need+=(cmake)
-command -v xz >/dev/null || need+=(xz-utils)
-if ((${#need[@]})); then
-  if [[ $(id -u) != 0 ]]; then
-    echo "web build: missing ${need[*]}: run as root once, or apt-get install them" >&2
-    exit 1
-  fi
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${need[@]}" >/dev/null
-fi
+source "$root/tools/lib/debian-packages.sh"
+need_packages emscripten ninja-build cmake xz-utils
 # Debian's node does not look in Debian's own module folder, where emscripten's helpers are.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 # The SDL family, built once for this emscripten and these build steps.
-bash "$here/fetch-sources.sh" "$cache/web-src"
-key=$( (emcc --version | head -1; cat "$here/deps.sh" "$here"/sdl2/*;
-        cd "$cache/web-src" && cat ./*.dsc) | sha256sum | cut -c1-16)
-deps=$cache/web-deps-$key
-if [[ ! -e $deps/complete ]]; then
-  echo "web build: building the SDL family for the browser into $deps"
-  bash "$here/deps.sh" "$cache/web-src" "$deps"
-fi
+deps=$(bash "$root/tools/sdl-family.sh" web)
 echo "web build: SDL family ready after $((SECONDS - start)) s"
 
 # The game.
