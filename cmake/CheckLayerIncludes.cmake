@@ -1,6 +1,7 @@
 # The layers' rule, held against the code: the system layer includes nothing of the game's and no
 # SDL; the runtime, texts, records and sound include no SDL and neither the platform nor the game;
-# the platform includes the runtime, records and sound but never the game.
+# the platform includes the runtime, records and sound but never the game, and its decisions
+# that need no SDL (platform/sdlfree/) include neither SDL nor the platform's SDL files.
 #   cmake -DSOURCE=<checkout>/src -P cmake/CheckLayerIncludes.cmake
 set(game "(script|app|game|actors|shop)/")
 set(rules
@@ -9,7 +10,8 @@ set(rules
   "text|#include [\"<](SDL|platform/|${game})"
   "records|#include [\"<](SDL|platform/|${game})"
   "sound|#include [\"<](SDL|platform/|${game})"
-  "platform|#include \"${game}")
+  "platform|#include \"${game}"
+  "platform/sdlfree|#include [\"<](SDL|platform/[A-Za-z]+\\.h|${game})")
 set(broken 0)
 foreach(rule ${rules})
   string(FIND "${rule}" "|" bar)

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "platform/DesktopKeys.h"
-#include "platform/FramePacing.h"
-#include "platform/LoopPass.h"
+#include "platform/sdlfree/FramePacing.h"
+#include "platform/sdlfree/LoopPass.h"
 #include "ui/App.h"
 #include "ui/Clock.h"
 

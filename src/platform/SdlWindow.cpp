@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/GraphicsDevice.h"
+#include "platform/sdlfree/GraphicsDevice.h"
 #include "system/System.h"
 #include "platform/HandCursor.h"
 #include "platform/PictureCache.h"

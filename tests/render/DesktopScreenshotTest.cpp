@@ -7,7 +7,7 @@
 
 #include "RenderFixture.h"
 #include "platform/PictureCache.h"
-#include "platform/PicturesFolder.h"
+#include "platform/sdlfree/PicturesFolder.h"
 #include "platform/linux/ScreenshotWriter.h"
 #include "system/System.h"
 

@@ -22,7 +22,7 @@
 #include "game/FrmSec.h"
 #include "game/GameStart.h"
 #include "script/LevelTables.h"
-#include "platform/GameFiles.h"
+#include "platform/sdlfree/GameFiles.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"
 #include "platform/SdlWindow.h"

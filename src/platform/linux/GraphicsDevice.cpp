@@ -1,5 +1,5 @@
 // Linux's and Windows': a program with a window of its own.
-#include "platform/GraphicsDevice.h"
+#include "platform/sdlfree/GraphicsDevice.h"
 
 namespace skarrow::platform {
 

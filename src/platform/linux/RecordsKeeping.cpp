@@ -1,5 +1,5 @@
 // Linux's and Windows': a record is kept once its write returned.
-#include "platform/RecordsKeeping.h"
+#include "platform/sdlfree/RecordsKeeping.h"
 
 namespace skarrow::platform {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "platform/PicturesFolder.h"
+#include "platform/sdlfree/PicturesFolder.h"
 #include "platform/Screenshot.h"
 #include "records/AtomicFile.h"
 #include "system/System.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/PicturesFolder.h"
+#include "platform/sdlfree/PicturesFolder.h"
 #include "platform/Screenshot.h"
 #include "platform/SdlWindow.h"
 #include "system/System.h"

@@ -1,4 +1,4 @@
-#include "platform/GraphicsDevice.h"
+#include "platform/sdlfree/GraphicsDevice.h"
 
 namespace skarrow::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/FontFiles.h"
+#include "platform/sdlfree/FontFiles.h"
 
 #include <array>
 #include <span>

@@ -1,4 +1,4 @@
-#include "platform/FramePacing.h"
+#include "platform/sdlfree/FramePacing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/GameFiles.h"
+#include "platform/sdlfree/GameFiles.h"
 
 #include <system_error>
 

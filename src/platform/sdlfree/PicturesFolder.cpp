@@ -1,4 +1,4 @@
-#include "platform/PicturesFolder.h"
+#include "platform/sdlfree/PicturesFolder.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/FramePacing.h"
+#include "platform/sdlfree/FramePacing.h"
 #include "ui/App.h"
 
 namespace skarrow::platform {

@@ -1,4 +1,4 @@
-#include "platform/TextLayout.h"
+#include "platform/sdlfree/TextLayout.h"
 
 namespace skarrow::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/SceneHash.h"
+#include "platform/sdlfree/SceneHash.h"
 
 #include <cstring>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "platform/LoopPass.h"
+#include "platform/sdlfree/LoopPass.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
-#include "platform/SceneHash.h"
+#include "platform/sdlfree/SceneHash.h"
 
 namespace skarrow::platform {
 namespace {
