@@ -16,7 +16,7 @@ seconds=${2:-600}
 seed=${3:-1}
 
 source "$(dirname "$0")/lib/debian-packages.sh"
-need_packages xvfb xdotool imagemagick
+need_packages Xvfb:xvfb xdotool:xdotool import:imagemagick
 
 source "$(dirname "$0")/measure/copy-on-virtual-display.sh"
 mkdir -p "$work/home"

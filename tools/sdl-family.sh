@@ -16,7 +16,7 @@ jobs=${JOBS:-2}
 packages=(libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image freetype)
 say() { echo "sdl-family ($target): $*" >&2; }
 source "$root/tools/lib/debian-packages.sh"
-need_packages dpkg-dev ninja-build cmake  # dpkg-source unpacks the packages with Debian's patches
+need_packages dpkg-source:dpkg-dev ninja:ninja-build cmake:cmake  # dpkg-source unpacks the packages with Debian's patches
 
 # What differs between the targets: how CMake is run, how the libraries are linked, what names
 # the compiler, and how SDL itself is built.

@@ -1,5 +1,6 @@
 # Sourced by the tools: brings the Debian packages a tool needs that are not installed yet.
-#   need_packages [--recommends] PACKAGE...
+#   need_packages [--recommends] PACKAGE|COMMAND:PACKAGE...
+# COMMAND:PACKAGE counts as there when COMMAND is on the PATH, however it came (npm from npm).
 # Installs through sudo when not root, waits up to 20 minutes for another apt to let go of its
 # lock, and refreshes the package lists once when the archive no longer has the versions they
 # name. Ends the tool with a clear message when the archive cannot be reached.
@@ -8,7 +9,11 @@ need_packages() {
   if [[ ${1:-} == --recommends ]]; then recommends=(); shift; fi
   local missing=() p
   for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    if [[ $p == *:* ]]; then
+      command -v "${p%%:*}" >/dev/null || missing+=("${p#*:}")
+    else
+      dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    fi
   done
   ((${#missing[@]})) || return 0
   local sudo=

@@ -9,7 +9,7 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/skarrow
 [[ -e $out/index.html ]] || { echo "web test: no $out/index.html; build it with tools/web/build.sh" >&2; exit 1; }
 
 source "$root/tools/lib/debian-packages.sh"
-need_packages chromium nodejs npm python3
+need_packages chromium:chromium node:nodejs npm:npm python3:python3
 # puppeteer-core, at the version the test names, without the browser it would download.
 tests=$cache/web-test
 if ! cmp -s "$root/tools/web/test/package.json" "$tests/package.json"; then
