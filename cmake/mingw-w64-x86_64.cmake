@@ -18,8 +18,9 @@ foreach(dir ${CMAKE_PREFIX_PATH})
   set(ENV{PKG_CONFIG_LIBDIR} "$ENV{PKG_CONFIG_LIBDIR}:${dir}/lib/pkgconfig")
 endforeach()
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
-# Test programs run under wine on the build machine.
+# Test programs run under wine on the build machine, through a wrapper that tells wine's own
+# failures at a process's end from the program's (tools/windows/wine-run.sh).
 find_program(SKARROW_WINE NAMES wine wine64)
 if(SKARROW_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${SKARROW_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/windows/wine-run.sh)
 endif()

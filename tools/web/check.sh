@@ -15,7 +15,12 @@ tests=$cache/web-test
 if ! cmp -s "$root/tools/web/test/package.json" "$tests/package.json"; then
   mkdir -p "$tests"
   cp "$root/tools/web/test/package.json" "$tests/"
-  (cd "$tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --silent)
+  if ! (cd "$tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --loglevel=error) >"$tests/npm.log" 2>&1; then
+    rm -f "$tests/package.json"  # so that the next run tries again
+    echo "web test: could not install puppeteer-core from the npm registry (is the network there?)." >&2
+    echo "web test: npm said: $(grep -m 3 -i -E 'err|fail' "$tests/npm.log" | cut -c1-200 | tr '\n' ' ')" >&2
+    exit 1
+  fi
 fi
 
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
