@@ -13,18 +13,21 @@ set_target_properties(PkgConfig::SDL PROPERTIES
     "${SKARROW_WEB_DEPS}/lib/libSDL2_mixer.a;${SKARROW_WEB_DEPS}/lib/libSDL2_image.a;${SKARROW_WEB_DEPS}/lib/libSDL2_ttf.a;${SKARROW_WEB_DEPS}/lib/libfreetype.a;${SKARROW_WEB_DEPS}/lib/libSDL2.a")
 
 # How a program of the game becomes a page: the loop is called by the browser once a frame,
-# the records live in the browser's storage (IDBFS), the game's files come as one package the
-# page downloads with a progress bar and keeps in the browser's storage for the next visit.
+# the records live in the browser's storage (IndexedDB, through the page's own store), the game's
+# files come as one package the page downloads with a progress bar and keeps in the browser's
+# storage for the next visit.
 function(skarrow_web_program target)
   set(web ${CMAKE_SOURCE_DIR}/tools/web)
   target_link_options(${target} PRIVATE
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1
     -sMINIFY_HTML=0 -sEXIT_RUNTIME=0
     # SDL's audio calls these from JavaScript; named in a file, as "$" survives no build tool.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-funcs.json
-    "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"addRunDependency\",\"removeRunDependency\",\"ccall\"]"
+    "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"addRunDependency\",\"removeRunDependency\",\"ccall\"]"
     "-sEXPORTED_FUNCTIONS=[\"_main\"]"
-    --pre-js ${web}/records.js --shell-file ${web}/shell.html)
+    # (SHELL: keeps each "--pre-js", which cmake would otherwise give only once.)
+    "SHELL:--pre-js ${web}/records-store.js" "SHELL:--pre-js ${web}/records.js"
+    --shell-file ${web}/shell.html)
   set_target_properties(${target} PROPERTIES SUFFIX ".html"
-    LINK_DEPENDS "${web}/records.js;${web}/shell.html")
+    LINK_DEPENDS "${web}/records-store.js;${web}/records.js;${web}/shell.html")
 endfunction()

@@ -1,6 +1,6 @@
 # The Windows program: no console window, the game's icon, its version information and a
-# manifest with per-monitor DPI awareness (the game scales itself, as on Linux) and UTF-8 as the
-# narrow code page. GCC's own runtime is linked in; only libwinpthread-1.dll and the SDL family's
+# manifest with per-monitor DPI awareness (the game scales itself, as on Linux), UTF-8 as the
+# narrow code page and the themed common controls. GCC's own runtime is linked in; only libwinpthread-1.dll and the SDL family's
 # DLLs go beside the program (tools/windows/build.sh checks the program imports nothing else).
 enable_language(RC)
 set_target_properties(skarrow PROPERTIES WIN32_EXECUTABLE ON)

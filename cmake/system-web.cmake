@@ -4,7 +4,8 @@
 # threads, reads pads as Windows does.
 set(SKARROW_SYSTEM_SOURCES system/web platform/web
     system/linux/FileReplace.cpp system/linux/LocalTime.cpp system/linux/DecimalSeparator.cpp
-    system/linux/StartFailure.cpp platform/linux/UserDataFolder.cpp
+    system/linux/StartFailure.cpp system/linux/ProgramLog.cpp platform/linux/UserDataFolder.cpp
+    platform/linux/SystemLook.cpp
     platform/windows/GamepadWaking.cpp)
 set(SKARROW_SYSTEM_TESTS web)
 

@@ -44,8 +44,9 @@ int main(int argc, char** argv) {
   }
   ui::App app(sdl.clock(), sdl.fonts(), sdl.dialogs());
   app.setMaxCatchUp(1000);  // after a suspended machine, skip missed ticks rather than race
-  DataFolders folders = platform::dataFoldersFor(files, platform::userDataFolder());
+  DataFolders folders = platform::dataFoldersFor(files, UserFolderLookup(platform::userDataFolder));
   sdl.useRecordsFolder(folders.records);
+  if (folders.recordsWritable) keepProgramLogIn(folders.records);
   Script script(app, sdl.audio(), std::move(folders));
   sdl.onScreenshotSaved([&script](const std::string& name) { tellScreenshotSaved(script, name); });
   platform::onRecordsNotKept(

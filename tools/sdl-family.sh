@@ -5,7 +5,8 @@
 #   tools/sdl-family.sh windows   64-bit Windows (mingw-w64), DLLs
 #   tools/sdl-family.sh web       the browser (emscripten), static libraries
 # prints the prefix (building it first when it is missing). The prefix is complete once it holds
-# .complete; licenses/<package>/ keeps each package's copyright and licence files for shipping.
+# .complete; licenses/ keeps the libraries' licences and the notices of the code bundled into them,
+# for whoever ships them.
 # The cache is SKARROW_DEPS_CACHE, else SKARROW_WINDOWS_CACHE, else ${XDG_CACHE_HOME:-~/.cache}/skarrow;
 # JOBS compilers at once (default 2); SKARROW_REFRESH_SOURCES=1 reads the archive's lists again.
 set -euo pipefail
@@ -26,12 +27,15 @@ case $target in
     configure=(cmake -DCMAKE_TOOLCHAIN_FILE="$toolchain")
     linking=(-DBUILD_SHARED_LIBS=ON)
     compiler() { x86_64-w64-mingw32-g++-posix --version | head -1; }
+    image_parts=()
     shaping=("$toolchain")
     ;;
   web)
     configure=(emcmake cmake)
     linking=(-DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF)
     compiler() { emcc --version | head -1; }
+    # Every byte is downloaded: no SVG pictures, no JPEG writing.
+    image_parts=(-DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_JPG_SAVE=OFF)
     # SDL's own configure would start emcc for each of a few hundred checks: a small build of
     # its own instead (tools/web/sdl2/CMakeLists.txt).
     shaping=("$root"/tools/web/sdl2/*)
@@ -80,19 +84,6 @@ for dsc in "$work"/src/*.dsc; do
 done
 srcdir() { find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -1; }
 
-# Each package's copyright and licence files, which whoever ships the libraries ships with them.
-for p in "${packages[@]}"; do
-  src=$(srcdir "$p")
-  mkdir -p "$prefix/licenses/$p"
-  cp "$src/debian/copyright" "$prefix/licenses/$p/copyright"
-  find "$src" -maxdepth 1 -type f \( -iname 'LICENSE*' -o -iname 'COPYING*' -o -iname 'LICENCE*' \) \
-    -exec cp {} "$prefix/licenses/$p/" \;
-  # FreeType's two licences, of which a user picks one, stand in its docs/.
-  if [[ -d $src/docs ]]; then
-    find "$src/docs" -maxdepth 1 -type f \( -name 'FTL.TXT' -o -name 'GPLv2.TXT' \) -exec cp {} "$prefix/licenses/$p/" \;
-  fi
-done
-
 build() { # name source-dir cmake-options...
   local name=$1 src=$2 roots=(); shift 2
   # Emscripten's toolchain searches only its own root: the prefix becomes one.
@@ -120,12 +111,38 @@ build sdl2-ttf "$(srcdir libsdl2-ttf)" -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED
   -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" -DFREETYPE_LIBRARY="$freetype_library"
 build sdl2-image "$(srcdir libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_AVIF=OFF \
-  -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_JPG_SAVE=OFF
+  -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF "${image_parts[@]}"
 build sdl2-mixer "$(srcdir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_MOD=OFF \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC_LIBFLAC=OFF -DSDL2MIXER_FLAC_DRFLAC=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_MIDI_FLUIDSYNTH=OFF -DSDL2MIXER_MIDI_TIMIDITY=OFF -DSDL2MIXER_WAVPACK=OFF \
   -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_CMD=OFF
+# The licences travel with the libraries (the sources go below): each library's own, and the notices
+# of the code bundled into them, cut from the sources where they stand at a file's start or end.
+licenses=$prefix/licenses
+mkdir -p "$licenses"
+notice() { # name file [first-line-pattern [last-line-pattern; default: to the file's end]]
+  [[ -f $2 ]] || { say "no licence at $2"; exit 1; }
+  if (($# == 2)); then cp "$2" "$licenses/$1.txt"
+  elif (($# == 3)); then sed -n "/$3/,\$p" "$2" > "$licenses/$1.txt"
+  else sed -n "/$3/,/$4/p" "$2" > "$licenses/$1.txt"; fi
+  [[ -s $licenses/$1.txt ]] || { say "no licence text in $2"; exit 1; }
+}
+sdl=$(srcdir libsdl2) mixer=$(srcdir libsdl2-mixer) image=$(srcdir libsdl2-image) ft=$(srcdir freetype)
+notice SDL2 "$sdl/LICENSE.txt"
+notice SDL2-hidapi "$sdl/src/hidapi/LICENSE-bsd.txt"
+notice SDL2_ttf "$(srcdir libsdl2-ttf)/LICENSE.txt"
+notice SDL2_mixer "$mixer/LICENSE.txt"
+notice SDL2_mixer-dr_mp3 "$mixer/src/codecs/dr_libs/LICENSE"
+notice SDL2_mixer-stb_vorbis "$mixer/src/codecs/stb_vorbis/stb_vorbis.h" '^This software is available under 2 licenses'
+notice SDL2_image "$image/LICENSE.txt"
+notice SDL2_image-stb_image "$image/stb_image.h" '^This software is available under 2 licenses'
+notice SDL2_image-miniz "$image/miniz.h" '^  This is free and unencumbered'
+notice SDL2_image-nanosvg "$image/nanosvg.h" 'Copyright (c) 2013' '^ \*\/'
+notice SDL2_image-qoi "$image/qoi.h" '^-- LICENSE' '^SOFTWARE\.$'
+notice SDL2_image-tiny_jpeg "$image/tiny_jpeg.h" '==== License ====' '^ \*\/'
+notice FreeType-FTL "$ft/docs/FTL.TXT"
+notice FreeType "$ft/LICENSE.TXT"
 printf '%s\n' "${versions[@]}" > "$prefix/VERSIONS"
 touch "$prefix/.complete"
 rm -rf "$work"

@@ -14,12 +14,6 @@ constexpr int kGameNotSavedText = 160;
 constexpr int kBestPlayersNotSavedText = 170;
 constexpr int kSettingsNotSavedText = 150;
 
-bool isSavedGame(const std::string& name) {
-  for (int place = 1; place <= kSavingPlaces; ++place)
-    if (savedGameFile({}, place) == name) return true;
-  return false;
-}
-
 }  // namespace
 
 void tellRecordsNotKept(Script& script, const std::vector<std::string>& names) {
@@ -29,7 +23,8 @@ void tellRecordsNotKept(Script& script, const std::vector<std::string>& names) {
   const bool bestPlayers = named(kBestPlayersFile);
   if (bestPlayers) script.bestPlayersUnsaved = true;
   int text = 0;
-  if (std::any_of(names.begin(), names.end(), isSavedGame))
+  const auto savedGame = [](const std::string& name) { return isSavedGameFileName(name); };
+  if (std::any_of(names.begin(), names.end(), savedGame))
     text = kGameNotSavedText;
   else if (bestPlayers)
     text = kBestPlayersNotSavedText;

@@ -83,13 +83,20 @@ bool Gamepads::start(const std::filesystem::path& mappingFile) {
   return true;
 }
 
-void Gamepads::update() {
-  if (!started_) return;
+bool Gamepads::update() {
+  if (!started_) return false;
   SDL_GameControllerUpdate();
+  bool changed = false;
   for (size_t i = pads_.size(); i-- > 0;)
-    if (!SDL_GameControllerGetAttached(pads_[i].controller)) remove(pads_[i].id);
+    if (!SDL_GameControllerGetAttached(pads_[i].controller)) {
+      remove(pads_[i].id);
+      changed = true;
+    }
   for (int i = 0; i < SDL_NumJoysticks(); ++i)
-    if (SDL_IsGameController(i) && !find(SDL_JoystickGetDeviceInstanceID(i))) open(i);
+    if (SDL_IsGameController(i) && !find(SDL_JoystickGetDeviceInstanceID(i))) {
+      open(i);
+      changed = true;
+    }
   // The pad in use first, so that another one pressed at the same moment takes over after it.
   std::vector<SDL_JoystickID> order;
   if (find(active_)) order.push_back(active_);
@@ -103,6 +110,7 @@ void Gamepads::update() {
       if (down == pad->buttons[static_cast<size_t>(b)]) continue;
       pad->buttons[static_cast<size_t>(b)] = down;
       button(id, b, down);
+      changed = true;
     }
     Pad* pad = find(id);
     const std::array<Sint16, 2> stick = {
@@ -111,14 +119,16 @@ void Gamepads::update() {
     if (stick == pad->stick) continue;
     pad->stick = stick;
     tilt(id, stick[0], stick[1]);
+    changed = true;
   }
+  return changed;
 }
 
 int Gamepads::waitLimitMs() const {
   if (!started_) return -1;
   if (readEveryMs_ > 0 && !pads_.empty()) return readEveryMs_;
   for (const Pad& pad : pads_)
-    if (!pad.watched) return 1;
+    if (!pad.watched) return kReadUnwatchedMs;
   // A pad plugged in is found when the loop wakes: on a screen where nothing else wakes it
   // (an intro, the shop, a question), at least this often.
   return kLookForPadsMs;

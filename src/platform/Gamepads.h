@@ -23,7 +23,8 @@ class PadWaker;
 // The pads are read whenever the event loop wakes (`update`), not through SDL's joystick events:
 // with those on, SDL would look at the pads every millisecond; on Linux a PadWaker watching the
 // pads' device files wakes the loop instead. Windows has no such file to wait on: there, while a
-// pad is plugged in, the loop reads the pads as often as SDL itself would.
+// pad is plugged in, the loop wakes every kReadUnwatchedMs to read it, and a read that finds
+// nothing new sends it back to sleep without a pass.
 class Gamepads : public ui::Haptics {
  public:
   explicit Gamepads(ui::App& app);
@@ -36,11 +37,12 @@ class Gamepads : public ui::Haptics {
   bool start(const std::filesystem::path& mappingFile);
   // Takes the waker's event and those of the joysticks; false for every other event.
   bool take(const SDL_Event& event);
-  // Reads the pads: those plugged in or out, and what their buttons and sticks do now.
-  void update();
-  // How long the loop may sleep at most: a pad whose device file cannot be watched is read as
-  // often as SDL itself would; otherwise a second, to find pads plugged in; -1 for no limit
-  // (no pads at all).
+  // Reads the pads: those plugged in or out, and what their buttons and sticks do now. True when
+  // anything changed (a pad came or went, a button or the stick moved).
+  bool update();
+  // How long the loop may sleep at most: kReadUnwatchedMs while a pad whose device cannot be
+  // watched is plugged in; otherwise a second, to find pads plugged in; -1 for no limit (no pads
+  // at all).
   int waitLimitMs() const;
   size_t count() const { return pads_.size(); }
   // Ends the loop's wait, for code that moves a virtual pad from another thread.
@@ -59,6 +61,9 @@ class Gamepads : public ui::Haptics {
   static constexpr int kStickRest = 8000;
   // The longest the loop sleeps without looking for a pad plugged in.
   static constexpr int kLookForPadsMs = 1000;
+  // How often a pad nothing wakes the loop for is read: a press reaches the game within this and
+  // one wake (under 10 ms in all), at a small part of the cost of reading it every millisecond.
+  static constexpr int kReadUnwatchedMs = 8;
 
  private:
   struct Pad {

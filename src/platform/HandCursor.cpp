@@ -1,5 +1,8 @@
 #include "platform/HandCursor.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/PictureCache.h"
 
 namespace skarrow::platform {
@@ -49,11 +52,30 @@ SurfacePtr drawHandPicture() {
   return s;
 }
 
-CursorPtr makeHandCursor(const std::filesystem::path& picturesFolder) {
+SDL_Point handHotSpot(float scale) {
+  scale = std::max(1.0f, scale);
+  return {static_cast<int>(std::lround(kHotX * scale)), static_cast<int>(std::lround(kHotY * scale))};
+}
+
+SurfacePtr handPicture(const std::filesystem::path& picturesFolder, float scale) {
   SurfacePtr picture = loadPng(picturesFolder / "HandPointer.png");
   if (!picture) picture = drawHandPicture();
+  if (!picture || scale < 1.125f) return picture;
+  const int w = static_cast<int>(std::lround(picture->w * scale));
+  const int h = static_cast<int>(std::lround(picture->h * scale));
+  SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!scaled) return picture;
+  // Pixel for pixel, as the system scales its own pointers: a sharp outline, not a blur.
+  SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitScaled(picture.get(), nullptr, scaled.get(), nullptr) != 0) return picture;
+  return scaled;
+}
+
+CursorPtr makeHandCursor(const std::filesystem::path& picturesFolder, float scale) {
+  SurfacePtr picture = handPicture(picturesFolder, scale);
   if (!picture) return nullptr;
-  return CursorPtr(SDL_CreateColorCursor(picture.get(), kHotX, kHotY));
+  const SDL_Point hot = handHotSpot(picture->w > kSize ? scale : 1);
+  return CursorPtr(SDL_CreateColorCursor(picture.get(), hot.x, hot.y));
 }
 
 }  // namespace skarrow::platform

@@ -10,6 +10,7 @@
 #include "platform/PictureCache.h"
 #include "platform/Screenshot.h"
 #include "platform/SdlRenderer.h"
+#include "platform/SystemLook.h"
 #include "platform/WindowedLayout.h"
 
 namespace skarrow::platform {
@@ -51,11 +52,10 @@ SdlWindow::SdlWindow(const std::filesystem::path& picturesFolder, SdlFonts& font
     error_ = SDL_GetError();
     return;
   }
-  if (SurfacePtr icon = loadPng(picturesFolder / "Icon.png"))
-    SDL_SetWindowIcon(window_.get(), icon.get());
+  setWindowIcon(window_.get(), picturesFolder);
   triedAcceleration_ = acceleratedFromTheStart();
   if (!makeRenderer(triedAcceleration_)) return;
-  hand_ = makeHandCursor(picturesFolder);
+  hand_ = makeHandCursor(picturesFolder, pointerScale(window_.get()));
   arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
 }
 

@@ -40,13 +40,14 @@ void removeLeftovers(const std::filesystem::path& folder) {
 }  // namespace
 
 DataFolders chooseDataFolders(const std::filesystem::path& programFolder,
-                              const std::filesystem::path& userFolder) {
+                              const UserFolderLookup& lookUpUserFolder) {
   const std::filesystem::path installed = programFolder / "Data";
   DataFolders folders{installed, installed / "Sound", true, {}};
   if (canWriteRecordsIn(installed)) {
     removeLeftovers(installed);
     return folders;
   }
+  const std::filesystem::path userFolder = lookUpUserFolder ? lookUpUserFolder() : std::filesystem::path();
   if (!userFolder.empty() && canWriteRecordsIn(userFolder / "Data")) {
     folders.records = userFolder / "Data";
     folders.installedRecords = installed;
@@ -55,6 +56,11 @@ DataFolders chooseDataFolders(const std::filesystem::path& programFolder,
   }
   folders.recordsWritable = false;  // the records stay beside the program; writes will report failure
   return folders;
+}
+
+DataFolders chooseDataFolders(const std::filesystem::path& programFolder,
+                              const std::filesystem::path& userFolder) {
+  return chooseDataFolders(programFolder, [&userFolder] { return userFolder; });
 }
 
 std::filesystem::path recordToWrite(const DataFolders& folders, std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace skarrow {
@@ -22,12 +23,18 @@ struct DataFolders {
   std::filesystem::path installedRecords;
 };
 
+// Finds the platform's per-user data folder (making it where the platform does), asked only
+// when the records need it: a game that keeps them beside itself leaves the user's folder alone.
+using UserFolderLookup = std::function<std::filesystem::path()>;
+
 // The game keeps its records in the folder `Data` beside the program. When
 // that folder cannot be created or written (an installed game), the records go
 // to `Data` inside `userFolder` (the platform's per-user data folder) instead.
 // Both folders are created when missing. The paths are the program's own,
 // never taken from input. What earlier writes, cut short by a kill, left in the
 // chosen folder is removed.
+DataFolders chooseDataFolders(const std::filesystem::path& programFolder,
+                              const UserFolderLookup& userFolder);
 DataFolders chooseDataFolders(const std::filesystem::path& programFolder,
                               const std::filesystem::path& userFolder);
 

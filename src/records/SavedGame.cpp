@@ -46,6 +46,12 @@ std::filesystem::path savedGameFile(const std::filesystem::path& folder, int pla
   return folder / ("SavedGame" + std::to_string(place));
 }
 
+bool isSavedGameFileName(std::string_view name) {
+  for (int place = 1; place <= kSavingPlaces; ++place)
+    if (savedGameFile({}, place) == name) return true;
+  return false;
+}
+
 std::int32_t computeSavedGameCheck(const SavedGame& game) {
   const auto numbers = numbersOf(game);
   std::uint32_t sum = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace skarrow {
 
@@ -29,6 +30,8 @@ struct SavedGame {
 
 // Saving place n (1..9) is the file SavedGame<n> in the records folder.
 std::filesystem::path savedGameFile(const std::filesystem::path& folder, int place);
+// True when `name` is the file name of one of the saving places.
+bool isSavedGameFileName(std::string_view name);
 
 // The check value: each of the twelve numbers, version included, times a weight of its own, summed
 // in 32 bits with wrap-around. The weights are odd, so a change of any one number always changes

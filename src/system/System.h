@@ -43,6 +43,15 @@ const std::string& systemDecimalSeparator();
 // (StartFailure.cpp)
 void reportStartFailure(const std::string& reason);
 
+// Where what the program says on its error output goes. A Linux game keeps it on the terminal or
+// in the desktop's journal; a Windows game has no console, so it goes to `skarrow.log` in the
+// records folder (each run adds a line with its start, then what it says), begun anew once it
+// has grown past a quarter of a megabyte. (ProgramLog.cpp)
+void keepProgramLogIn(const std::filesystem::path& recordsFolder);
+
+// The log file's name in the records folder, where there is one.
+inline constexpr const char* kProgramLogName = "skarrow.log";
+
 // Whether an accelerated renderer is worth trying: where there is no graphics device, GL would
 // only be emulated in software, slower and larger than SDL's own software renderer.
 // (GraphicsDevicePresent.cpp)

@@ -105,6 +105,11 @@ Screen* App::activeScreen() const {
   return nullptr;
 }
 
+bool App::textInputWanted() const {
+  const Screen* screen = activeScreen();
+  return screen && screen->pad.typing.field;
+}
+
 void App::post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
 
 void App::finishEvent() {

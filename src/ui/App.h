@@ -86,6 +86,9 @@ class App {
   // event, before the program ends.
   void windowClosing();
   bool handPointerWanted() const { return handPointer_; }
+  // A screen that types (a typing field, Screen::pad.typing) takes the keys: the system's text
+  // input is wanted. Elsewhere an input method would take P or Space for its composition.
+  bool textInputWanted() const;
   // The window has lost the keyboard; every visible screen hears of it, back to front.
   void focusLost();
 

@@ -182,10 +182,12 @@ TEST(BestPlayersScreensTest, BackspaceToNothingTakesEnterAwayAndThereIsNoOtherWa
 TEST(BestPlayersScreensTest, ConfirmedNameEntersTheListAndTheFile) {
   for (const bool click : {false, true}) {
     NameEntry entry(7000);
+    EXPECT_TRUE(entry.game.app.textInputWanted()) << "the name entry types";
     entry.game.type("Kim");
     entry.game.audio.log.clear();
     click ? entry.game.click(*entry.screen->lblOK) : entry.game.press(keys::kEnter);
     EXPECT_EQ(entry.game.find<FrmNam>(), nullptr);
+    EXPECT_FALSE(entry.game.app.textInputWanted()) << "the name is typed";
     entry.game.advance(0);
     EXPECT_TRUE(entry.closed);
     EXPECT_EQ(entry.game.audio.played(Channel::Effect), std::vector<std::string>{"Click"});

@@ -108,6 +108,23 @@ TEST(CodeEntryTest, EscapeOrCancelLeaveWhateverWasTyped) {
   }
 }
 
+// The system's text input runs only while the code is typed: not on the menu, not while the hidden
+// picture covers the entry, not once the entry is closed.
+TEST(CodeEntryTest, WantsTextInputOnlyWhileItTakesTheKeys) {
+  TestGame game;
+  menuReady(game);
+  EXPECT_FALSE(game.app.textInputWanted()) << "the menu";
+  openCodeEntry(game);
+  EXPECT_TRUE(game.app.textInputWanted()) << "the code entry";
+  enterCode(game, "YTRF");
+  EXPECT_FALSE(game.app.textInputWanted()) << "the hidden picture over it";
+  game.advance(1000);
+  ASSERT_EQ(game.find<FrmPal>(), nullptr);
+  EXPECT_TRUE(game.app.textInputWanted()) << "the code entry again";
+  game.press(keys::kEscape);
+  EXPECT_FALSE(game.app.textInputWanted()) << "closed";
+}
+
 TEST(CodeEntryTest, OKAndCancelLightOneAtATime) {
   TestGame game;
   menuReady(game);

@@ -35,6 +35,22 @@ TEST_F(DataFolderChoice, FallsBackToTheUserFolderWhenDataCannotBeMade) {
   EXPECT_TRUE(fs::is_directory(user / "Data"));
 }
 
+// Looking the user's folder up makes it on some systems: a game whose records stay beside it
+// must not leave an empty folder in the user's profile at every start.
+TEST_F(DataFolderChoice, LooksTheUsersFolderUpOnlyWhenTheRecordsGoThere) {
+  int asked = 0;
+  const UserFolderLookup lookUp = [&] {
+    ++asked;
+    return user;
+  };
+  EXPECT_EQ(chooseDataFolders(program, lookUp).records, program / "Data");
+  EXPECT_EQ(asked, 0);
+  fs::remove_all(program / "Data");
+  std::ofstream(program / "Data") << "a file where the folder should be";
+  EXPECT_EQ(chooseDataFolders(program, lookUp).records, user / "Data");
+  EXPECT_EQ(asked, 1);
+}
+
 TEST_F(DataFolderChoice, ReportsWhenNoFolderCanBeWritten) {
   std::ofstream(program / "Data") << "x";
   std::ofstream(user) << "x";

@@ -4,6 +4,9 @@
 
 #include "RenderFixture.h"
 #include "platform/SdlAudio.h"
+#include "system/Utf8Path.h"
+
+#include <SDL_mixer.h>
 
 namespace skarrow::platform::testing {
 namespace {
@@ -33,6 +36,20 @@ class SdlAudioTest : public ::testing::Test {
   TempFolder folder;
   SdlAudio audio;
 };
+
+// The game's own tunes decode with the SDL_mixer this build ships (on Windows the one built with
+// its own MP3 decoder), not only a WAV made for a test.
+TEST_F(SdlAudioTest, AShippedTuneDecodesAndPlaysOnTheMusicChannel) {
+  const std::string menu =
+      utf8Of(std::filesystem::path(SKARROW_SOURCE_DIR) / "assets/sound/Music/Menu.mp3");
+  Mix_Music* tune = Mix_LoadMUS(menu.c_str());
+  ASSERT_NE(tune, nullptr) << Mix_GetError();
+  EXPECT_EQ(Mix_GetMusicType(tune), MUS_MP3);
+  EXPECT_GT(Mix_MusicDuration(tune), 10.0) << "the whole tune is read, not a first frame";
+  Mix_FreeMusic(tune);
+  audio.play(Channel::Music, menu);
+  EXPECT_TRUE(audio.playing(Channel::Music));
+}
 
 TEST_F(SdlAudioTest, AMissingFileSilencesItsChannelOnlyAndMusicRepeats) {
   audio.play(Channel::Effect, file("Long.wav"));

@@ -10,8 +10,13 @@
 // nothing wakes it on the pad's input: the route without a waker, to measure against it.
 #include <SDL.h>
 #include <SDL_syswm.h>
+// Built without X11 (for Windows, run under wine) it measures the pad only.
+#ifdef SKARROW_PADPLAY_X11
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#else
+using Window = unsigned long;
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -144,12 +149,15 @@ class Driver {
       } else if (what == "keylatency") {
         int n = 0;
         in >> n;
+#ifdef SKARROW_PADPLAY_X11
         keyLatency(n);
+#endif
       }
     }
   }
 
  private:
+#ifdef SKARROW_PADPLAY_X11
   // The Down key sent to the game's window through the X server, as a keyboard's key arrives.
   void keyLatency(int n) {
     Display* display = XOpenDisplay(nullptr);
@@ -176,6 +184,7 @@ class Driver {
     XCloseDisplay(display);
     report("key to the event loop", ms);
   }
+#endif
 
   SDL_Joystick* pad_;
   Window window_;
@@ -194,7 +203,7 @@ int main(int argc, char** argv) {
   }
   ui::App app(sdl.clock(), sdl.fonts(), sdl.dialogs());
   app.setMaxCatchUp(1000);
-  DataFolders folders = platform::dataFoldersFor(files, platform::userDataFolder());
+  DataFolders folders = platform::dataFoldersFor(files, UserFolderLookup(platform::userDataFolder));
   sdl.useRecordsFolder(folders.records);
   Script script(app, sdl.audio(), std::move(folders));
 
@@ -218,8 +227,10 @@ int main(int argc, char** argv) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   Window window = 0;
+#ifdef SKARROW_PADPLAY_X11
   if (SDL_GetWindowWMInfo(sdl.window()->window(), &info) && info.subsystem == SDL_SYSWM_X11)
     window = info.info.x11.window;
+#endif
   Driver driver(pad, window);
   std::thread commands([&] { driver.run(); });
   commands.detach();

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Plays the browser build in OUT in headless Chromium (Debian's), driven by puppeteer-core from
-# npm, served on 127.0.0.1 only: see test/play.js. Screenshots go to OUT-shots.
+# npm, served on 127.0.0.1 only (test/serve.py, a static host serving precompressed copies):
+# the game played (test/play.js) and the records kept through a full storage
+# (test/records-fault.js), each in a browser of its own. Screenshots go to OUT-shots. Run as
+# root: the full-storage check mounts a small tmpfs for its browser's profile.
 #   tools/web/check.sh [OUT]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -24,21 +27,34 @@ if ! cmp -s "$root/tools/web/test/package.json" "$tests/package.json"; then
 fi
 
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out" >/dev/null 2>&1 &
+python3 "$root/tools/web/test/serve.py" "$out" "$port" >/dev/null 2>&1 &
 server=$!
 player=
-# Nothing is left running: the server, and the test with the browser it started (a group of
-# its own, so a browser outliving a crashed test goes too).
+# A small disk for the browser profile of the check that fills the storage: Chromium sizes a
+# site's share of storage by the disk it stands on.
+disk=$(mktemp -d /tmp/skarrow-small-disk.XXXXXX)
+mount -t tmpfs -o size=96m tmpfs "$disk" ||
+  { echo "web test: a small disk (tmpfs) for the full-storage check cannot be mounted: run as root" >&2; exit 1; }
+# Nothing is left running or mounted: the server, and each test with the browser it started (a
+# group of its own, so a browser outliving a crashed test goes too).
 finish() {
   kill "$server" 2>/dev/null || true
   if [[ -n $player ]]; then kill -- "-$player" 2>/dev/null || true; fi
+  umount "$disk" 2>/dev/null || true
+  rmdir "$disk" 2>/dev/null || true
 }
 trap finish EXIT
 for _ in $(seq 50); do
   python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
   sleep 0.1
 done
-PUPPETEER_CORE=$tests/node_modules/puppeteer-core \
-  setsid -w node "$root/tools/web/test/play.js" "http://127.0.0.1:$port/" "$out-shots" &
-player=$!
-wait $player
+# Each check in a browser of its own.
+failed=0
+for check in play records-fault; do
+  SMALL_DISK=$disk PUPPETEER_CORE=$tests/node_modules/puppeteer-core \
+    setsid -w node "$root/tools/web/test/$check.js" "http://127.0.0.1:$port/" "$out-shots" &
+  player=$!
+  wait $player || failed=1
+  player=
+done
+exit $failed

@@ -19,7 +19,7 @@ started=$(date +%s)
 # What the build needs, from Debian.
 needed=(mingw-w64-x86-64-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
         binutils-mingw-w64-x86-64 wine wine64 nsis googletest cmake ninja-build pkg-config
-        dpkg-dev zip unzip xvfb xauth xdotool imagemagick)
+        dpkg-dev zip unzip xvfb xauth xdotool imagemagick python3-reportlab)
 source "$here/../lib/debian-packages.sh"
 need_packages "${needed[@]}"
 
@@ -32,9 +32,9 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DSKARROW_BENCHMARKS=OFF -DSKARROW_MANUAL=OFF "${launcher[@]}" >/dev/null
-# The game and what its tests run; not the developers' tools.
-targets=(skarrow skarrow_autoplay $(cd "$source/tests" && for d in */; do
+  -DSKARROW_BENCHMARKS=OFF -DSKARROW_MANUAL=ON "${launcher[@]}" >/dev/null
+# The game, its manuals and what its tests run; not the developers' tools.
+targets=(skarrow skarrow_manual skarrow_autoplay $(cd "$source/tests" && for d in */; do
   [[ -n $(find "$d" -maxdepth 2 -name '*.cpp') && $d != support/ ]] && echo "test_${d%/}"; done))
 cmake --build "$build" -j"${JOBS:-2}" --target "${targets[@]}"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -67,10 +67,16 @@ cp -r "$source/assets/sound" "$dir/Data/Sound"
 find "$dir/pictures" "$dir/fonts" "$dir/Data/Sound" -type f ! \( -name '*.png' -o -name '*.ttf' -o -name '*.txt' -o -name '*.mp3' \) -delete
 sed "s/@VERSION@/$version/" "$here/README.txt" | sed 's/$/\r/' > "$dir/README.txt"
 sed 's/$/\r/' "$source/LICENSE" > "$dir/LICENSE.txt"
-# The player's manuals, where the Linux build made them (the game looks for them in manual/).
-if compgen -G "$source/build/manual/*.pdf" >/dev/null; then
-  mkdir -p "$dir/manual" && cp "$source"/build/manual/*.pdf "$dir/manual/"
-fi
+# The licences of everything shipped: the SDL family's and what it carries (kept by deps.sh), the
+# thread library's (Debian's record of mingw-w64's licences), the fonts' and the game's own.
+mkdir -p "$dir/licenses"
+cp "$prefix"/licenses/*.txt "$dir/licenses/"
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$dir/licenses/libwinpthread.txt"
+for f in "$source"/assets/fonts/*.txt; do cp "$f" "$dir/licenses/fonts-$(basename "$f")"; done
+cp "$source/LICENSE" "$dir/licenses/Skarrow.txt"
+sed -i 's/\r*$/\r/' "$dir"/licenses/*.txt
+# The player's manuals, made by this build (the game looks for them in manual/).
+mkdir -p "$dir/manual" && cp "$build"/manual/*.pdf "$dir/manual/"
 zip_file=$out/$name-windows-x64.zip
 rm -f "$zip_file"
 (cd "$stage" && zip -qr9X "$zip_file" "$name")
@@ -92,6 +98,11 @@ setup=$out/$name-setup.exe
   find . -mindepth 1 -type d | sort -r | while read -r d; do
     d=${d#./}; echo "RMDir \"\$INSTDIR\\${d//\//\\}\""
   done >> "$stage/uninstall-files.nsh"
+  # The same list in the install folder, for the next version's installer: files, then folders
+  # (ending in a backslash), deepest first.
+  { find . -type f | sort | while read -r f; do f=${f#./}; printf '%s\r\n' "${f//\//\\}"; done
+    find . -mindepth 1 -type d | sort -r | while read -r d; do d=${d#./}; printf '%s\\\r\n' "${d//\//\\}"; done
+  } > "$stage/files.txt"
 )
 makensis -V2 -DVERSION="$version" -DLISTS="$stage" -DOUTFILE="$setup" \
   -DICON="$source/assets/windows/skarrow.ico" "$here/installer.nsi"

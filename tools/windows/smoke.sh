@@ -4,11 +4,16 @@
 #     the language chooser and the main menu and writes its settings beside the program; a game
 #     started there and saved in the shop (Save & Quit) leaves the saved game in Data, whole and
 #     in Windows' line ends; after a restart its code (SAV1) reads it back and the game resumes;
-#  2. a start that fails (SDL asked for a video driver it does not have) says why in a message
+#     The zip carries the licences and the manuals; the game keeps its log beside its records
+#     and leaves the user's application data alone;
+#  2. the zip where Data beside the program cannot be a folder: the records go to %APPDATA%;
+#  3. a start that fails (SDL asked for a video driver it does not have) says why in a message
 #     box; once the box is closed with Enter the program ends with exit code 1;
-#  3. the installer, silently (/S): the game, its Start menu entry and its entry in the list of
-#     installed apps; the installed game reaches the main menu; the silent uninstaller removes
-#     the program and its entries and keeps the records.
+#  4. the installer, silently (/S): the game, its Start menu entry and its entry in the list of
+#     installed apps (with its size and support link); the installed game reaches the main menu;
+#     installing over it while it runs gives up and leaves it as it is; installing over an
+#     earlier version removes what that version listed and this one no longer ships; the silent
+#     uninstaller removes the program and its entries and keeps the records.
 # Screenshots of each step go to OUT. It runs in a wine prefix of its own, made once the virtual
 # display is up: wine sizes its desktop when the prefix starts, and a prefix started without a
 # display keeps a 1024×768 desktop on any display, so full screen would cover only that corner.
@@ -81,6 +86,20 @@ data=$game_dir/Data
 start_game "$game_dir"
 first_start "$data"
 check "the zip's game writes its settings beside itself, in a folder named with accents" "[[ -f '$data/Settings' ]]"
+check "and its log there" "grep -q '^Skarrow started ' '$data/skarrow.log'"
+check "and leaves the user's application data alone" \
+  "[[ -z \$(find '$WINEPREFIX/drive_c/users' -ipath '*AppData/Roaming/Skarrow*' -print -quit) ]]"
+# Each library's licence and the notices of the code it carries, the fonts' and the game's own.
+licences=(SDL2 SDL2-hidapi SDL2_ttf SDL2_mixer SDL2_mixer-dr_mp3 SDL2_mixer-stb_vorbis SDL2_image
+          SDL2_image-stb_image SDL2_image-miniz SDL2_image-nanosvg SDL2_image-qoi SDL2_image-tiny_jpeg
+          FreeType FreeType-FTL libwinpthread fonts-LICENSE-Body fonts-LICENSE-Command
+          fonts-LICENSE-Heavy fonts-LICENSE-Title fonts-GPL-2 Skarrow)
+missing_licences=
+for l in "${licences[@]}"; do [[ -s $game_dir/licenses/$l.txt ]] || missing_licences+=" $l"; done
+check "the zip carries the licences of all it ships${missing_licences:+ (missing:$missing_licences)}" \
+  "[[ -z '$missing_licences' ]] && grep -q 'The FreeType Project' '$game_dir/README.txt'"
+check "and the manuals in three languages" \
+  "[[ -s '$game_dir/manual/skarrow-manual-en.pdf' && -s '$game_dir/manual/skarrow-manual-de.pdf' && -s '$game_dir/manual/skarrow-manual-it.pdf' ]]"
 check "the zip's game reaches the main menu ($out/zip-main-menu.png)" "menu_shows zip-main-menu"
 check "in full screen its window covers the whole display" \
   "xdotool getwindowgeometry \$(window) | grep -q 'Geometry: 1280x1024'"
@@ -112,7 +131,25 @@ check "after a restart the code SAV1 reads the saved game back and the shop save
 sleep 2
 quit_game
 
-# 2. A start that fails: the message box, then exit code 1 once it is closed. Nobody would click
+# 2. Where Data beside the program is a plain file, the records go to the user's application data.
+cornered="$WINEPREFIX/drive_c/users/Public/Cornered"
+mkdir -p "$cornered" && cp -r "$game_dir/." "$cornered/"
+rm -rf "$cornered/Data" && echo "not a folder" > "$cornered/Data"
+start_game "$cornered"
+appdata=$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -type d -path '*/AppData/Roaming' | head -1)/Skarrow/Skarrow/Data
+for _ in $(seq 120); do
+  [[ -f $appdata/Settings ]] && break
+  [[ -n $(window) ]] && press key e
+  sleep 0.5
+done
+check "where Data cannot be a folder, the settings go to %APPDATA%\\Skarrow\\Skarrow\\Data" \
+  "[[ -f '$appdata/Settings' && \$(cat '$cornered/Data') = 'not a folder' ]]"
+sleep 2
+kill "$game" 2>/dev/null; wait "$game" 2>/dev/null || true
+game=
+rm -rf "$cornered"
+
+# 3. A start that fails: the message box, then exit code 1 once it is closed. Nobody would click
 # it here, so it is closed with Enter, and the program is ended if it still runs after that.
 (cd "$game_dir" && SDL_VIDEODRIVER=no-such-driver exec wine skarrow.exe >"$out/failed-start.log" 2>&1) &
 game=$!
@@ -131,7 +168,7 @@ status=0; [[ -n $ended ]] && { wait "$game" || status=$?; } || { kill "$game"; w
 game=
 check "closing the box ends the program with exit code 1" "[[ -n '$ended' && $status -eq 1 ]]"
 
-# 3. The installer.
+# 4. The installer.
 wine "$setup" /S
 installed=$(find "$WINEPREFIX/drive_c/users" -type d -path '*/AppData/Local/Programs/Skarrow' | head -1)
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Skarrow'
@@ -139,16 +176,33 @@ check "the installer put the game in the user's programs folder" "[[ -f '$instal
 check "it is in the list of installed apps, with its uninstaller" \
   "wine reg query '$key' /v UninstallString 2>/dev/null | grep -q uninstall.exe"
 check "it has a Start menu entry" "[[ -n \$(find '$WINEPREFIX/drive_c/users' -path '*Start Menu/Programs/*SKARROW.lnk') ]]"
+check "its entry gives its size and a support link" \
+  "wine reg query '$key' /v EstimatedSize 2>/dev/null | grep -q REG_DWORD && wine reg query '$key' /v URLInfoAbout 2>/dev/null | grep -q README"
 start_game "$installed"
 first_start "$installed/Data"
 check "the installed game reaches the main menu ($out/installed-main-menu.png)" "menu_shows installed-main-menu"
+installed_at=$(stat -c %Y "$installed/skarrow.exe")
+sleep 1
+over=0; wine "$setup" /S || over=$?
+check "installing over the running game gives up and leaves it running" \
+  "[[ $over -ne 0 && \$(stat -c %Y '$installed/skarrow.exe') = $installed_at ]] && kill -0 $game"
 quit_game
+# An earlier version that shipped a picture and a folder this one no longer has.
+mkdir -p "$installed/retired"
+echo old > "$installed/pictures/Retired.png"; echo old > "$installed/retired/Old.txt"
+printf 'pictures\\Retired.png\r\nretired\\Old.txt\r\nretired\\\r\n..\\Outside.txt\r\n' >> "$installed/files.txt"
+echo "not the game's" > "$installed/../Outside.txt"
+wine "$setup" /S
+check "installing over an earlier version removes what only it shipped and keeps the records" \
+  "[[ ! -e '$installed/pictures/Retired.png' && ! -e '$installed/retired' && -f '$installed/../Outside.txt' && \
+     -f '$installed/skarrow.exe' && -f '$installed/pictures/Icon.png' && -f '$installed/Data/Settings' ]]"
+rm -f "$installed/../Outside.txt"
 wine "$installed/uninstall.exe" /S
 for _ in $(seq 60); do [[ -f $installed/skarrow.exe ]] || break; sleep 0.5; done
 sleep 2
 check "the uninstaller removed the program" "[[ ! -e '$installed/skarrow.exe' && ! -e '$installed/uninstall.exe' ]]"
 check "and its entries" "! wine reg query '$key' >/dev/null 2>&1 && [[ -z \$(find '$WINEPREFIX/drive_c/users' -path '*Start Menu/Programs/*SKARROW.lnk') ]]"
-check "and kept the player's records" "[[ -f '$installed/Data/Settings' && ! -e '$installed/Data/Sound' ]]"
+check "and kept the player's records" "[[ -f '$installed/Data/Settings' && ! -e '$installed/Data/Sound' && ! -e '$installed/files.txt' ]]"
 
 echo "smoke: $failures failed"
 [[ $failures -eq 0 ]]

@@ -5,6 +5,8 @@
 #include "platform/EventLoop.h"
 #include "platform/Gamepads.h"
 #include "platform/SdlWindow.h"
+#include "platform/TextInput.h"
+#include "platform/linux/WaitForInput.h"
 
 namespace skarrow::platform {
 
@@ -16,7 +18,7 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
   const PointerMap toDesktop = [&window](int x, int y) { return window.toDesktop(x, y); };
   DesktopKeys keys;
   const auto onDesktopKey = [&](DesktopAction action) { controls.act(action, app); };
-  SDL_StartTextInput();
+  TextInput text;
   // Classic motion and runs without a display note no motion; smooth motion on a display does.
   app.setDrawsBetweenTicks(motion == MotionMode::Smooth);
   bool quit = false;
@@ -26,11 +28,10 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
     int timeout = pass.run(app, hooks);
     if (app.finished()) break;
     window.setHandPointer(app.handPointerWanted());
+    text.follow(app.textInputWanted());
 
     SDL_Event event;
-    if (int limit = pads.waitLimitMs(); limit >= 0 && (timeout < 0 || timeout > limit)) timeout = limit;
-    bool got =
-        timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
+    bool got = waitForInput(event, timeout, pads);
     while (got && !quit) {
       const EventResult result = takeEvent(event, pads, keys, app, toDesktop, onDesktopKey);
       if (result == EventResult::Quit) quit = true;
@@ -39,7 +40,7 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
     }
     pads.update();
   }
-  SDL_StopTextInput();
+  text.stop();
 }
 
 }  // namespace skarrow::platform

@@ -25,9 +25,13 @@ GameFiles findGameFiles(const std::filesystem::path& programFolder,
   return {programFolder, shared, shared / "sound", manual, true};
 }
 
-DataFolders dataFoldersFor(const GameFiles& files, const std::filesystem::path& userFolder) {
-  if (files.installed) return chooseInstalledDataFolders(files.sounds, userFolder);
+DataFolders dataFoldersFor(const GameFiles& files, const UserFolderLookup& userFolder) {
+  if (files.installed) return chooseInstalledDataFolders(files.sounds, userFolder ? userFolder() : "");
   return chooseDataFolders(files.program, userFolder);
+}
+
+DataFolders dataFoldersFor(const GameFiles& files, const std::filesystem::path& userFolder) {
+  return dataFoldersFor(files, [&userFolder] { return userFolder; });
 }
 
 }  // namespace skarrow::platform

@@ -26,6 +26,8 @@ GameFiles findGameFiles(const std::filesystem::path& programFolder,
 
 // Where the records live: an installed game keeps them in the user's data folder, a game run from
 // its build folder beside itself (the user's folder where it cannot write there).
+// `userFolder` is asked only when the records go there.
+DataFolders dataFoldersFor(const GameFiles& files, const UserFolderLookup& userFolder);
 DataFolders dataFoldersFor(const GameFiles& files, const std::filesystem::path& userFolder);
 
 }  // namespace skarrow::platform

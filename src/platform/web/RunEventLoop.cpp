@@ -6,6 +6,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Gamepads.h"
 #include "platform/SdlWindow.h"
+#include "platform/TextInput.h"
 #include "ui/Screen.h"
 
 namespace skarrow::platform {
@@ -32,6 +33,7 @@ struct WebLoop {
   LoopPass pass;
   LoopHooks hooks;
   DesktopKeys keys;
+  TextInput text;
   bool quit = false;
   std::string screens;
 };
@@ -65,10 +67,11 @@ void frame(void* state) {
   if (!web.quit && !web.app.finished()) {
     web.pass.run(web.app, web.hooks);
     web.window.setHandPointer(web.app.handPointerWanted());
+    web.text.follow(web.app.textInputWanted());
   }
   publishScreens(web);
   if (!web.quit && !web.app.finished()) return;
-  SDL_StopTextInput();
+  web.text.stop();
   web.window.hide();
   emscripten_cancel_main_loop();
   tellPageGameEnded();
@@ -79,12 +82,11 @@ void frame(void* state) {
 void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
                   DesktopControls& controls, Gamepads& pads, MotionMode motion,
                   const FrameObserver& onFrame) {
-  SDL_StartTextInput();
   app.setDrawsBetweenTicks(motion == MotionMode::Smooth);
   // Lives as long as the page. Everything it refers to stays too: simulating an endless loop
   // leaves the callers' frames in place and never returns to them.
   auto* web = new WebLoop{app, controls, pads, window, LoopPass(pacerFor(motion, window)),
-                          windowHooks(clock, app, window, motion, onFrame), {}, false, {}};
+                          windowHooks(clock, app, window, motion, onFrame), {}, {}, false, {}};
   emscripten_set_main_loop_arg(frame, web, 0, 1);
 }
 

@@ -8,6 +8,7 @@
 #include "system/Utf8Path.h"
 
 #define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
 #include <windows.h>
 
 namespace skarrow {
@@ -35,18 +36,32 @@ HANDLE createTemporary(const std::filesystem::path& folder, const std::string& f
   return INVALID_HANDLE_VALUE;
 }
 
-// Virus scanners and indexers open a new file for a moment; a replace that meets one is tried
-// again a few times before the write counts as failed.
+bool readOnly(const std::filesystem::path& file) {
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+// Virus scanners and indexers open a new file for a moment, cloud-sync clients (OneDrive holds
+// the Desktop and Documents) for longer: a replace that meets one is tried again, waiting a little
+// longer each time, for about two seconds in all before the write counts as failed. A read-only
+// file gives the same answer as a held one but will never let go: no waiting for it.
+constexpr DWORD kFirstWaitMs = 10, kLongestWaitMs = 400, kAllWaitsMs = 2000;
+
 bool replaceWith(const std::filesystem::path& temporary, const std::filesystem::path& file) {
-  for (int attempt = 0;; ++attempt) {
+  DWORD waited = 0, wait = kFirstWaitMs;
+  for (;;) {
     if (MoveFileExW(temporary.c_str(), file.c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
       return true;
     const DWORD error = GetLastError();
-    if (attempt >= 9 || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION &&
-                         error != ERROR_LOCK_VIOLATION))
+    if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION &&
+        error != ERROR_LOCK_VIOLATION)
       return false;
-    Sleep(20);
+    if (waited >= kAllWaitsMs || (error == ERROR_ACCESS_DENIED && readOnly(file))) return false;
+    wait = std::min({wait, kLongestWaitMs, kAllWaitsMs - waited});
+    Sleep(wait);
+    waited += wait;
+    wait *= 2;
   }
 }
 

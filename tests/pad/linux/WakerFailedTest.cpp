@@ -1,5 +1,6 @@
 // A pad waker that cannot start (SDL has no event type left to give it) watches nothing: the pads
-// are then read as often as SDL itself would read them, never left unread while the loop sleeps.
+// are then read every few milliseconds, as a pad nothing wakes the loop for, never left unread
+// while the loop sleeps.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -25,12 +26,13 @@ int waitWithAPad(bool eventsUsedUp) {
   return pads.count() == 1 ? pads.waitLimitMs() : -4;
 }
 
-TEST(PadWakerFailedTest, PadsAreReadAsSdlWouldWhenTheWakerCannotStart) {
+TEST(PadWakerFailedTest, PadsAreReadOftenWhenTheWakerCannotStart) {
   EXPECT_EXIT(std::exit(waitWithAPad(false) == platform::Gamepads::kLookForPadsMs ? 0 : 1),
               ::testing::ExitedWithCode(0), "")
       << "with a waker the loop sleeps up to a second";
-  EXPECT_EXIT(std::exit(waitWithAPad(true) == 1 ? 0 : 1), ::testing::ExitedWithCode(0), "")
-      << "without one it wakes every millisecond to read the pad";
+  EXPECT_EXIT(std::exit(waitWithAPad(true) == platform::Gamepads::kReadUnwatchedMs ? 0 : 1),
+              ::testing::ExitedWithCode(0), "")
+      << "without one it wakes to read the pad as often as a press must reach the game";
 }
 
 }  // namespace

@@ -29,18 +29,21 @@ HANDLE holdOpen(const fs::path& file) {
 
 using WindowsReplace = testing::RecordFileTest;
 
-TEST_F(WindowsReplace, WaitsBrieflyForAProgramThatHoldsTheFileOpen) {
-  ASSERT_TRUE(writeFileAtomically(file, "old"));
-  HANDLE held = holdOpen(file);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  std::thread release([held] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    CloseHandle(held);
-  });
-  EXPECT_TRUE(writeFileAtomically(file, "new"));
-  release.join();
-  EXPECT_EQ(readWholeFile(file), "new");
-  EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Settings"});
+// A scanner lets go within moments; a cloud-sync client may hold the file for a second or more.
+TEST_F(WindowsReplace, WaitsForAProgramThatHoldsTheFileOpen) {
+  for (int holdMs : {60, 1200}) {
+    ASSERT_TRUE(writeFileAtomically(file, "old"));
+    HANDLE held = holdOpen(file);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::thread release([held, holdMs] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+      CloseHandle(held);
+    });
+    EXPECT_TRUE(writeFileAtomically(file, "new")) << "held for " << holdMs << " ms";
+    release.join();
+    EXPECT_EQ(readWholeFile(file), "new");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Settings"});
+  }
 }
 
 TEST_F(WindowsReplace, KeepsTheOldFileWhileAnotherProgramNeverLetsGo) {

@@ -1,0 +1,43 @@
+#include "records/RecordCheck.h"
+
+#include "records/AtomicFile.h"
+#include "records/BestPlayers.h"
+#include "records/DataFolder.h"
+#include "records/DisplayModeFile.h"
+#include "records/SavedGame.h"
+#include "records/Settings.h"
+
+namespace skarrow {
+namespace {
+
+// The display choice is read leniently (anything unknown means full screen), so any small
+// readable file is one the game takes.
+constexpr std::size_t kLargestDisplayFile = 256;
+
+}  // namespace
+
+RecordVerdict checkRecordFile(std::string_view name, const std::filesystem::path& file) {
+  if (name == kSettingsFile) {
+    // A missing or unreadable file reads as Missing: the game would ask for the language again.
+    switch (readSettingsFile(file).state) {
+      case SettingsFileState::Ok: return RecordVerdict::Good;
+      case SettingsFileState::OtherVersion: return RecordVerdict::OtherVersion;
+      case SettingsFileState::Missing: return RecordVerdict::Damaged;
+    }
+  }
+  if (name == kBestPlayersFile)
+    return readBestPlayersFile(file).state == BestPlayersFileState::Ok ? RecordVerdict::Good
+                                                                       : RecordVerdict::Damaged;
+  if (isSavedGameFileName(name)) {
+    switch (readSavedGameFile(file).state) {
+      case SavedGameFileState::Ok: return RecordVerdict::Good;
+      case SavedGameFileState::WrongVersion: return RecordVerdict::OtherVersion;
+      case SavedGameFileState::Damaged: return RecordVerdict::Damaged;
+    }
+  }
+  if (name == kDisplayModeFileName)
+    return readWholeFile(file, kLargestDisplayFile) ? RecordVerdict::Good : RecordVerdict::Damaged;
+  return RecordVerdict::Foreign;
+}
+
+}  // namespace skarrow
