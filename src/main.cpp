@@ -8,9 +8,9 @@
 #include "platform/sdlfree/RecordsKeeping.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"
-#include "system/System.h"
 #include "records/DataFolder.h"
 #include "script/Script.h"
+#include "system/System.h"
 
 // Where an installed game's shared files stand, seen from the folder of its program.
 #ifndef SKARROW_INSTALLED_SHARE
