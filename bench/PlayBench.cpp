@@ -127,6 +127,25 @@ void BM_PlayfieldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayfieldFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The moment of a zap over a bonus section: the white field, and the gentle look's tint, which
+// blends the whole field over what lies below.
+void drawZapFrame(benchmark::State& state, std::uint8_t flashOpacity) {
+  drawPlayfield(state, flashOpacity == 255
+                           ? +[](Playfield& field) {
+                               field.setup(1, 3, 0.995f);
+                               field.game.app.dispatch([&] { zap(*field.gam); });
+                             }
+                           : +[](Playfield& field) {
+                               field.setup(1, 3, 0.995f);
+                               field.gam->Flash->fillOpacity = 96;  // as the gentle look has it
+                               field.game.app.dispatch([&] { zap(*field.gam); });
+                             });
+}
+void BM_ZapFrame(benchmark::State& state) { drawZapFrame(state, 255); }
+BENCHMARK(BM_ZapFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_GentleZapFrame(benchmark::State& state) { drawZapFrame(state, 96); }
+BENCHMARK(BM_GentleZapFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // The busy tick's scene after a few ticks: 50 Vorlaks, 284 objects and 100 insects on the field.
 void BM_BusyPlayfieldFrame(benchmark::State& state) {
   drawPlayfield(state, [](Playfield& field) {

@@ -4,6 +4,7 @@
 #include "app/FrmInt.h"
 #include "app/RecordsNews.h"
 #include "app/ScreenshotNews.h"
+#include "platform/KeyMap.h"
 #include "platform/sdlfree/GameFiles.h"
 #include "platform/sdlfree/RecordsKeeping.h"
 #include "platform/SdlPaths.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
   }
   ui::App app(sdl.clock(), sdl.fonts(), sdl.dialogs());
   app.setMaxCatchUp(1000);  // after a suspended machine, skip missed ticks rather than race
+  const platform::SdlKeyNames keyNames;  // the Controls record names keys as SDL does
+  app.setKeyNames(&keyNames);
   DataFolders folders = platform::dataFoldersFor(files, UserFolderLookup(platform::userDataFolder));
   sdl.useRecordsFolder(folders.records);
   if (folders.recordsWritable) keepProgramLogIn(folders.records);

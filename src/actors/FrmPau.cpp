@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "script/ControlsHints.h"
 #include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
@@ -26,7 +27,7 @@ void FrmPau::load() {
                               script.loadText(12010));
   lblTxt2 = &addLabelWithTwin("lblTxt2", {16, 144, 225, 33},
                               style::text(style::body(), c::kGreen, Align::Center), 2, c::kBlack,
-                              script.loadText(12020));
+                              continueHint(script, 12020, 12030));
   tmrTim = &addTimer("tmrTim", 40, true);
   tmrTim->onTick = [this] { showTimeOfDay(); };
 }
@@ -38,9 +39,9 @@ void FrmPau::showTimeOfDay() {
   if (lblTim->text() != text) lblTim->setText(text);
 }
 
-// Only Space resumes; P pressed again does nothing.
+// Only the key that goes on (Space unless bound otherwise) resumes; P pressed again does nothing.
 void FrmPau::keyUp(int key) {
-  if (key == ui::keys::kSpace) resumePlay();
+  if (script.app.controls().continues(key)) resumePlay();
 }
 
 }  // namespace skarrow

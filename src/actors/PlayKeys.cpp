@@ -11,16 +11,17 @@ namespace {
 
 namespace keys = ui::keys;
 
-// The flag of an arrow key, or none for any other key.
-bool* arrowFlag(PlayState& play, int key) {
-  switch (key) {
-    case keys::kUp:
+// The flag of a key bound to a direction, or none for any other key.
+bool* directionFlag(FrmGam& gam, int key) {
+  PlayState& play = gam.state().play;
+  switch (gam.state().app.controls().actionOfKey(key).value_or(ui::PlayAction::Continue)) {
+    case ui::PlayAction::Up:
       return &play.arrowUp;
-    case keys::kRight:
+    case ui::PlayAction::Right:
       return &play.arrowRight;
-    case keys::kDown:
+    case ui::PlayAction::Down:
       return &play.arrowDown;
-    case keys::kLeft:
+    case ui::PlayAction::Left:
       return &play.arrowLeft;
     default:
       return nullptr;
@@ -56,21 +57,24 @@ void spendZap(FrmGam& gam) {
 
 }  // namespace
 
+// The keys are the player's (ui::PlayControls): the arrows, Space, Enter and P unless bound
+// otherwise. Esc, which cancels, is the menus' and never bound.
 void arrowPressed(FrmGam& gam, int key) {
-  if (bool* flag = arrowFlag(gam.state().play, key)) *flag = true;
+  if (bool* flag = directionFlag(gam, key)) *flag = true;
 }
 
 void playKeyReleased(FrmGam& gam, int key) {
   PlayState& play = gam.state().play;
-  if (bool* flag = arrowFlag(play, key)) {
+  if (bool* flag = directionFlag(gam, key)) {
     showStanding(gam);
     *flag = false;
   }
   if (gam.tmrExt->enabled()) return;
-  if (key == keys::kSpace && !play.weaponReloading) shoot(gam);
-  if (key == keys::kEnter) spendZap(gam);
+  const auto action = gam.state().app.controls().actionOfKey(key);
+  if (action == ui::PlayAction::Shoot && !play.weaponReloading) shoot(gam);
+  if (action == ui::PlayAction::Zap) spendZap(gam);
   if (!mayStopPlay(gam)) return;
-  if (key == keys::letter('P')) stopPlayFor<FrmPau>(gam);
+  if (action == ui::PlayAction::Pause) stopPlayFor<FrmPau>(gam);
   if (key == keys::kEscape) stopPlayFor<FrmCcl>(gam);
 }
 

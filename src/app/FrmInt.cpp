@@ -1,7 +1,10 @@
 #include "app/FrmInt.h"
 
+#include "app/ControlsRecord.h"
+
 #include "app/BlackScreen.h"
 #include "app/Constants.h"
+#include "app/ControlsRecord.h"
 #include "app/FrmMnu.h"
 #include "app/SettingsFlow.h"
 #include "script/Styles.h"
@@ -51,7 +54,11 @@ void FrmInt::openMenu() {
 }
 
 void startProgram(Script& script) {
-  readSettings(script, [&script] { openScreen<FrmInt>(script); });
+  readSettings(script, [&script] {
+    script.app.controls() =
+        readControlsFile(script.recordToRead(kControlsFile), script.app.keyNames());
+    openScreen<FrmInt>(script);
+  });
 }
 
 }  // namespace skarrow

@@ -1,5 +1,6 @@
 #include "app/FrmMan.h"
 
+#include "script/ControlsHints.h"
 #include "app/FrmMnu.h"
 #include "app/ManualFile.h"
 #include "script/Styles.h"
@@ -42,10 +43,21 @@ void FrmMan::load() {
       {"lblTxt11", 13120, 272, 33, 9.75f, c::kHighlight},
       {"lblTxt12", 13130, 336, 33, 8.25f, c::kGreen},
   };
+  // The keys of play as the player bound them (the game's own names while they are the defaults).
+  using A = ui::PlayAction;
+  auto textOf = [this](int text) {
+    switch (text) {
+      case 13020: return keysHint(script, text, {A::Up, A::Down, A::Left, A::Right});
+      case 13060: return keysHint(script, text, {A::Shoot});
+      case 13080: return keysHint(script, text, {A::Zap});
+      case 13100: return keysHint(script, text, {A::Pause});
+      default: return script.loadText(text);
+    }
+  };
   for (const Line& line : lines)
     addLabelWithTwin(line.name, {16, line.top, 481, line.height},
                      style::text(style::body(line.points), line.color, Align::Center),
-                     line.points < 9 ? 1 : 2, c::kBlack, script.loadText(line.text));
+                     line.points < 9 ? 1 : 2, c::kBlack, textOf(line.text));
   // The PDF manual the line above points to, in the player's language, under the small print.
   addLabelWithTwin("lblPdf", {16, 366, 481, 14},
                    style::text(style::body(8.25f), c::kHighlight, Align::Center), 1, c::kBlack,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/FrmCtl.h"
 #include "app/FrmMnu.h"
 #include "script/SettingsSaving.h"
 #include "script/Styles.h"
@@ -63,16 +64,13 @@ void FrmSet::load() {
       options->labels[i]->setColor(static_cast<int>(i) == options->chosen ? c::kHighlight
                                                                           : kNotChosen);
 
-  auto addCommand = [this](const char* name, float left, int text, void (FrmSet::*act)()) {
-    ui::Label& command = addLabelWithTwin(name, {left, 352, 0, 0}, style::commandStyle(), 2,
-                                          c::kBlack, script.loadText(text));
-    command.onClick = [this, act] { (this->*act)(); };
-    commands_.add(command);
-    return &command;
-  };
-  lblOK = addCommand("lblOK", 77, 7110, &FrmSet::save);
-  lblRes = addCommand("lblRes", 231, 7130, &FrmSet::reset);
-  lblCcl = addCommand("lblCcl", 386, 7120, &FrmSet::cancel);
+  lblOK = &addCommand("lblOK", 77, 352, 7110, commands_, [this] { save(); });
+  lblRes = &addCommand("lblRes", 231, 352, 7130, commands_, [this] { reset(); });
+  lblCcl = &addCommand("lblCcl", 386, 352, 7120, commands_, [this] { cancel(); });
+  // Added below the others, which keep their places: the Controls dialog over this one, whose
+  // pending choices wait for it.
+  lblCtl = &addCommand("lblCtl", 0, 304, 7140, commands_, [this] { openControls(); });
+  lblCtl->centreOn(static_cast<float>(width()) / 2);
   pad.defaultCommand = lblOK;
 
   if (!s.soundAvailable)
@@ -147,6 +145,12 @@ void FrmSet::reset() {
   choose(currency_, defaults.currency);
 }
 
+void FrmSet::openControls() {
+  script.playEffect("Click");
+  commands_.restAll();
+  openScreen<FrmCtl>(script);
+}
+
 void FrmSet::cancel() {
   script.playEffect("Click");
   script.app.close(*this);
@@ -187,6 +191,7 @@ void FrmSet::keyUp(int key) {
   if (key == static_cast<int>(lblOK->shown().letter)) return save();
   if (key == static_cast<int>(lblCcl->shown().letter)) return cancel();
   if (key == static_cast<int>(lblRes->shown().letter)) return reset();
+  if (key == static_cast<int>(lblCtl->shown().letter)) return openControls();
 }
 
 }  // namespace skarrow

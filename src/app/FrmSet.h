@@ -9,7 +9,7 @@ namespace skarrow {
 
 // The settings: language, scrolling, the three volumes and the currency symbol. Choices stay
 // pending until Save, which applies and writes them; Cancel drops them; Reset brings back the
-// defaults (all but the language) without saving.
+// defaults (all but the language) without saving. Controls opens the keys and buttons of play.
 class FrmSet : public GameScreen {
  public:
   explicit FrmSet(Script& script);
@@ -20,10 +20,12 @@ class FrmSet : public GameScreen {
   void save();
   void cancel();
   void reset();
+  void openControls();
 
   ui::Label* lblOK = nullptr;
   ui::Label* lblRes = nullptr;
   ui::Label* lblCcl = nullptr;
+  ui::Label* lblCtl = nullptr;
 
  private:
   // Options of one box, one of them chosen.

@@ -121,7 +121,8 @@ void prepareForPlay(FrmMnu& menu, Script& script) {
 
 void flickerBright(FrmMnu& menu, Script& script) {
   menu.tmrBlkOn->setInterval(randomInterval(script, 500));
-  menu.backPicture = ui::Gallery::logo(25);
+  // The gentle look holds the logo still; its timers and draws go on as ever.
+  menu.backPicture = ui::Gallery::logo(script.app.controls().gentleFlashes ? 24 : 25);
   menu.tmrBlkOff->start();
 }
 

@@ -13,6 +13,7 @@ namespace {
 constexpr int kGameNotSavedText = 160;
 constexpr int kBestPlayersNotSavedText = 170;
 constexpr int kSettingsNotSavedText = 150;
+constexpr int kControlsNotSavedText = 7480;
 
 }  // namespace
 
@@ -30,6 +31,8 @@ void tellRecordsNotKept(Script& script, const std::vector<std::string>& names) {
     text = kBestPlayersNotSavedText;
   else if (named(kSettingsFile))
     text = kSettingsNotSavedText;
+  else if (named(kControlsFile))
+    text = kControlsNotSavedText;
   if (text != 0) tellPlayer(script, script.loadText(text), true);
 }
 

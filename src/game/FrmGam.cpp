@@ -5,6 +5,7 @@
 #include "game/PlayRules.h"
 #include "game/FigurePictures.h"
 #include "app/FrmMnu.h"
+#include "game/GentleLook.h"
 #include "script/Styles.h"
 #include "game/PanelFormat.h"
 #include "ui/Gallery.h"
@@ -161,6 +162,7 @@ void FrmGam::addTimers() {
   tmrExt = &addTimer("tmrExt", 1000, false);
   tmrEngBlk = &addTimer("tmrEngBlk", 1000, false);
   wirePlayTimers(*this);
+  useGentleLook(*this);
 }
 
 void FrmGam::setWeaponLamp(bool ready) {

@@ -92,6 +92,8 @@ class FrmGam : public GameScreen {
   ui::Timer* tmrScr = nullptr;     // the floating points
   ui::Timer* tmrExt = nullptr;     // the second after the exit
   ui::Timer* tmrEngBlk = nullptr;  // the blinking energy bar
+  ui::Timer* tmrEngPls = nullptr;  // its slow pulse instead, in the gentle look only
+  int pulseStep = 0;
 
   // The weapon's lamp: green when ready, red while reloading.
   void setWeaponLamp(bool ready);

@@ -1,5 +1,6 @@
 #include "game/FrmSec.h"
 
+#include "script/ControlsHints.h"
 #include "script/Styles.h"
 #include "game/FrmGam.h"
 #include "game/GameMusic.h"
@@ -32,7 +33,7 @@ void FrmSec::load() {
                              script.loadText(9020) + " " + std::to_string(script.game.section));
   lblTxt = &addLabelWithTwin("lblTxt", {16, 144, 225, 33},
                              style::text(style::body(), c::kGreen, Align::Center), 2, c::kBlack,
-                             script.loadText(9030));
+                             continueHint(script, 9030, 9040));
 }
 
 // The final and the bonus sections start as soon as their intro would show.
@@ -48,7 +49,7 @@ void FrmSec::activate() {
 }
 
 void FrmSec::keyUp(int key) {
-  if (key != ui::keys::kSpace) return;
+  if (!script.app.controls().continues(key)) return;
   script.playEffect("Click");
   chooseMusic(script);
   startSection();

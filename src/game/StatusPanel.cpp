@@ -91,8 +91,12 @@ void drawFirePowerBar(FrmGam& gam) {
   drawColumnGrid(bar, kFireGrid);
 }
 
-// Dark for a quarter second, lit for three quarters.
+// Dark for a quarter second, lit for three quarters; in the gentle look a slow pulse instead.
 void blinkEnergyBar(FrmGam& gam) {
+  if (gam.tmrEngPls) {
+    if (!gam.tmrEngPls->enabled()) gam.tmrEngPls->start();
+    return;
+  }
   bool lit = gam.picEng->visible;
   gam.tmrEngBlk->setInterval(lit ? 250 : 750);
   gam.picEng->visible = !lit;

@@ -14,6 +14,8 @@ namespace {
 using ui::PadButton;
 
 constexpr int kNoButton = 100;
+constexpr int kSouth = static_cast<int>(PadButton::South);
+constexpr int kEast = static_cast<int>(PadButton::East);
 
 constexpr PadButton kDirections[4] = {PadButton::Up, PadButton::Down, PadButton::Left,
                                       PadButton::Right};
@@ -56,7 +58,7 @@ std::filesystem::path mappingFileIn(const std::filesystem::path& recordsFolder) 
   return recordsFolder / "gamecontrollerdb.txt";
 }
 
-Gamepads::Gamepads(ui::App& app) : app_(app) {}
+Gamepads::Gamepads(ui::App& app) : app_(app) { pressedAs_.fill(kNoButton); }
 
 Gamepads::~Gamepads() {
   waker_.reset();
@@ -211,8 +213,17 @@ void Gamepads::releaseAll() {
   down_.fill(false);
 }
 
+// With A and B swapped (the other layout's pads), SDL's A is the game's East and B its South. A
+// button is let go as what it was pressed as, even if the layout changed while it was held.
 void Gamepads::button(SDL_JoystickID id, int sdlButton, bool down) {
-  const int mapped = buttonOf(static_cast<Uint8>(sdlButton));
+  int& pressedAs = pressedAs_[static_cast<size_t>(sdlButton)];
+  int mapped = pressedAs;
+  if (down || mapped == kNoButton) {
+    mapped = buttonOf(static_cast<Uint8>(sdlButton));
+    if (app_.controls().swapAB && (mapped == kSouth || mapped == kEast))
+      mapped = mapped == kSouth ? kEast : kSouth;
+  }
+  pressedAs = down ? mapped : kNoButton;
   if (mapped == kNoButton) return;
   if (id != active_ && (!down || !use(id))) return;
   if (mapped < 0)

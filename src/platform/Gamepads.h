@@ -94,6 +94,7 @@ class Gamepads : public ui::Haptics {
   std::vector<Pad> pads_;
   SDL_JoystickID active_ = -1;
   std::array<bool, ui::kPadButtons> down_{};
+  std::array<int, SDL_CONTROLLER_BUTTON_MAX> pressedAs_{};  // the game's button each is held as
   std::array<bool, 4> dpad_{}, stick_{};  // up, down, left, right
   std::shared_ptr<PadWaker> waker_;  // Linux only
   Uint32 wakeEvent_ = 0;             // the event that ends the loop's wait for the pads

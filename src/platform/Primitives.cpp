@@ -7,6 +7,8 @@
 namespace skarrow::platform {
 namespace {
 
+Uint8 drawAlpha = 255;  // the game's one thread draws
+
 // Horizontal spans of the circle inscribed in `box`, minus the inner circle `inset` pixels in
 // (inset 0 = filled).
 void circleSpans(SDL_Renderer* r, SDL_Rect box, int inset, ui::Color c) {
@@ -52,7 +54,20 @@ void circleSpans(SDL_Renderer* r, SDL_Rect box, int inset, ui::Color c) {
 
 }  // namespace
 
-void setColor(SDL_Renderer* r, ui::Color c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255); }
+DrawOpacity::DrawOpacity(SDL_Renderer* r, Uint8 opacity) : r_(r), was_(drawAlpha) {
+  SDL_GetRenderDrawBlendMode(r, &mode_);
+  drawAlpha = opacity;
+  SDL_SetRenderDrawBlendMode(r, opacity < 255 ? SDL_BLENDMODE_BLEND : mode_);
+}
+
+DrawOpacity::~DrawOpacity() {
+  drawAlpha = was_;
+  SDL_SetRenderDrawBlendMode(r_, mode_);
+}
+
+void setColor(SDL_Renderer* r, ui::Color c) {
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, drawAlpha);
+}
 
 void fillRect(SDL_Renderer* r, SDL_Rect box, ui::Color c) {
   if (box.w <= 0 || box.h <= 0) return;

@@ -5,6 +5,21 @@
 
 namespace skarrow::platform {
 
+// While it lives, everything drawn with these is `opacity` (255 opaque) over what lies below:
+// the gentle look's soft flash and pulsing bar.
+class DrawOpacity {
+ public:
+  DrawOpacity(SDL_Renderer* r, Uint8 opacity);
+  ~DrawOpacity();
+  DrawOpacity(const DrawOpacity&) = delete;
+  DrawOpacity& operator=(const DrawOpacity&) = delete;
+
+ private:
+  SDL_Renderer* r_;
+  Uint8 was_;
+  SDL_BlendMode mode_ = SDL_BLENDMODE_NONE;
+};
+
 // Outlines and lines SDL does not draw by itself. Coordinates are target pixels (before scaling).
 void setColor(SDL_Renderer* r, ui::Color c);
 void fillRect(SDL_Renderer* r, SDL_Rect box, ui::Color c);

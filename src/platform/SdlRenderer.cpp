@@ -269,6 +269,7 @@ void SdlRenderer::drawShape(const ui::Shape& shape, SDL_Point at) {
   SDL_Rect box = boxOf(shape, at);
   bool circle = shape.shape == ui::ShapeKind::Circle;
   if (shape.filled) {
+    const DrawOpacity opacity(target_, shape.fillOpacity);
     if (circle)
       fillCircle(target_, box, shape.fillColor);
     else
@@ -287,6 +288,7 @@ void SdlRenderer::drawPictureBox(const ui::PictureBox& box, SDL_Point at, const 
   SDL_Rect inner;
   if (!SDL_IntersectRect(&area, &clip, &inner)) return;
   SDL_RenderSetClipRect(target_, &inner);
+  const DrawOpacity opacity(target_, box.opacity);
   fillRect(target_, area, box.backColor);
   if (!box.picture.empty()) drawPicture(box.picture, area.x, area.y);
   for (const ui::PictureBox::Stroke& s : box.strokes())

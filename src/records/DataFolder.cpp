@@ -23,12 +23,13 @@ bool canWriteRecordsIn(const std::filesystem::path& folder) {
   return true;
 }
 
-// A kill during a save (of a record or of the window-or-full-screen choice) leaves its temporary,
+// A kill during a save (of a record, the controls or the window-or-full-screen choice) leaves its temporary,
 // and one between the probe's write and its removal leaves the probe. Both are the game's own names; nothing else in the folder is touched.
 void removeLeftovers(const std::filesystem::path& folder) {
-  std::array<std::string_view, kRecordFiles.size() + 2> written{};
+  std::array<std::string_view, kRecordFiles.size() + 3> written{};
   std::copy(kRecordFiles.begin(), kRecordFiles.end(), written.begin());
   written[kRecordFiles.size()] = kDisplayModeFileName;
+  written[kRecordFiles.size() + 1] = kControlsFile;
   written.back() = kWriteProbe;
   removeLeftoverTemporaries(folder, written);
   std::error_code error;

@@ -10,6 +10,9 @@ namespace skarrow {
 // The records the game keeps, by file name.
 inline constexpr std::string_view kSettingsFile = "Settings";
 inline constexpr std::string_view kBestPlayersFile = "BestPlayers";
+// The player's keys and pad buttons of play and the gentle look, apart from the settings so
+// that their file keeps its one line.
+inline constexpr std::string_view kControlsFile = "Controls";
 inline constexpr std::array<std::string_view, 11> kRecordFiles = {
     kSettingsFile, kBestPlayersFile, "SavedGame1", "SavedGame2", "SavedGame3", "SavedGame4",
     "SavedGame5",  "SavedGame6",     "SavedGame7", "SavedGame8", "SavedGame9"};

@@ -37,6 +37,9 @@ RecordVerdict checkRecordFile(std::string_view name, const std::filesystem::path
   }
   if (name == kDisplayModeFileName)
     return readWholeFile(file, kLargestDisplayFile) ? RecordVerdict::Good : RecordVerdict::Damaged;
+  // The controls are read line by line, each that is not understood keeping its default.
+  if (name == kControlsFile)
+    return readWholeFile(file) ? RecordVerdict::Good : RecordVerdict::Damaged;
   return RecordVerdict::Foreign;
 }
 

@@ -1,5 +1,6 @@
 #include "script/GameScreen.h"
 
+#include "script/ControlsHints.h"
 #include "script/Styles.h"
 
 namespace skarrow {
@@ -29,11 +30,22 @@ ui::Label& GameScreen::addTitle(int text) {
 
 ui::Label& GameScreen::addPadHint() {
   ui::Label& hint = addLabelWithTwin(
-      "lblPadHnt", {8, 178, static_cast<float>(width()) - 16, 12},
+      "lblPadHnt", {8, 166, static_cast<float>(width()) - 16, 24},  // two lines
       style::text(style::body(7), ui::colors::kNoteGreen, ui::Align::Center), 1,
-      ui::colors::kBlack, script.loadText(190));
+      ui::colors::kBlack,
+      filledIn(script.loadText(190), buttonName(script, ui::PadButton::South),
+               buttonName(script, ui::PadButton::East)));
   hint.setVisibleWithTwin(false);
   return hint;
+}
+
+ui::Label& GameScreen::addCommand(const char* name, float left, float top, int text,
+                                  ui::CommandGroup& group, std::function<void()> act) {
+  ui::Label& command = addLabelWithTwin(name, {left, top, 0, 0}, style::commandStyle(), 2,
+                                        ui::colors::kBlack, script.loadText(text));
+  command.onClick = std::move(act);
+  group.add(command);
+  return command;
 }
 
 }  // namespace skarrow

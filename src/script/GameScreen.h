@@ -5,6 +5,7 @@
 #include "script/ScreenMap.h"
 #include "script/Script.h"
 #include "ui/Gallery.h"
+#include "ui/LitRule.h"
 #include "ui/Screen.h"
 
 namespace skarrow {
@@ -34,9 +35,15 @@ class GameScreen : public ui::Screen {
   // the dialog's middle in every language.
   ui::Label& addTitle(int text);
 
-  // A small dialog's bottom line naming what Start and the shoulder buttons do; hidden until a
-  // gamepad types into the dialog's field (ui/PadTyping).
+  // A small dialog's bottom line naming what A, B, Start and the shoulder buttons do (A and B
+  // as the pad's layout has them); hidden until a gamepad types into the dialog's field
+  // (ui/PadTyping).
   ui::Label& addPadHint();
+
+  // A command of the dialogs' look (text number `text`) at `left`, `top`, sized to its text and
+  // lit under the pointer with the others of `group`; a click does `act`.
+  ui::Label& addCommand(const char* name, float left, float top, int text,
+                        ui::CommandGroup& group, std::function<void()> act);
 
   Script& script;
 

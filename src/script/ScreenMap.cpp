@@ -12,7 +12,7 @@ using enum Showing;
 
 // Sizes in pixels. The black backdrop fills the desktop; the picture store and the sound channels
 // are no screens here.
-constexpr std::array<ScreenEntry, 23> kMap = {{
+constexpr std::array<ScreenEntry, 24> kMap = {{
     {"frmInt", 256, 192, Centred, Modeless, true},        // start-up
     {"frmLng", 256, 192, Centred, Modal, false},          // language chooser
     {"BlackScreen", 1024, 768, Centred, Modeless, false},  // black backdrop
@@ -22,6 +22,7 @@ constexpr std::array<ScreenEntry, 23> kMap = {{
     {"frmMan", 512, 384, Centred, Modal, false},          // brief manual
     {"frmMus", 512, 384, Centred, Modal, false},          // music jukebox
     {"frmSet", 512, 384, Centred, Modal, false},          // settings
+    {"frmCtl", 512, 384, Centred, Modal, false},          // controls, opened from the settings
     {"frmInf", 1024, 384, CreditsBand, Modal, false},     // info and credits
     {"frmExt", 256, 192, Centred, Modal, false},          // quit confirmation
     {"frmOut", 256, 192, Centred, Modeless, true},        // farewell

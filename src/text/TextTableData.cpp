@@ -60,11 +60,11 @@ constexpr TextEntry kEntries[] = {
      {"The list of the best players cannot be stored. It is kept until the program ends.",
       "Die Liste der besten Spieler kann nicht gespeichert werden. Sie bleibt bis zum Programmende erhalten.",
       "La lista dei migliori giocatori non può essere memorizzata. Resta fino alla fine del programma."}},
-    // Added for the gamepad: what Start and the shoulder buttons do while the pad types.
+    // Added for the gamepad: what A (%1), B (%2), Start and the shoulders do while the pad types.
     {190,
-     {"Start: confirm  ·  LB / RB: other characters",
-      "Start: bestätigen  ·  LB / RB: andere Zeichen",
-      "Start: conferma  ·  LB / RB: altri caratteri"}},
+     {"%1: type  ·  %2: erase\nStart: confirm  ·  LB / RB: other characters",
+      "%1: tippen  ·  %2: löschen\nStart: bestätigen  ·  LB / RB: andere Zeichen",
+      "%1: scrivere  ·  %2: cancellare\nStart: conferma  ·  LB / RB: altri caratteri"}},
     // Added as well: F12 says where its screenshot went (the file's name follows).
     {200, {"Screenshot saved:", "Bildschirmfoto gespeichert:", "Schermata salvata:"}},
 
@@ -152,6 +152,57 @@ constexpr TextEntry kEntries[] = {
     {7110, {"&Save", "&Sichern", "&Memorizzare"}},
     {7120, {"&Cancel", "&Abbrechen", "&Cancellare"}},
     {7130, {"&Reset", "Zu&rücksetzen", "&Reset"}},
+    // Added: the settings open the Controls dialog.
+    {7140, {"Con&trols", "S&teuerung", "Com&andi"}},
+
+    // Controls (added): keys and pad buttons of play, the A/B layout and the gentle look.
+    // "%1" and "%2" stand for the names of actions, keys and buttons.
+    {7210, {"CONTROLS", "STEUERUNG", "COMANDI"}},
+    {7220, {"Key", "Taste", "Tasto"}},
+    {7230, {"Gamepad", "Gamepad", "Gamepad"}},
+    {7240, {"Up", "Hoch", "Su"}},
+    {7250, {"Down", "Runter", "Giù"}},
+    {7260, {"Left", "Links", "Sinistra"}},
+    {7270, {"Right", "Rechts", "Destra"}},
+    {7280, {"Shoot", "Schießen", "Sparare"}},
+    {7290, {"Zap", "Zappen", "Zap"}},
+    {7300, {"Pause", "Pause", "Pausa"}},
+    {7310, {"Go on (section, pause)", "Weiter (Sektor, Pause)", "Avanti (sezione, pausa)"}},
+    {7320, {"Swap A and B", "A und B tauschen", "Scambiare A e B"}},
+    {7330, {"Gentle flashes", "Sanfte Blitze", "Lampi delicati"}},
+    {7340, {"Off", "Aus", "No"}},
+    {7350, {"On", "Ein", "Sì"}},
+    {7360,
+     {"Press the key for %1 (Esc keeps it).",
+      "Taste für %1 drücken (Esc behält sie).",
+      "Premere il tasto per %1 (Esc lo lascia)."}},
+    {7370,
+     {"Press the pad button for %1 (%2 keeps it).",
+      "Pad-Taste für %1 drücken (%2 behält sie).",
+      "Premere il pulsante per %1 (%2 lo lascia)."}},
+    {7380,
+     {"%1 stays with the menus: F1 to F12, Esc and Tab (and Enter to go on) cannot be taken.",
+      "%1 gehört den Menüs: F1 bis F12, Esc und Tab (und Eingabe für Weiter) sind nicht belegbar.",
+      "%1 resta ai menu: F1 a F12, Esc e Tab (e Invio per avanti) non si possono usare."}},
+    {7390, {"%1 now goes with %2.", "%1 liegt jetzt auf %2.", "%1 ora è su %2."}},
+    {7400,
+     {"Click a key or a button to change it. The menus always keep their own keys.",
+      "Taste oder Knopf anklicken, um sie zu ändern. Die Menüs behalten ihre Tasten.",
+      "Cliccare un tasto o un pulsante per cambiarlo. I menu tengono sempre i loro tasti."}},
+    // The arrow keys as the Controls dialog and the hints name them.
+    {7430, {"Up", "Pfeil hoch", "Freccia su"}},
+    {7440, {"Down", "Pfeil runter", "Freccia giù"}},
+    {7450, {"Left", "Pfeil links", "Freccia sinistra"}},
+    {7460, {"Right", "Pfeil rechts", "Freccia destra"}},
+    // On the menu's message line once the Controls dialog saved, or could not.
+    {7470,
+     {"The controls have been saved.",
+      "Die Steuerung wurde gesichert.",
+      "I comandi sono stati memorizzati."}},
+    {7480,
+     {"The controls could not be saved.",
+      "Die Steuerung konnte nicht gesichert werden.",
+      "Non è stato possibile memorizzare i comandi."}},
 
     // Shop
     {8010, {"SHOP", "LADEN", "NEGOZIO"}},
@@ -181,6 +232,8 @@ constexpr TextEntry kEntries[] = {
      {"Hit space bar when ready.",
       "Leertaste drücken, wenn bereit.",
       "Premere la barra spaziatrice quando pronti."}},
+    // Added: the same with the key the player bound to go on.
+    {9040, {"Hit %1 when ready.", "%1 drücken, wenn bereit.", "Premere %1 quando pronti."}},
 
     // Level message
     {10010, {"Level", "Level", "Livello"}},
@@ -195,6 +248,11 @@ constexpr TextEntry kEntries[] = {
      {"Hit space bar to resume game.",
       "Leertaste drücken, um das Spiel fortzusetzen.",
       "Premere la barra spaziatrice per continuare il gioco."}},
+    // Added: the same with the key the player bound to go on.
+    {12030,
+     {"Hit %1 to resume game.",
+      "%1 drücken, um das Spiel fortzusetzen.",
+      "Premere %1 per continuare il gioco."}},
 
     // Brief manual
     {13010, {"BRIEF MANUAL", "KURZANLEITUNG", "BREVE MANUALE"}},
@@ -270,7 +328,7 @@ constexpr bool sortedAndUnique() {
 }
 // Lookup is a binary search, so the table must stay in ascending order without repeats.
 static_assert(sortedAndUnique(), "text table bases must ascend without repeats");
-static_assert(std::size(kEntries) == 127, "the text table holds 127 entries");
+static_assert(std::size(kEntries) == 156, "the text table holds 156 entries");
 
 }  // namespace
 

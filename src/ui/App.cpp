@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/Motion.h"
+#include "ui/PlainKeyNames.h"
 
 namespace skarrow::ui {
 App::App(Clock& clock, TextMetrics& metrics, SystemDialogs& dialogs)
@@ -289,6 +290,11 @@ bool App::takeRedraw() {
   bool r = redraw_;
   redraw_ = false;
   return r;
+}
+
+const KeyNames& App::keyNames() const {
+  static const PlainKeyNames plain;
+  return keyNames_ ? *keyNames_ : plain;
 }
 
 }  // namespace skarrow::ui

@@ -9,7 +9,9 @@
 
 #include "ui/Clock.h"
 #include "ui/Geometry.h"
+#include "ui/KeyNames.h"
 #include "ui/PadControl.h"
+#include "ui/PlayControls.h"
 #include "ui/Screen.h"
 #include "ui/Services.h"
 #include "ui/Timer.h"
@@ -102,6 +104,14 @@ class App {
   // The gamepad's way through the screens; the platform hands it the pad's buttons.
   PadControl& pad() { return *pad_; }
 
+  // The player's keys and buttons of play and the gentle look (the Controls record); the
+  // menus never read them.
+  PlayControls& controls() { return controls_; }
+  const PlayControls& controls() const { return controls_; }
+  // The system's names of keys; plain names of the game's own until the platform gives its own.
+  const KeyNames& keyNames() const;
+  void setKeyNames(const KeyNames* names) { keyNames_ = names; }
+
   // A short line the platform draws over the screens for a few seconds (the news that a
   // screenshot was saved, where no screen of the game can say it). No screen hears of it, it
   // takes no input and nothing of the game changes; a new notice replaces the old one.
@@ -162,6 +172,8 @@ class App {
   Item* pressed_ = nullptr;
   Point lastMouse_{-1, -1};
   std::string notice_;
+  PlayControls controls_ = PlayControls::defaults();
+  const KeyNames* keyNames_ = nullptr;
   std::unique_ptr<Timer> noticeEnd_;
   std::unique_ptr<PadControl> pad_;  // last: its timer leaves while the App is whole
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -119,6 +120,8 @@ class Shape : public Item {
   bool borderVisible = true;
   bool filled = false;
   Color fillColor = colors::kBlack;
+  // 255 covers what lies below; less lets it show through (the zap's gentle flash).
+  std::uint8_t fillOpacity = 255;
 };
 
 class Line : public Item {
@@ -141,6 +144,9 @@ class PictureBox : public Item {
 
   Color backColor = colors::kBlack;
   Picture picture;
+  // 255: the box, its colour and strokes, covers what lies below; less lets it show through
+  // (the energy bar's gentle pulse). The picture is not drawn through.
+  std::uint8_t opacity = 255;
   const std::vector<Stroke>& strokes() const { return strokes_; }
   void clear() { strokes_.clear(); }
   void drawLine(float x1, float y1, float x2, float y2, Color c, int width = 1);

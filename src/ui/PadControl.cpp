@@ -6,6 +6,7 @@
 
 #include "ui/App.h"
 #include "ui/KeyCodes.h"
+#include "ui/PlayControls.h"
 #include "ui/PadTyping.h"
 #include "ui/Screen.h"
 
@@ -38,9 +39,18 @@ bool clickable(const Item& item) {
   return item.visible && item.onClick && item.takesPointer() && item.width > 0 && item.height > 0;
 }
 
-// The key a button stands for on a screen without commands.
-int keyFor(PadButton b, bool play, bool escapeLeaves) {
+// The key a button stands for on a screen without commands. In play: the key of the action of
+// play it is bound to, and Back is Esc (cancel). Elsewhere the directions are arrows, the button
+// that goes on (A) and Start give the key that goes on (Space), X is Enter, Back Esc, and B Esc
+// where a thumb slipping ends nothing.
+int keyFor(PadButton b, const PadSetup& setup, const PlayControls& controls) {
   namespace k = keys;
+  if (setup.play) {
+    if (const auto action = controls.actionOfButton(b)) return controls.keyOf(*action);
+    return b == PadButton::Back ? k::kEscape : 0;
+  }
+  if (b == controls.buttonOf(PlayAction::Continue) || b == PadButton::Start)
+    return controls.keyOf(PlayAction::Continue);
   switch (b) {
     case PadButton::Up:
       return k::kUp;
@@ -50,16 +60,12 @@ int keyFor(PadButton b, bool play, bool escapeLeaves) {
       return k::kLeft;
     case PadButton::Right:
       return k::kRight;
-    case PadButton::South:
-      return k::kSpace;
     case PadButton::West:
       return k::kEnter;
     case PadButton::Back:
       return k::kEscape;
     case PadButton::East:
-      return play || escapeLeaves ? 0 : k::kEscape;  // a thumb slipping ends nothing
-    case PadButton::Start:
-      return play ? k::letter('P') : k::kSpace;  // pauses play, goes on elsewhere
+      return setup.escapeLeaves ? 0 : k::kEscape;
     default:
       return 0;
   }
@@ -169,10 +175,10 @@ void PadControl::press(PadButton button) {
   if (!screen) return;
   const bool revealing = !inUse_;
   inUse_ = true;
+  if (screen->pad.capture) return app_.dispatch([&] { screen->pad.capture(button); });
   const Mode mode = modeOf(*screen);
   if (mode == Mode::Keys) {
-    if (int key = keyFor(button, screen->pad.play, screen->pad.escapeLeaves))
-      pressKey(button, key);
+    if (int key = keyFor(button, screen->pad, app_.controls())) pressKey(button, key);
     return;
   }
   // The first touch of what moves or presses the focus only shows where it stands.
@@ -280,7 +286,7 @@ bool PadControl::keyDown(int key) {
   const bool fresh = !contains(keysDown_, held);
   if (fresh) keysDown_.push_back(held);
   Screen* screen = app_.activeScreen();
-  if (!screen || modeOf(*screen) != Mode::Focus) return false;
+  if (!screen || screen->pad.capture || modeOf(*screen) != Mode::Focus) return false;
   if (held != keys::kTab && held != keys::kSpace && !isArrow(key)) return false;
   if (!fresh && !contains(keysTaken_, held)) return false;  // held since before: the screen's
   if (key == keys::kSpace) {

@@ -31,8 +31,10 @@ enum class Rumble { Bite, Zap };
 //   item's own look under the pointer (or a gold frame where it has none); South presses it,
 //   East and Back are Esc, Start is the screen's Enter;
 // - on a screen with a typing field the directions choose and type characters (PadSetup);
-// - elsewhere the buttons are keys: the directions arrows, South Space, West Enter, Back Esc; on
-//   the playfield Start is P, on the other screens East is Esc and Start goes on as Space.
+// - elsewhere the buttons are keys: on the playfield each gives the key of the action of play it
+//   is bound to (ui/PlayControls: directions, A shoots, X zaps, Start pauses) and Back Esc; on
+//   the other screens the directions are arrows, A and Start go on (the key of Continue), X is
+//   Enter, Back and B Esc.
 // The keyboard drives the same focus on the screens with commands: Tab, Shift+Tab and the arrows
 // move it, Space presses the command it shows (Enter and Esc keep the screen's meaning).
 // The focus shows once the pad or such a key is used and hides when the pointer moves.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@ namespace skarrow::ui {
 
 class Item;
 class Label;
+enum class PadButton;
 
 // A field that a gamepad types into: up and down offer the characters of `groups` one after
 // another, the shoulders jump from group to group; the screen takes or refuses what is typed as
@@ -30,6 +32,9 @@ struct PadSetup {
   bool escapeLeaves = false;
   PadTyping typing;
   bool play = false;  // directions are held like the arrow keys, Start pauses
+  // While set, every button the pad presses goes here and every key to the screen: a screen
+  // waiting for the button or key to bind (the Controls dialog).
+  std::function<void(PadButton)> capture;
 
   // Kept by the pad while the screen lives.
   Item* focus = nullptr;      // the command the focus stands on

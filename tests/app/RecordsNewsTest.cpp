@@ -24,6 +24,7 @@ TEST(RecordsNews, LostRecordsAreSaidInRedAsAFailedWriteWouldBe) {
       {{"Settings", "SavedGame9"}, "The game could not be saved."},
       {{"Settings", "BestPlayers"}, "The list of the best players could not be saved."},
       {{"Settings"}, "The settings could not be saved."},
+      {{"Controls"}, "The controls could not be saved."},
       {{"DisplayMode", "SavedGame10", "savedgame1"}, nullptr},
   };
   for (const Case& c : cases) {

@@ -415,5 +415,45 @@ TEST(GamepadTest, APadPluggedInOnAQuietScreenIsFoundWithinASecond) {
   EXPECT_EQ(pads.count(), 1u);
 }
 
+// With A and B swapped the pad's B presses what A pressed and A backs out as B did: on the
+// menu A asks to quit, and B answers the question's Yes where the focus was moved to it.
+TEST(GamepadTest, SwappedAAndBAnswerTheQuestionWithTheOtherButton) {
+  PadGame p;
+  testing::menuReady(p.game);
+  p.game.app.controls().swapAB = true;
+  p.press(SDL_CONTROLLER_BUTTON_A);
+  FrmExt* question = p.game.find<FrmExt>();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->pad.focus, question->lblCcl) << "on No, as ever";
+  p.press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  EXPECT_EQ(question->pad.focus, question->lblOK);
+  p.press(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_NE(p.game.find<FrmOut>(), nullptr) << "Yes: the farewell";
+
+  // In play the swapped B goes on from the pause as A did.
+  PadGame play;
+  playing(play);
+  play.game.app.controls().swapAB = true;
+  play.press(SDL_CONTROLLER_BUTTON_START);
+  ASSERT_NE(play.game.find<FrmPau>(), nullptr);
+  play.press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_NE(play.game.find<FrmPau>(), nullptr) << "A backs out now, which the pause does not heed";
+  play.press(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_EQ(play.game.find<FrmPau>(), nullptr);
+}
+
+// A button bound to another action of play does that action, whatever keys play is bound to.
+TEST(GamepadTest, ABoundButtonDoesItsActionAndTheOldOneNothing) {
+  PadGame p;
+  playing(p);
+  ui::PlayControls& controls = p.game.app.controls();
+  controls.bindButton(ui::PlayAction::Zap, ui::PadButton::North);
+  controls.bindKey(ui::PlayAction::Zap, keys::letter('Z'));
+  p.press(SDL_CONTROLLER_BUTTON_X);
+  EXPECT_EQ(p.game.script.game.zaps, 3);
+  p.press(SDL_CONTROLLER_BUTTON_Y);
+  EXPECT_EQ(p.game.script.game.zaps, 2);
+}
+
 }  // namespace
 }  // namespace skarrow

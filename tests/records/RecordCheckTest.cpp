@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         OfferedRecord{"a saved game of another version", "SavedGame9",
                       "2,1,0,0,0,0,100,1,1,1,1,0,0\r\n", RecordVerdict::OtherVersion},
         OfferedRecord{"the display choice", "Display", "Window\r\n", RecordVerdict::Good},
+        OfferedRecord{"the controls, even in part", "Controls", "Up key=W\r\nZap key=?\r\n",
+                      RecordVerdict::Good},
         OfferedRecord{"a tenth saving place, which the game has not", "SavedGame10",
                       "3,0,1,4,0,#TRUE#,50,25,75\r\n", RecordVerdict::Foreign},
         OfferedRecord{"a file of another program", "notes.txt", "3,0,1,4,0,#TRUE#,50,25,75\r\n",

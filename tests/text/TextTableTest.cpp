@@ -22,8 +22,8 @@ std::vector<int> expectedBases() {
   };
   const Run runs[] = {
       {10, 200},     {1010, 1080},  {2010, 2030},  {3010, 3030},   {4010, 4030},   {5000, 5020},
-      {5050, 5070},  {5090, 5160},  {5180, 5180},  {6010, 6140},   {7010, 7130},   {8010, 8100},
-      {9010, 9030},  {10010, 10010}, {11010, 11020}, {12010, 12020}, {13010, 13030}, {13060, 13130},
+      {5050, 5070},  {5090, 5160},  {5180, 5180},  {6010, 6140},   {7010, 7140},   {7210, 7400},  {7430, 7480},
+      {8010, 8100},  {9010, 9040},  {10010, 10010}, {11010, 11020}, {12010, 12030}, {13010, 13030}, {13060, 13130},
       {14010, 14020}, {15010, 15020}, {16010, 16060}, {17010, 17030}, {18010, 18020}, {19010, 19040},
   };
   std::vector<int> bases;
@@ -117,7 +117,7 @@ TEST(TextTable, BaseOutsideTheTableGivesEmptyText) {
 
 TEST(TextTable, HoldsEveryBaseWithATextInEachLanguage) {
   const std::vector<int> expected = expectedBases();
-  ASSERT_EQ(expected.size(), 127u);
+  ASSERT_EQ(expected.size(), 156u);
   EXPECT_EQ(textBases(), expected);
   for (int base : expected) {
     EXPECT_TRUE(isTextBase(base)) << base;
@@ -153,6 +153,7 @@ TEST(TextTable, AccessLettersMatchTheKeysTheDialogsAccept) {
       {7110, "SSM"},                  // save
       {7120, "CAC"},                  // cancel
       {7130, "RRR"},                  // reset
+      {7140, "TTA"},                  // controls
   };
   for (const Case& c : cases)
     for (int language = 0; language < kLanguageCount; ++language) {

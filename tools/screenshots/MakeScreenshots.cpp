@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/FrmCtl.h"
 #include "app/FrmNam.h"
 #include "game/FrmGam.h"
 #include "platform/Screenshot.h"
@@ -158,6 +159,67 @@ void momentsOfPlay(TestGame& game, Shooter& shot) {
   game.advance(500);
 }
 
+// The Controls dialog over the settings: as it opens, waiting for the key of Shoot, refusing F1,
+// and with W taken for Up and A and B swapped.
+void controlsWalk(TestGame& game, Shooter& shot, int language) {
+  game.press(keys::letter("TTA"[language]));
+  shot.shoot(game, "controls");
+  if (!game.find<skarrow::FrmCtl>()) return std::fprintf(stderr, "no Controls dialog\n"), void();
+  auto& ctl = *game.find<skarrow::FrmCtl>();
+  game.app.dispatch([&] { ctl.lblKey[4]->onClick(); });
+  shot.shoot(game, "controls-waiting");
+  game.press(keys::functionKey(1));
+  shot.shoot(game, "controls-refused");
+  game.press(keys::kEscape);
+  game.app.dispatch([&] { ctl.lblKey[0]->onClick(); });
+  game.press(keys::letter('W'));
+  game.app.dispatch([&] { ctl.lblSwp->onClick(); });
+  game.app.dispatch([&] { ctl.lblGnt->onClick(); });
+  shot.shoot(game, "controls-changed");
+  for (auto b : {skarrow::ui::PadButton::Up, skarrow::ui::PadButton::Up, skarrow::ui::PadButton::Up}) {
+    game.app.pad().press(b);
+    game.app.pad().release(b);
+  }
+  shot.shoot(game, "controls-pad-focus");
+  game.press(keys::kEscape);
+}
+
+// A game with controls of the player's own: C goes on, the gentle look, A and B swapped; the
+// intro and the pause name C, the zap tints the field, the name entry's pad line names B first.
+void ownControlsWalk(TestGame& game, Shooter& shot) {
+  skarrow::ui::PlayControls& controls = game.app.controls();
+  controls.bindKey(skarrow::ui::PlayAction::Continue, keys::letter('C'));
+  controls.gentleFlashes = true;
+  controls.swapAB = true;
+  game.press(keys::functionKey(1));
+  game.advance(97 * 105);
+  game.press(keys::kEnter);
+  game.advance(500);
+  shot.shoot(game, "own-section-intro");
+  game.press(keys::letter('C'));
+  game.advance(200);
+  game.script.game.zaps = 3;
+  game.press(keys::kEnter);
+  shot.shoot(game, "own-gentle-zap");
+  game.advance(100);
+  game.press(keys::letter('P'));
+  game.advance(100);
+  shot.shoot(game, "own-pause");
+  game.press(keys::letter('C'));
+  game.press(keys::kEscape);
+  game.press(keys::kEnter);
+  game.advance(5000);
+  game.script.game.score = 20000;
+  game.app.dispatch([&] { skarrow::openScreen<skarrow::FrmNam>(game.script); });
+  game.app.pad().press(skarrow::ui::PadButton::Up);
+  game.app.pad().release(skarrow::ui::PadButton::Up);
+  shot.shoot(game, "own-name-entry-pad");
+  game.type("Ann");
+  game.press(keys::kEnter);
+  game.advance(1000);
+  controls = skarrow::ui::PlayControls::defaults();
+}
+
 void walk(const fs::path& folder, int language) {
   static const char* kNames[] = {"en", "de", "it"};
   static const char kLetters[] = {'E', 'D', 'I'};
@@ -174,10 +236,12 @@ void walk(const fs::path& folder, int language) {
   recordsWalk(game, shot);
   playWalk(game, shot);
   if (language == 0) momentsOfPlay(game, shot);
+  if (language == 1) ownControlsWalk(game, shot);
   for (int f : {6, 5, 4}) {
     game.press(keys::functionKey(f));
     game.advance(800);
     shot.shoot(game, f == 6 ? "settings" : f == 5 ? "jukebox" : "manual");
+    if (f == 6) controlsWalk(game, shot, language);
     game.press(keys::kEscape);
   }
   game.press(keys::functionKey(7));

@@ -66,6 +66,7 @@ void addItem(Hasher& h, const ui::Item& item) {
       h.add(s.borderVisible);
       h.add(s.filled);
       h.add(s.fillColor);
+      h.add(s.fillOpacity);
       break;
     }
     case ui::ItemKind::Line: {
@@ -76,6 +77,7 @@ void addItem(Hasher& h, const ui::Item& item) {
     case ui::ItemKind::PictureBox: {
       const auto& p = static_cast<const ui::PictureBox&>(item);
       h.add(p.backColor);
+      h.add(p.opacity);
       h.add(std::string_view(p.picture.name));
       for (const ui::PictureBox::Stroke& s : p.strokes())
         addSegment(h, s.x1, s.y1, s.x2, s.y2, s.color, s.width);

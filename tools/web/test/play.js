@@ -1,6 +1,6 @@
 // Plays the browser build in headless Chromium: the first start shows the language chooser, the
-// menu opens, F1 leads to the shop, a game saved there with Save & Quit is still there after a
-// reload, quitting ends on a page that offers to play again, and the page logs no errors.
+// menu opens, the controls are saved from the settings, F1 leads to the shop, a game saved there
+// with Save & Quit is still there after a reload with the controls, quitting ends on a page that offers to play again, and the page logs no errors.
 // Screenshots of the canvas go to SHOTS.
 //   node play.js URL SHOTS
 'use strict';
@@ -34,6 +34,14 @@ t.run('play', async (problems) => {
     await t.waitForScreen(page, 'frmMnu');  // the start-up screen gives way by itself
     await t.shot(page, shots, '2-menu');
     step('the menu opens');
+    // Settings, their Controls and Save there: the controls' own record goes with the others.
+    await t.pressUntil(page, 'F6', 'frmSet');
+    await t.pressUntil(page, 't', 'frmCtl');
+    await t.press(page, 'Enter');
+    await t.waitForScreen(page, 'frmCtl', true);
+    await t.press(page, 'Escape');
+    await t.waitForScreen(page, 'frmSet', true);
+    step('the controls are saved from the settings');
     await t.pressUntil(page, 'F1', 'frmShp');
     await t.pause(1500);
     await t.shot(page, shots, '3-shop');
@@ -42,7 +50,7 @@ t.run('play', async (problems) => {
     await t.waitForScreen(page, 'frmShp', true);
     await t.recordsCopied(page);
     const saved = await t.recordFiles(page);
-    if (!saved.includes('SavedGame1') || !saved.includes('Settings'))
+    if (!saved.includes('SavedGame1') || !saved.includes('Settings') || !saved.includes('Controls'))
       throw new Error(`after Save & Quit the records folder holds: ${saved.join(', ')}`);
     step(`saved: ${saved.join(', ')}`);
     const redWhenKept = await t.redOnMessageLine(page);
@@ -55,8 +63,9 @@ t.run('play', async (problems) => {
     await t.waitForScreen(page, 'frmInt');
     if ((await t.screens(page)).includes('frmLng')) throw new Error('the language was asked again');
     const kept = await t.recordFiles(page);
-    if (!kept.includes('SavedGame1')) throw new Error(`after a reload: ${kept.join(', ')}`);
-    step('settings and the saved game are still there after a reload');
+    if (!kept.includes('SavedGame1') || !kept.includes('Controls'))
+      throw new Error(`after a reload: ${kept.join(', ')}`);
+    step('settings, controls and the saved game are still there after a reload');
     // Esc on the start-up screen ends the program: the page says so and offers to play again.
     await t.press(page, 'Escape');
     await page.waitForSelector('#again:not(.hidden)', { timeout: 30000 });

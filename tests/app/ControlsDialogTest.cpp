@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "app/FrmCtl.h"
+#include "app/FrmMnu.h"
+#include "app/FrmSet.h"
+#include "app/MenuTestSupport.h"
+#include "support/TestGame.h"
+#include "ui/KeyCodes.h"
+
+namespace skarrow {
+namespace {
+
+namespace keys = ui::keys;
+using A = ui::PlayAction;
+using ui::PadButton;
+
+size_t at(A a) { return static_cast<size_t>(a); }
+
+// The settings open over the ready menu, and the Controls dialog over them by its letter.
+struct ControlsGame : testing::TestGame {
+  explicit ControlsGame(int language = 0) {
+    testing::menuReady(*this, testing::settingsLine(language));
+    press(keys::functionKey(6));
+    press(keys::letter("TTA"[language]));
+  }
+  FrmCtl& ctl() { return *find<FrmCtl>(); }
+  std::string note() { return ctl().lblNote->text(); }
+  void pad(PadButton b) {
+    app.pad().press(b);
+    app.pad().release(b);
+  }
+};
+
+TEST(ControlsDialogTest, ChoosingWaitsForTheNextKeyRefusesTheMenusKeysAndSwaps) {
+  ControlsGame game;
+  ASSERT_NE(game.find<FrmCtl>(), nullptr);
+  FrmCtl& ctl = game.ctl();
+  EXPECT_EQ(ctl.lblKey[at(A::Shoot)]->text(), "Space");
+  EXPECT_EQ(ctl.lblPad[at(A::Zap)]->text(), "X");
+
+  game.click(*ctl.lblKey[at(A::Shoot)]);
+  EXPECT_TRUE(ctl.waiting());
+  EXPECT_EQ(game.note(), "Press the key for Shoot (Esc keeps it).");
+  game.press(keys::functionKey(1));
+  EXPECT_EQ(game.note(),
+            "F1 stays with the menus: F1 to F12, Esc and Tab (and Enter to go on) cannot be taken.");
+  EXPECT_TRUE(ctl.waiting()) << "another key may still do";
+  game.press(keys::kTab);
+  EXPECT_EQ(ctl.pending().keyOf(A::Shoot), keys::kSpace);
+  // The arrows and Space are keys like others while it waits: nothing moves the focus.
+  game.press(keys::letter('P'));
+  EXPECT_FALSE(ctl.waiting());
+  EXPECT_EQ(ctl.lblKey[at(A::Shoot)]->text(), "P");
+  EXPECT_EQ(ctl.lblKey[at(A::Pause)]->text(), "Space");
+  EXPECT_EQ(game.note(), "Pause now goes with Space.");
+
+  // Esc while waiting keeps the key, and the dialog stays.
+  game.click(*ctl.lblKey[at(A::Zap)]);
+  game.press(keys::kEscape);
+  EXPECT_FALSE(ctl.waiting());
+  EXPECT_EQ(ctl.pending().keyOf(A::Zap), keys::kEnter);
+  EXPECT_NE(game.find<FrmCtl>(), nullptr);
+
+  // The pad: the next button is taken, B keeps the old one.
+  game.click(*ctl.lblPad[at(A::Zap)]);
+  EXPECT_EQ(game.note(), "Press the pad button for Zap (B keeps it).");
+  game.pad(PadButton::North);
+  EXPECT_EQ(ctl.lblPad[at(A::Zap)]->text(), "Y");
+  game.click(*ctl.lblPad[at(A::Up)]);
+  game.pad(PadButton::East);
+  EXPECT_FALSE(ctl.waiting());
+  EXPECT_EQ(ctl.pending().buttonOf(A::Up), PadButton::Up);
+  EXPECT_EQ(game.app.controls(), ui::PlayControls::defaults()) << "nothing holds before Save";
+}
+
+TEST(ControlsDialogTest, SaveWritesTheControlsBesideTheSettingsWhichKeepTheirLine) {
+  ControlsGame game;
+  const std::string settings = game.readDataFile("Settings");
+  FrmCtl& ctl = game.ctl();
+  game.click(*ctl.lblKey[at(A::Up)]);
+  game.press(keys::letter('W'));
+  game.click(*ctl.lblGnt);
+  game.press(keys::kEnter);
+  EXPECT_EQ(game.find<FrmCtl>(), nullptr);
+  EXPECT_NE(game.find<FrmSet>(), nullptr) << "back to the settings, whose choices still wait";
+  EXPECT_EQ(game.app.controls().keyOf(A::Up), keys::letter('W'));
+  EXPECT_TRUE(game.app.controls().gentleFlashes);
+  EXPECT_EQ(game.find<FrmMnu>()->lblMsg->text(), "The controls have been saved.");
+  const std::string file = game.readDataFile("Controls");
+  EXPECT_NE(file.find("Up key=W\r\n"), std::string::npos);
+  EXPECT_NE(file.find("Gentle flashes=yes\r\n"), std::string::npos);
+  EXPECT_EQ(game.readDataFile("Settings"), settings);
+
+  // The next start reads them.
+  testing::TestGame next;
+  next.writeSettings(testing::settingsLine(0));
+  next.writeDataFile("Controls", file);
+  next.start();
+  EXPECT_EQ(next.app.controls(), game.app.controls());
+}
+
+TEST(ControlsDialogTest, CancelDropsAndResetBringsBackTheKeysButKeepsTheOptions) {
+  ControlsGame game;
+  game.click(*game.ctl().lblKey[at(A::Up)]);
+  game.press(keys::letter('W'));
+  game.press(keys::kEscape);
+  EXPECT_EQ(game.app.controls(), ui::PlayControls::defaults());
+  EXPECT_FALSE(game.dataFileExists("Controls"));
+
+  game.press(keys::letter('T'));
+  FrmCtl& ctl = game.ctl();
+  game.click(*ctl.lblKey[at(A::Up)]);
+  game.press(keys::letter('W'));
+  game.click(*ctl.lblPad[at(A::Shoot)]);
+  game.pad(PadButton::North);
+  game.click(*ctl.lblSwp);
+  game.press(keys::letter('R'));
+  ui::PlayControls expected = ui::PlayControls::defaults();
+  expected.swapAB = true;
+  EXPECT_EQ(ctl.pending(), expected);
+  EXPECT_EQ(ctl.lblPad[at(A::Shoot)]->text(), "B") << "A and B named as swapped";
+}
+
+TEST(ControlsDialogTest, ItsTextsStandInEachLanguage) {
+  const char* titles[] = {"CONTROLS", "STEUERUNG", "COMANDI"};
+  const char* saved[] = {"The controls have been saved.", "Die Steuerung wurde gesichert.",
+                         "I comandi sono stati memorizzati."};
+  for (int language = 0; language < 3; ++language) {
+    ControlsGame game(language);
+    ASSERT_NE(game.find<FrmCtl>(), nullptr) << language;
+    EXPECT_EQ(game.label(game.ctl(), "lblTtl").text(), titles[language]);
+    game.press(keys::letter("SSM"[language]));
+    EXPECT_EQ(game.find<FrmMnu>()->lblMsg->text(), saved[language]);
+  }
+}
+
+}  // namespace
+}  // namespace skarrow

@@ -1,0 +1,92 @@
+#include "app/ControlsRecord.h"
+
+#include <gtest/gtest.h>
+
+#include "records/DataFolder.h"
+#include "support/TestGame.h"
+#include "ui/KeyCodes.h"
+#include "ui/PlainKeyNames.h"
+
+namespace skarrow {
+namespace {
+
+namespace keys = ui::keys;
+using A = ui::PlayAction;
+using ui::PadButton;
+
+const ui::PlainKeyNames kNames;
+
+TEST(ControlsRecordTest, WritesOneReadableLineEachAndReadsItBack) {
+  ui::PlayControls c = ui::PlayControls::defaults();
+  c.bindKey(A::Up, keys::letter('W'));
+  c.bindKey(A::Shoot, keys::kControl);
+  c.bindKey(A::Continue, keys::kKeypad0 + 5);
+  c.bindButton(A::Zap, PadButton::North);
+  c.swapAB = true;
+  const std::string text = formatControlsRecord(c, kNames);
+  EXPECT_TRUE(text.starts_with("Up key=W\r\nUp button=Up\r\nDown key=Down\r\n")) << text;
+  EXPECT_NE(text.find("Shoot key=Left Ctrl\r\n"), std::string::npos);
+  EXPECT_NE(text.find("Zap button=Y\r\n"), std::string::npos);
+  EXPECT_NE(text.find("Continue key=Keypad 5\r\n"), std::string::npos);
+  EXPECT_TRUE(text.ends_with("Swap A and B=yes\r\nGentle flashes=no\r\n"));
+  EXPECT_EQ(parseControlsRecord(text, kNames), c);
+}
+
+// Whatever a file holds, what it does not say well stays as it was by default.
+TEST(ControlsRecordTest, DamagedForeignAndPartlyValidFilesGiveTheDefaultsForWhatTheyLack) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int upKey, shootKey;
+    PadButton shootButton;
+    bool swapAB, gentle;
+  };
+  const int up = keys::kUp, space = keys::kSpace, w = keys::letter('W');
+  const PadButton a = PadButton::South;
+  const Case cases[] = {
+      {"empty", "", up, space, a, false, false},
+      {"damaged bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR=\xff", 20), up, space, a, false,
+       false},
+      {"a settings line", "3,0,0,4,0,#TRUE#,50,25,75\r\n", up, space, a, false, false},
+      {"an unknown key name", "Up key=Flurb\r\nShoot key=W\r\n", up, w, a, false, false},
+      {"only one line, no line end", "Gentle flashes=yes", up, space, a, false, true},
+      {"a bare LF, blanks and a line cut short", "Up key = W \nShoot button=X\nSwap A and B=",
+       w, space, PadButton::West, false, false},
+      {"unknown actions and kinds", "Jump key=W\r\nUp keys=W\r\nUp=W\r\n", up, space, a, false,
+       false},
+      {"a key the menus keep", "Shoot key=Escape\r\nUp key=F1\r\n", up, space, a, false, false},
+      {"a button that backs out", "Shoot button=B\r\n", up, space, a, false, false},
+      {"truth not yes or no", "Swap A and B=true\r\nGentle flashes=1\r\n", up, space, a, false,
+       false},
+      {"one key for two actions: the later has it", "Up key=W\r\nShoot key=W\r\n", space, w, a,
+       false, false},
+  };
+  for (const Case& c : cases) {
+    const ui::PlayControls read = parseControlsRecord(c.text, kNames);
+    EXPECT_EQ(read.keyOf(A::Up), c.upKey) << c.what;
+    EXPECT_EQ(read.keyOf(A::Shoot), c.shootKey) << c.what;
+    EXPECT_EQ(read.buttonOf(A::Shoot), c.shootButton) << c.what;
+    EXPECT_EQ(read.swapAB, c.swapAB) << c.what;
+    EXPECT_EQ(read.gentleFlashes, c.gentle) << c.what;
+    EXPECT_EQ(read.keyOf(A::Zap), keys::kEnter) << c.what;
+    for (A action : ui::kAllPlayActions) {
+      if (!ui::inPlay(action)) continue;
+      EXPECT_EQ(read.actionOfKey(read.keyOf(action)), action) << c.what << ": one key each";
+    }
+  }
+}
+
+TEST(ControlsRecordTest, AMissingOrOversizedFileGivesTheDefaults) {
+  testing::TestGame game;
+  const std::filesystem::path file = game.script.recordToWrite(kControlsFile);
+  EXPECT_EQ(readControlsFile(file, kNames), ui::PlayControls::defaults());
+  ui::PlayControls c = ui::PlayControls::defaults();
+  c.gentleFlashes = true;
+  ASSERT_TRUE(writeControlsFile(file, c, kNames));
+  EXPECT_EQ(readControlsFile(file, kNames), c);
+  std::filesystem::resize_file(file, 200 * 1024);  // no record of ours is that large
+  EXPECT_EQ(readControlsFile(file, kNames), ui::PlayControls::defaults());
+}
+
+}  // namespace
+}  // namespace skarrow
