@@ -14,8 +14,7 @@ set_target_properties(PkgConfig::SDL PROPERTIES
 
 # How a program of the game becomes a page: the loop is called by the browser once a frame,
 # the records live in the browser's storage (IndexedDB, through the page's own store), the game's
-# files come as one package the page downloads with a progress bar and keeps in the browser's
-# storage for the next visit.
+# files come in packages the page downloads (see tools/web/publish.py).
 function(skarrow_web_program target)
   set(web ${CMAKE_SOURCE_DIR}/tools/web)
   target_link_options(${target} PRIVATE
@@ -27,7 +26,8 @@ function(skarrow_web_program target)
     "-sEXPORTED_FUNCTIONS=[\"_main\"]"
     # (SHELL: keeps each "--pre-js", which cmake would otherwise give only once.)
     "SHELL:--pre-js ${web}/records-store.js" "SHELL:--pre-js ${web}/records.js"
+    "SHELL:--pre-js ${web}/zip.js" "SHELL:--pre-js ${web}/records-transfer.js"
     --shell-file ${web}/shell.html)
   set_target_properties(${target} PROPERTIES SUFFIX ".html"
-    LINK_DEPENDS "${web}/records-store.js;${web}/records.js;${web}/shell.html")
+    LINK_DEPENDS "${web}/records-store.js;${web}/records.js;${web}/zip.js;${web}/records-transfer.js;${web}/shell.html")
 endfunction()

@@ -4,7 +4,7 @@
 set(SKARROW_SYSTEM_SOURCES system/windows platform/windows
     platform/linux/RunEventLoop.cpp platform/linux/DesktopControls.cpp
     platform/linux/ScreenshotWriter.cpp platform/linux/RecordsKeeping.cpp
-    platform/linux/GraphicsDevice.cpp platform/linux/WaitForInput.cpp)
+    platform/linux/GraphicsDevice.cpp platform/linux/WaitForInput.cpp platform/linux/AudioBuffer.cpp)
 set(SKARROW_SYSTEM_TESTS windows)
 
 # Every program carries GCC's runtime itself, so a player needs no compiler's DLLs.

@@ -131,6 +131,7 @@ notice() { # name file [first-line-pattern [last-line-pattern; default: to the f
 sdl=$(srcdir libsdl2) mixer=$(srcdir libsdl2-mixer) image=$(srcdir libsdl2-image) ft=$(srcdir freetype)
 notice SDL2 "$sdl/LICENSE.txt"
 notice SDL2-hidapi "$sdl/src/hidapi/LICENSE-bsd.txt"
+notice SDL2-yuv2rgb "$sdl/src/video/yuv2rgb/LICENSE"
 notice SDL2_ttf "$(srcdir libsdl2-ttf)/LICENSE.txt"
 notice SDL2_mixer "$mixer/LICENSE.txt"
 notice SDL2_mixer-dr_mp3 "$mixer/src/codecs/dr_libs/LICENSE"

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/sdlfree/AudioBuffer.h"
+
 namespace skarrow::platform {
 namespace {
 
 constexpr int kRate = 44100;
 constexpr int kStereo = 2;
-constexpr int kBufferSamples = 1024;  // about 23 ms, short enough for the click of a command
 
 int mixerVolume(int volume) {
   volume = std::clamp(volume, 0, 100);
@@ -33,7 +34,7 @@ bool SdlAudio::open() {
   }
   // Every sound of the game is an MP3 file: without that decoder there is no usable sound.
   bool mp3 = (Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) != 0;
-  if (!mp3 || Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
+  if (!mp3 || Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kStereo, audioBufferFrames()) != 0) {
     if (mp3) Mix_Quit();
     if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audioSubsystem_ = false;

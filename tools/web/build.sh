@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into OUT (default out/web): index.html, the program
-# (skarrow.js, skarrow.wasm) and the game's files in one package (data.js, skarrow.data). Any
-# static web server can host the folder.
+# (skarrow.*.js, skarrow.*.wasm), the game's files in two packages (start.*, music.*), the page's
+# scripts, precompressed copies and the licences (see publish.py). Any static web server can
+# host the folder.
 #   tools/web/build.sh [OUT]
+# SKARROW_WEB_MEASURE=1 also builds the developer's frame-pacing page into OUT-measure.
 # Brings Debian's emscripten where it is missing, and builds the SDL family from Debian's source
 # packages once into a cache folder outside the checkout (tools/sdl-family.sh:
 # ${XDG_CACHE_HOME:-~/.cache}/skarrow/web-deps-KEY, KEY naming everything that shapes it).
@@ -13,7 +15,7 @@ out=$(realpath -m "${1:-$root/out/web}")
 start=$SECONDS
 
 source "$root/tools/lib/debian-packages.sh"
-need_packages emcc:emscripten ninja:ninja-build cmake:cmake xz:xz-utils
+need_packages emcc:emscripten ninja:ninja-build cmake:cmake xz:xz-utils brotli:brotli
 # Debian's node does not look in Debian's own module folder, where emscripten's helpers are.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
@@ -25,21 +27,20 @@ echo "web build: SDL family ready after $((SECONDS - start)) s"
 build=$root/build-web
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DSKARROW_TESTS=OFF -DSKARROW_BENCHMARKS=OFF -DSKARROW_WEB_DEPS="$deps" >/dev/null
-nice cmake --build "$build" -j2 --target skarrow skarrow_frame_pacing
+nice cmake --build "$build" -j2 --target skarrow
 echo "web build: game built after $((SECONDS - start)) s"
 
-# The page and the game's files: pictures and fonts as the installed game keeps them, beside the
-# program's folder in share/skarrow (the browser's program folder is the root).
+# What an earlier build put there goes; nothing else in the folder is touched.
 mkdir -p "$out"
-cp "$build/skarrow.js" "$build/skarrow.wasm" "$out/"
-cp "$build/skarrow.html" "$out/index.html"
-# (Its reminder to link with FORCE_FILESYSTEM, which cmake/WebSdl.cmake does, is shown only
-# when it fails.)
-packed=$(python3 /usr/share/emscripten/tools/file_packager.py "$out/skarrow.data" \
-  --js-output="$out/data.js" --preload "$root/assets/pictures@/share/skarrow/pictures" \
-  "$root/assets/fonts@/share/skarrow/fonts" "$root/assets/sound@/share/skarrow/sound" \
-  --use-preload-cache --no-node --exclude '*.txt' 2>&1) || { echo "$packed" >&2; exit 1; }
-# The frame-pacing measure, as a page of its own (measure.html).
-cp "$build/skarrow_frame_pacing.js" "$build/skarrow_frame_pacing.wasm" "$out/"
-cp "$build/skarrow_frame_pacing.html" "$out/measure.html"
+rm -rf "$out/page" "$out/licences" "$out/icons" "$out"/*.{js,wasm,data,gz,br,html,webmanifest}
+python3 "$here/publish.py" "$out" "$build" "$root" "$deps/licenses"
+# The frame-pacing measure, a page of its own with a program of its own: a developer's tool,
+# kept out of the player's folder.
+if [[ ${SKARROW_WEB_MEASURE:-0} == 1 ]]; then
+  nice cmake --build "$build" -j2 --target skarrow_frame_pacing
+  measure=$out-measure
+  mkdir -p "$measure"
+  python3 "$here/publish.py" "$measure" "$build" "$root" "$deps/licenses" skarrow_frame_pacing
+  echo "web build: the frame-pacing page is $measure/index.html (tools/web/test/measure.js)"
+fi
 echo "web build: $out ready after $((SECONDS - start)) s ($(du -sh "$out" | cut -f1))"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plays the browser build in OUT in headless Chromium (Debian's), driven by puppeteer-core from
 # npm, served on 127.0.0.1 only (test/serve.py, a static host serving precompressed copies):
-# the game played (test/play.js) and the records kept through a full storage
-# (test/records-fault.js), each in a browser of its own. Screenshots go to OUT-shots. Run as
+# the game played (test/play.js), a failed download said (test/loading-failure.js), the records kept through a full storage
+# (test/records-fault.js) and a closing tab (test/records-close.js), exported and imported
+# (test/records-transfer.js), the game installable and played offline (test/offline.js), each in
+# a browser of its own. Screenshots go to OUT-shots. Run as
 # root: the full-storage check mounts a small tmpfs for its browser's profile.
 #   tools/web/check.sh [OUT]
 set -euo pipefail
@@ -40,7 +42,7 @@ mount -t tmpfs -o size=96m tmpfs "$disk" ||
 finish() {
   kill "$server" 2>/dev/null || true
   if [[ -n $player ]]; then kill -- "-$player" 2>/dev/null || true; fi
-  umount "$disk" 2>/dev/null || true
+  umount "$disk" 2>/dev/null || umount -l "$disk" 2>/dev/null || true  # lazily if a browser still ends
   rmdir "$disk" 2>/dev/null || true
 }
 trap finish EXIT
@@ -50,7 +52,7 @@ for _ in $(seq 50); do
 done
 # Each check in a browser of its own.
 failed=0
-for check in play records-fault; do
+for check in play loading-failure records-fault records-close records-transfer offline; do
   SMALL_DISK=$disk PUPPETEER_CORE=$tests/node_modules/puppeteer-core \
     setsid -w node "$root/tools/web/test/$check.js" "http://127.0.0.1:$port/" "$out-shots" &
   player=$!

@@ -25,6 +25,11 @@ EM_JS(void, offerDownload, (const char* name, const unsigned char* bytes, int si
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 });
 
+// Where the records stand, for the page's export and import of them (records-transfer.js).
+EM_JS(void, tellPageRecordsFolder, (const char* path), {
+  Module.recordsFolder = UTF8ToString(path);
+});
+
 }  // namespace
 
 // Shots are handed over as they are taken: nothing is kept.
@@ -38,6 +43,7 @@ DesktopControls::~DesktopControls() = default;
 // full screen (which only the page may ask for, inside the key press itself) makes it larger.
 void DesktopControls::useRecordsFolder(const std::filesystem::path& records) {
   records_ = records;
+  tellPageRecordsFolder(records_.string().c_str());
   window_.setDisplayMode(DisplayMode::FullScreen);
   motion_ = readMotionModeFile(records_ / kDisplayModeFileName);
 }

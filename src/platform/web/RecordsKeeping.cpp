@@ -6,6 +6,8 @@
 #include <sstream>
 #include <utility>
 
+#include "records/RecordCheck.h"
+
 namespace skarrow::platform {
 namespace {
 
@@ -29,4 +31,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void skarrow_records_not_kept(const char* names)
   std::istringstream words(names ? names : "");
   for (std::string name; words >> name;) list.push_back(name);
   if (!list.empty() && skarrow::platform::listener()) skarrow::platform::listener()(list);
+}
+
+// Called by the page (tools/web/records-transfer.js) for each record of a file the player
+// imports, written for the check to a folder of its own: what the game makes of it, as
+// skarrow::RecordVerdict (0 good, 1 foreign, 2 another version, 3 damaged). Here, in the file
+// the program always links, so that the linker keeps it.
+extern "C" EMSCRIPTEN_KEEPALIVE int skarrow_check_record(const char* name, const char* file) {
+  if (!name || !file) return static_cast<int>(skarrow::RecordVerdict::Foreign);
+  return static_cast<int>(skarrow::checkRecordFile(name, file));
 }

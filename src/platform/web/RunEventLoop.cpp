@@ -5,6 +5,7 @@
 #include "platform/DesktopControls.h"
 #include "platform/EventLoop.h"
 #include "platform/Gamepads.h"
+#include "platform/sdlfree/RefreshMeter.h"
 #include "platform/SdlWindow.h"
 #include "platform/TextInput.h"
 #include "ui/Screen.h"
@@ -87,6 +88,10 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
   // leaves the callers' frames in place and never returns to them.
   auto* web = new WebLoop{app, controls, pads, window, LoopPass(pacerFor(motion, window)),
                           windowHooks(clock, app, window, motion, onFrame), {}, {}, false, {}};
+  // The browser calls a pass at each of the display's refreshes but tells no rate: the pacing
+  // follows the rate measured from the passes themselves.
+  web->hooks.sync = [windowSync = web->hooks.sync, pacing = MeasuredPacing(motion),
+                     &clock]() mutable { return pacing.update(clock.nowMsFine(), windowSync()); };
   emscripten_set_main_loop_arg(frame, web, 0, 1);
 }
 

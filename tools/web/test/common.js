@@ -32,7 +32,8 @@ async function launch(profileParent) {
   return { browser, profile, close };
 }
 
-// Collects what went wrong on a page: errors in its console (but those `expected` allows),
+// Collects what went wrong on a page: errors in its console and uncaught ones (but those
+// `expected` allows),
 // failed requests, message boxes (dismissed unless `onDialog` takes them).
 function watchPage(page, problems, options = {}) {
   const said = [];
@@ -42,7 +43,9 @@ function watchPage(page, problems, options = {}) {
     said.push(m.text());
     if (process.env.WEB_TEST_VERBOSE) console.log(`page ${m.type()}: ${m.text()}`);
   });
-  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('pageerror', (e) => {
+    if (!(options.expected && options.expected(e.message))) problems.push(`page error: ${e.message}`);
+  });
   page.on('requestfailed', (r) => {
     if (!(options.offline && options.offline())) problems.push(`request failed: ${r.url()}`);
   });
@@ -121,6 +124,14 @@ async function saveNewGame(page) {
   await waitForScreen(page, 'frmShp', true);
 }
 
+// From the menu, the saved game of `place` resumed by its code (SAV1 …): the shop opens.
+async function resumeByCode(page, place) {
+  await pressUntil(page, 'F2', 'frmCod');
+  for (const key of ['S', 'A', 'V', String(place)]) await press(page, key);
+  await press(page, 'Enter');
+  await waitForScreen(page, 'frmShp');
+}
+
 // The page has copied every change of the records out to the browser's storage.
 async function recordsCopied(page, seconds = 30) {
   await page.waitForFunction(() => !Module.recordsSyncing(), { timeout: seconds * 1000 });
@@ -169,5 +180,5 @@ async function run(name, body) {
 
 module.exports = {
   recordsFolder, pause, stepper, launch, watchPage, screens, waitForScreen, press, pressUntil, shot,
-  open, toMenu, saveNewGame, recordsCopied, recordFiles, redOnMessageLine, run,
+  open, toMenu, saveNewGame, resumeByCode, recordsCopied, recordFiles, redOnMessageLine, run,
 };

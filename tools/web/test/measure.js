@@ -1,4 +1,5 @@
-// Runs the frame-pacing measure (measure.html) in headless Chromium for SECONDS and prints its
+// Runs the frame-pacing measure (built with SKARROW_WEB_MEASURE=1 into OUT-measure, served at URL)
+// in headless Chromium for SECONDS and prints its
 // JSON line: frames per second, motion_spread and the rest (see tools/measure/FramePacing.cpp).
 //   node measure.js URL [SECONDS] [--classic-motion]
 'use strict';
@@ -18,7 +19,7 @@ const [url, seconds = '20', ...more] = process.argv.slice(2);
     if (m.text().includes('motion_spread')) resolve(m.text());
   }));
   const query = [seconds, ...more].map((a) => 'arg=' + encodeURIComponent(a)).join('&');
-  await page.goto(`${url.replace(/\/$/, '')}/measure.html?${query}`);
+  await page.goto(`${url.replace(/\/$/, '')}/?${query}`);
   await page.waitForFunction(() => Module.waitingForClick || document.body.dataset.screens,
                              { timeout: 180000 });
   if (await page.evaluate(() => Module.waitingForClick)) await page.click('#play');

@@ -1,0 +1,136 @@
+"""Puts the browser build's folder together from the built program:
+    python3 publish.py OUT BUILD ROOT LICENSES [PROGRAM]
+(LICENSES: the SDL family's licences, DEPS/licenses; PROGRAM: the program's name in BUILD,
+skarrow unless the frame-pacing measure's)
+
+- two packages of the game's files: "start" (what the first screens need: pictures, fonts,
+  effects, voices, the intro and menu tunes) and "music" (the other tunes, loaded after the first
+  frame), at /share/skarrow as the installed game keeps them;
+- every file the page loads named by its content's hash (skarrow.1a2b3c4d5e6f.wasm), listed with
+  its size in index.html, so a browser may keep them for good and an update never pairs an old
+  program with new data;
+- precompressed copies (NAME.br, NAME.gz) beside the files they make notably smaller, for hosts
+  that serve them;
+- licences/: the game's licence and those of everything it ships (SDL, SDL_ttf, SDL_image,
+  SDL_mixer, FreeType, emscripten's runtime and libraries, the fonts).
+"""
+import glob
+import gzip
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+out, build, root, library_licences = sys.argv[1:5]
+program = sys.argv[5] if len(sys.argv) > 5 else 'skarrow'
+packager = '/usr/share/emscripten/tools/file_packager.py'
+share = '/share/skarrow'
+assets = os.path.join(root, 'assets')
+# The tunes the first screens play; every other tune comes after the first frame.
+first_tunes = ['Intro.mp3', 'Menu.mp3']
+
+
+def package(name, preloads, excludes=()):
+    args = ['python3', packager, os.path.join(out, name + '.data'), '--js-output=' +
+            os.path.join(out, name + '.js'), '--no-node', '--exclude', '*.txt', '--exclude', '.keep']
+    for pattern in excludes:
+        args += ['--exclude', pattern]
+    args += ['--preload'] + preloads
+    result = subprocess.run(args, capture_output=True, text=True)
+    if result.returncode != 0:
+        sys.exit('web build: packing %s failed:\n%s%s' % (name, result.stdout, result.stderr))
+
+
+music = os.path.join(assets, 'sound', 'Music')
+package('start', [
+    assets + '/pictures@' + share + '/pictures',
+    assets + '/fonts@' + share + '/fonts',
+    assets + '/sound/Effect@' + share + '/sound/Effect',
+    assets + '/sound/Voice@' + share + '/sound/Voice',
+] + ['%s/%s@%s/sound/Music/%s' % (music, tune, share, tune) for tune in first_tunes])
+package('music', [music + '@' + share + '/sound/Music'], ['*/' + tune for tune in first_tunes])
+
+for extension in ('js', 'wasm'):
+    shutil.copy(os.path.join(build, program + '.' + extension), os.path.join(out, 'skarrow.' + extension))
+
+
+def hashed(name):
+    """Renames OUT/name to carry its content's hash; the new name."""
+    path = os.path.join(out, name)
+    with open(path, 'rb') as f:
+        digest = hashlib.sha256(f.read()).hexdigest()[:12]
+    stem, dot, extension = name.rpartition('.')
+    new = '%s.%s.%s' % (stem, digest, extension)
+    os.replace(path, os.path.join(out, new))
+    return new
+
+
+def precompress(name):
+    """NAME.gz (and NAME.br where brotli is at hand) when they save a tenth or more."""
+    path = os.path.join(out, name)
+    with open(path, 'rb') as f:
+        data = f.read()
+    if len(data) < 16384:
+        return
+    packed = gzip.compress(data, 9, mtime=0)
+    if len(packed) <= 0.9 * len(data):
+        with open(path + '.gz', 'wb') as f:
+            f.write(packed)
+        if shutil.which('brotli'):
+            subprocess.run(['brotli', '-q', '11', '-f', '-o', path + '.br', path], check=True)
+
+
+files = {}
+for name in ('skarrow.js', 'skarrow.wasm', 'start.js', 'start.data', 'music.js', 'music.data'):
+    new = hashed(name)
+    files[name] = {'url': new, 'size': os.path.getsize(os.path.join(out, new))}
+    precompress(new)
+
+# The page's own scripts, named by their content too.
+os.makedirs(os.path.join(out, 'page'), exist_ok=True)
+page = open(os.path.join(build, program + '.html'), encoding='utf-8').read()
+for script in sorted(glob.glob(os.path.join(root, 'tools', 'web', 'page', '*.js'))):
+    base = os.path.basename(script)
+    shutil.copy(script, os.path.join(out, 'page', base))
+    new = hashed(os.path.join('page', base))
+    page = page.replace('src="page/%s"' % base, 'src="%s"' % new)
+listed = {'files': files,
+          'start': ['skarrow.js', 'skarrow.wasm', 'start.js', 'start.data'],
+          'later': ['music.data', 'music.js']}
+page = page.replace('@SKARROW_FILES@', json.dumps(listed))
+with open(os.path.join(out, 'index.html'), 'w', encoding='utf-8') as f:
+    f.write(page)
+
+# Installable: the manifest, the game's icons, and the service worker keeping this version.
+os.makedirs(os.path.join(out, 'icons'), exist_ok=True)
+for size in (32, 128, 256, 512):
+    shutil.copy(os.path.join(assets, 'desktop', 'icons', 'skarrow-%d.png' % size),
+                os.path.join(out, 'icons'))
+shutil.copy(os.path.join(root, 'tools', 'web', 'manifest.webmanifest'), out)
+kept = ['./', 'manifest.webmanifest'] + ['icons/skarrow-%d.png' % size for size in (32, 128, 256, 512)]
+kept += [f['url'] for f in files.values()] + sorted(
+    'page/' + n for n in os.listdir(os.path.join(out, 'page')))
+worker = open(os.path.join(root, 'tools', 'web', 'service-worker.js'), encoding='utf-8').read()
+worker = worker.replace('@SKARROW_VERSION@', hashlib.sha256(
+    (page + json.dumps(kept)).encode()).hexdigest()[:12]).replace('@SKARROW_KEPT@', json.dumps(kept))
+with open(os.path.join(out, 'service-worker.js'), 'w', encoding='utf-8') as f:
+    f.write(worker)
+
+# Licences.
+licences = os.path.join(out, 'licences')
+shutil.rmtree(licences, ignore_errors=True)
+os.makedirs(licences)
+shutil.copy(os.path.join(root, 'LICENSE'), os.path.join(licences, 'Skarrow-LICENSE.txt'))
+for text in glob.glob(os.path.join(assets, 'fonts', '*.txt')):
+    shutil.copy(text, os.path.join(licences, 'fonts-' + os.path.basename(text)))
+# The libraries' licences and the notices of the code bundled into them, as tools/sdl-family.sh
+# kept them from the very source packages the libraries were built from.
+for text in sorted(glob.glob(os.path.join(library_licences, '*.txt'))):
+    shutil.copy(text, os.path.join(licences, os.path.basename(text)))
+if not glob.glob(os.path.join(library_licences, 'SDL2.txt')):
+    sys.exit('web build: no licences of the SDL family in %s' % library_licences)
+# emscripten's runtime, its C and C++ libraries (musl, libc++, libc++abi, compiler-rt) as
+# Debian's copyright file lists them.
+shutil.copy('/usr/share/doc/emscripten/copyright', os.path.join(licences, 'emscripten-copyright.txt'))
