@@ -1,12 +1,11 @@
 # The browser (emscripten; tools/web/build.sh): the SDL family built from Debian's sources as
 # static libraries (tools/sdl-family.sh web, cmake/WebSdl.cmake). The browser calls the loop once
-# a frame and keeps the records in its own storage. It shares Linux's POSIX files and, having no
-# threads, reads pads as Windows does.
+# a frame and keeps the records in its own storage. It shares Linux's POSIX files; having no
+# threads, it reads the pads at every frame.
 set(SKARROW_SYSTEM_SOURCES system/web platform/web
     system/linux/FileReplace.cpp system/linux/LocalTime.cpp system/linux/DecimalSeparator.cpp
     system/linux/StartFailure.cpp system/linux/ProgramLog.cpp platform/linux/UserDataFolder.cpp
-    platform/linux/SystemLook.cpp
-    platform/windows/GamepadWaking.cpp)
+    platform/linux/SystemLook.cpp)
 set(SKARROW_SYSTEM_TESTS web)
 
 include(${CMAKE_SOURCE_DIR}/cmake/WebSdl.cmake)

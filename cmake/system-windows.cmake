@@ -1,6 +1,6 @@
 # Windows (64-bit, mingw-w64; tools/windows/build.sh): the SDL family built from Debian's sources
 # (tools/sdl-family.sh windows). A program with a window of its own, as on Linux, whose files it
-# shares; pads are read without a waker, as in the browser.
+# shares; its PadWaker hears the pads' raw input (platform/windows/PadWaker).
 set(SKARROW_SYSTEM_SOURCES system/windows platform/windows
     platform/linux/RunEventLoop.cpp platform/linux/DesktopControls.cpp
     platform/linux/ScreenshotWriter.cpp platform/linux/RecordsKeeping.cpp

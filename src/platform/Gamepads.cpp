@@ -94,8 +94,10 @@ bool Gamepads::update() {
       remove(pads_[i].id);
       changed = true;
     }
+  // A pad already open is known by its id; only a new one is looked up in SDL's mapping database
+  // (a walk through its two thousand lines, the greater part of a read's cost).
   for (int i = 0; i < SDL_NumJoysticks(); ++i)
-    if (SDL_IsGameController(i) && !find(SDL_JoystickGetDeviceInstanceID(i))) {
+    if (!find(SDL_JoystickGetDeviceInstanceID(i)) && SDL_IsGameController(i)) {
       open(i);
       changed = true;
     }
@@ -137,7 +139,7 @@ int Gamepads::waitLimitMs() const {
 }
 
 bool Gamepads::take(const SDL_Event& event) {
-  if (wakeEvent_ && event.type == wakeEvent_) return true;
+  if (isWake(event)) return true;
   return event.type >= SDL_JOYAXISMOTION && event.type < SDL_FINGERDOWN;
 }
 

@@ -22,9 +22,9 @@ class PadWaker;
 // play pauses. A pad SDL has no mapping for is ignored.
 // The pads are read whenever the event loop wakes (`update`), not through SDL's joystick events:
 // with those on, SDL would look at the pads every millisecond; on Linux a PadWaker watching the
-// pads' device files wakes the loop instead. Windows has no such file to wait on: there, while a
-// pad is plugged in, the loop wakes every kReadUnwatchedMs to read it, and a read that finds
-// nothing new sends it back to sleep without a pass.
+// pads' device files wakes the loop instead, on Windows one hearing the pads' raw input. A pad
+// neither can watch is read every kReadUnwatchedMs while the loop sleeps, and a read that finds
+// nothing new sends it back to sleep without a pass (platform/linux/WaitForInput, Linux's and Windows').
 class Gamepads : public ui::Haptics {
  public:
   explicit Gamepads(ui::App& app);
@@ -37,6 +37,8 @@ class Gamepads : public ui::Haptics {
   bool start(const std::filesystem::path& mappingFile);
   // Takes the waker's event and those of the joysticks; false for every other event.
   bool take(const SDL_Event& event);
+  // The waker's event: the pads have input (to be read with `update`).
+  bool isWake(const SDL_Event& event) const { return wakeEvent_ && event.type == wakeEvent_; }
   // Reads the pads: those plugged in or out, and what their buttons and sticks do now. True when
   // anything changed (a pad came or went, a button or the stick moved).
   bool update();
@@ -75,7 +77,7 @@ class Gamepads : public ui::Haptics {
   };
   void open(int deviceIndex);
   void remove(SDL_JoystickID id);
-  // The system's own part (platform/linux/GamepadWaking.cpp, platform/windows/...): starting
+  // The system's own part (platform/{linux,windows,web}/GamepadWaking.cpp): starting
   // whatever wakes the loop, whether a pad's device can be watched, and telling it the pads.
   void startWaker();
   bool watchable(const char* devicePath) const;
@@ -96,7 +98,7 @@ class Gamepads : public ui::Haptics {
   std::array<bool, ui::kPadButtons> down_{};
   std::array<int, SDL_CONTROLLER_BUTTON_MAX> pressedAs_{};  // the game's button each is held as
   std::array<bool, 4> dpad_{}, stick_{};  // up, down, left, right
-  std::shared_ptr<PadWaker> waker_;  // Linux only
+  std::shared_ptr<PadWaker> waker_;  // Linux and Windows, each its own
   Uint32 wakeEvent_ = 0;             // the event that ends the loop's wait for the pads
   int readEveryMs_ = 0;
 };

@@ -44,5 +44,26 @@ TEST(PolledPadTest, APressEndsTheLoopsSleepThoughNothingWakesIt) {
   EXPECT_EQ(seen, std::vector<PadButton>{PadButton::South});
 }
 
+// The waker of a watched pad (or a virtual pad's mover) ends the sleep only when the pads then
+// show something new: a pad repeating its state costs no pass of the loop.
+TEST(PolledPadTest, AWakeEndsTheSleepOnlyWithSomethingNew) {
+  testing::PadGame g;
+  ASSERT_TRUE(g.started && g.pad.attached());
+  std::vector<PadButton> seen;
+  g.pads.onButton = [&seen](PadButton button) { seen.push_back(button); };
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+  }
+  g.pads.wake();
+  const Uint64 from = SDL_GetTicks64();
+  EXPECT_FALSE(platform::waitForInput(event, 150, g.pads));
+  EXPECT_GE(SDL_GetTicks64() - from, 150u) << "nothing new: it slept on";
+
+  g.pad.set(SDL_CONTROLLER_BUTTON_B, true);
+  g.pads.wake();
+  EXPECT_FALSE(platform::waitForInput(event, 20000, g.pads));
+  EXPECT_EQ(seen, std::vector<PadButton>{PadButton::East});
+}
+
 }  // namespace
 }  // namespace skarrow

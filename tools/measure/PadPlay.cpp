@@ -7,7 +7,9 @@
 // median / 95th percentile / worst in milliseconds. Run from the build folder under an X display:
 //   ./skarrow_padplay [--read-every MS] < commands      (see tools/measure/pad.sh)
 // With --read-every the loop reads the pads every MS milliseconds while one is plugged in and
-// nothing wakes it on the pad's input: the route without a waker, to measure against it.
+// nothing wakes it on the pad's input: the route without a waker, to measure against it. With
+// --unwoken the pad's moves wake nobody either, and the pads are read as the system's own waker
+// has them read (on Windows: on its clock, as a pad that sends no raw input).
 #include <SDL.h>
 #include <SDL_syswm.h>
 // Built without X11 (for Windows, run under wine) it measures the pad only.
@@ -72,8 +74,9 @@ int SDLCALL watch(void*, SDL_Event* event) {
 // route without a waker.
 Uint32 wakeType = 0;
 int readEveryMs = 0;
+bool unwoken = false;
 void wake() {
-  if (readEveryMs > 0) return;
+  if (readEveryMs > 0 || unwoken) return;
   SDL_Event event{};
   event.type = wakeType;
   SDL_PushEvent(&event);
@@ -194,6 +197,7 @@ class Driver {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--read-every") readEveryMs = std::atoi(argv[2]);
+  if (argc == 2 && std::string(argv[1]) == "--unwoken") unwoken = true;
   const platform::GameFiles files =
       platform::findGameFiles(platform::programFolder(), "../share/skarrow");
   platform::SdlPlatform sdl(files.shared);

@@ -4,7 +4,9 @@
 # it every MS), how long a press takes to reach the game, and the CPU the idle menu costs with
 # the pad plugged in and then without it, as a share of one core: the game's process and the
 # wineserver it keeps busy.
-#   tools/measure/pad-wine.sh WINDOWS-BUILD PREFIX MS [idle seconds, default 60]
+#   tools/measure/pad-wine.sh WINDOWS-BUILD PREFIX MS|waker [idle seconds, default 60]
+# "waker" leaves the reading to the game's own pad waker, the pad's moves waking nobody (on
+# Windows the waker's clock reads a pad that sends no raw input, as SDL's virtual pad).
 # WINDOWS-BUILD holds skarrow_padplay.exe (`cmake --build build-windows --target skarrow_padplay`)
 # and the game's files; PREFIX is the SDL family's (tools/windows/deps.sh prints it).
 set -euo pipefail
@@ -42,13 +44,14 @@ export WINEPATH="$(winepath -w "$prefix/bin");$(winepath -w /usr/x86_64-w64-ming
 # The wineserver of this prefix (other wine prefixes may run on the machine).
 server=
 for p in $(pgrep wineserver); do
-  tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && server=$p
+  { tr '\0' '\n' <"/proc/$p/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && server=$p
 done
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 sleep 100000 >"$run/commands" &  # keeps the commands open between two of ours
 holder=$!
-(cd "$run" && exec wine skarrow_padplay.exe --read-every "$every" <commands >out.txt 2>&1) &
+route=(--read-every "$every"); [[ $every == waker ]] && route=(--unwoken)
+(cd "$run" && exec wine skarrow_padplay.exe "${route[@]}" <commands >out.txt 2>&1) &
 game=$!
 sleep 25  # wine's start, 5 s start-up screen, about 12.7 s opening sequence
 echo "latency 200" >"$run/commands"
@@ -67,7 +70,7 @@ idle() { # what
            what, t, 100 * g / hz / t, 100 * s / hz / t }'
 }
 uptime
-echo "read every $every ms:"
+echo "pads read: ${route[*]}"
 idle "with the pad plugged in"
 echo "unplug" >"$run/commands"
 sleep 3

@@ -172,10 +172,16 @@ check "closing the box ends the program with exit code 1" "[[ -n '$ended' && $st
 wine "$setup" /S
 installed=$(find "$WINEPREFIX/drive_c/users" -type d -path '*/AppData/Local/Programs/Skarrow' | head -1)
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Skarrow'
-check "the installer put the game in the user's programs folder" "[[ -f '$installed/skarrow.exe' && -f '$installed/Data/Sound/Music/Menu.mp3' ]]"
+check "the installer put the game in the user's programs folder, with its licences and manuals" \
+  "[[ -f '$installed/skarrow.exe' && -f '$installed/Data/Sound/Music/Menu.mp3' && \
+     -s '$installed/licenses/FreeType-FTL.txt' && -s '$installed/manual/skarrow-manual-en.pdf' ]]"
 check "it is in the list of installed apps, with its uninstaller" \
   "wine reg query '$key' /v UninstallString 2>/dev/null | grep -q uninstall.exe"
-check "it has a Start menu entry" "[[ -n \$(find '$WINEPREFIX/drive_c/users' -path '*Start Menu/Programs/*SKARROW.lnk') ]]"
+lnk=$(find "$WINEPREFIX/drive_c/users" -path '*Start Menu/Programs/*SKARROW.lnk' | head -1)
+check "it has a Start menu entry" "[[ -n '$lnk' ]]"
+# The shortcut's working folder is stored as text in the .lnk (UTF-16): the game's own folder.
+check "which starts the game in its own folder" \
+  "x86_64-w64-mingw32-strings -el '$lnk' | tr -d '\r' | grep -qix '.*\\\\Programs\\\\Skarrow'"
 check "its entry gives its size and a support link" \
   "wine reg query '$key' /v EstimatedSize 2>/dev/null | grep -q REG_DWORD && wine reg query '$key' /v URLInfoAbout 2>/dev/null | grep -q README"
 start_game "$installed"

@@ -18,8 +18,11 @@ bool waitForInput(SDL_Event& event, int timeoutMs, Gamepads& pads) {
     const int limit = pads.waitLimitMs();
     const bool forPads = limit >= 0 && (wait < 0 || wait > limit);
     if (forPads) wait = limit;
-    if (wait < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait) != 0) return true;
-    if (!forPads || pads.update()) return false;
+    const bool got = wait < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait) != 0;
+    // The pads' waker says they have input: only a change is worth a pass.
+    if (got && !pads.isWake(event)) return true;
+    if (!got && !forPads) return false;
+    if (pads.update()) return false;
   }
 }
 

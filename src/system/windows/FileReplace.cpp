@@ -8,7 +8,9 @@
 #include "system/Utf8Path.h"
 
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 namespace skarrow {
@@ -36,15 +38,18 @@ HANDLE createTemporary(const std::filesystem::path& folder, const std::string& f
   return INVALID_HANDLE_VALUE;
 }
 
-bool readOnly(const std::filesystem::path& file) {
+// What can never be replaced, held or not: a read-only file, or a folder of that name.
+bool neverReplaced(const std::filesystem::path& file) {
   const DWORD attributes = GetFileAttributesW(file.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
 }
 
 // Virus scanners and indexers open a new file for a moment, cloud-sync clients (OneDrive holds
 // the Desktop and Documents) for longer: a replace that meets one is tried again, waiting a little
 // longer each time, for about two seconds in all before the write counts as failed. A read-only
-// file gives the same answer as a held one but will never let go: no waiting for it.
+// file (or a folder in the file's place) gives the same answer as a held one but will never let
+// go: no waiting for it.
 constexpr DWORD kFirstWaitMs = 10, kLongestWaitMs = 400, kAllWaitsMs = 2000;
 
 bool replaceWith(const std::filesystem::path& temporary, const std::filesystem::path& file) {
@@ -57,7 +62,7 @@ bool replaceWith(const std::filesystem::path& temporary, const std::filesystem::
     if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION &&
         error != ERROR_LOCK_VIOLATION)
       return false;
-    if (waited >= kAllWaitsMs || (error == ERROR_ACCESS_DENIED && readOnly(file))) return false;
+    if (waited >= kAllWaitsMs || (error == ERROR_ACCESS_DENIED && neverReplaced(file))) return false;
     wait = std::min({wait, kLongestWaitMs, kAllWaitsMs - waited});
     Sleep(wait);
     waited += wait;
