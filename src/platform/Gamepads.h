@@ -24,7 +24,8 @@ class PadWaker;
 // with those on, SDL would look at the pads every millisecond; on Linux a PadWaker watching the
 // pads' device files wakes the loop instead, on Windows one hearing the pads' raw input. A pad
 // neither can watch is read every kReadUnwatchedMs while the loop sleeps, and a read that finds
-// nothing new sends it back to sleep without a pass (platform/linux/WaitForInput, Linux's and Windows').
+// nothing new sends it back to sleep without a pass (platform/linux/WaitForInput, Linux's and
+// Windows').
 class Gamepads : public ui::Haptics {
  public:
   explicit Gamepads(ui::App& app);
