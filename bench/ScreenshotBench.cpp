@@ -6,7 +6,7 @@
 
 #include "BusyScene.h"
 #include "platform/PictureCache.h"
-#include "platform/ScreenshotWriter.h"
+#include "platform/Screenshot.h"
 
 namespace {
 

@@ -4,15 +4,14 @@
 #include "app/FrmInt.h"
 #include "app/RecordsNews.h"
 #include "app/ScreenshotNews.h"
-#include "platform/GameFiles.h"
 #include "platform/KeyMap.h"
-#include "platform/ProgramLog.h"
-#include "platform/RecordsKeeping.h"
+#include "platform/sdlfree/GameFiles.h"
+#include "platform/sdlfree/RecordsKeeping.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"
-#include "platform/StartFailure.h"
 #include "records/DataFolder.h"
 #include "script/Script.h"
+#include "system/System.h"
 
 // Where an installed game's shared files stand, seen from the folder of its program.
 #ifndef SKARROW_INSTALLED_SHARE
@@ -30,7 +29,7 @@ int main(int argc, char** argv) {
                               SKARROW_INSTALLED_DOCS);
   platform::SdlPlatform sdl(files.shared);
   if (!sdl.ok()) {
-    platform::reportStartFailure(sdl.error());
+    reportStartFailure(sdl.error());
     return 1;
   }
   // --classic-motion: the screen changes only at the game's ticks, for this run.
@@ -50,7 +49,7 @@ int main(int argc, char** argv) {
   app.setKeyNames(&keyNames);
   DataFolders folders = platform::dataFoldersFor(files, UserFolderLookup(platform::userDataFolder));
   sdl.useRecordsFolder(folders.records);
-  if (folders.recordsWritable) platform::keepProgramLogIn(folders.records);
+  if (folders.recordsWritable) keepProgramLogIn(folders.records);
   Script script(app, sdl.audio(), std::move(folders));
   sdl.onScreenshotSaved([&script](const std::string& name) { tellScreenshotSaved(script, name); });
   platform::onRecordsNotKept(

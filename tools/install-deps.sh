@@ -22,23 +22,11 @@ develop_packages=(libgtest-dev libgmock-dev libbenchmark-dev ccache
                   fonts-adf-mekanus fonts-averia-serif-gwf fonts-lato fonts-yanone-kaffeesatz
                   clang)
 
+source "$(dirname "$0")/lib/debian-packages.sh"
 # Playing needs none of what the packages merely recommend; the developer's tools get theirs
 # (xauth for xvfb-run, for one).
-packages=("${play_packages[@]}")
-recommends=(--no-install-recommends)
 case "${1:-}" in
-  "") ;;
-  --all) packages+=("${develop_packages[@]}"); recommends=() ;;
+  "") need_packages "${play_packages[@]}" ;;
+  --all) need_packages --recommends "${play_packages[@]}" "${develop_packages[@]}" ;;
   *) echo "usage: $0 [--all]" >&2; exit 2 ;;
 esac
-
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${recommends[@]}" "${missing[@]}"

@@ -15,16 +15,8 @@ build=$(cd "${1:-build}" && pwd)
 seconds=${2:-600}
 seed=${3:-1}
 
-needed=()
-command -v Xvfb >/dev/null || needed+=(xvfb)
-command -v xdotool >/dev/null || needed+=(xdotool)
-command -v import >/dev/null || needed+=(imagemagick)
-if [ ${#needed[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "monkey: installing ${needed[*]}" >&2
-  $sudo apt-get install -y -qq "${needed[@]}" >/dev/null
-fi
+source "$(dirname "$0")/lib/debian-packages.sh"
+need_packages Xvfb:xvfb xdotool:xdotool import:imagemagick
 
 source "$(dirname "$0")/measure/copy-on-virtual-display.sh"
 mkdir -p "$work/home"

@@ -1,7 +1,7 @@
 #include "actors/FrmCcl.h"
 
 #include "app/FrmMnu.h"
-#include "app/MessageLine.h"
+#include "script/MessageLine.h"
 #include "app/SavedGameFlow.h"
 #include "game/FrmGam.h"
 

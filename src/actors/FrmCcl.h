@@ -1,6 +1,6 @@
 #pragma once
 #include "actors/PlayDialog.h"
-#include "app/YesNoQuestion.h"
+#include "script/YesNoQuestion.h"
 
 namespace skarrow {
 

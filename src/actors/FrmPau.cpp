@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/ControlsHints.h"
-#include "app/Styles.h"
+#include "script/ControlsHints.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {

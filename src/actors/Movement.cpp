@@ -1,7 +1,7 @@
 #include <array>
 #include <cmath>
 
-#include "actors/FigurePictures.h"
+#include "game/FigurePictures.h"
 #include "actors/SquareRoots.h"
 #include "game/FrmGam.h"
 #include "game/PlayRules.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "app/GameScreen.h"
+#include "script/GameScreen.h"
 
 namespace skarrow {
 

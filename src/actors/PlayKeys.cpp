@@ -1,4 +1,4 @@
-#include "actors/FigurePictures.h"
+#include "game/FigurePictures.h"
 #include "actors/FrmCcl.h"
 #include "actors/FrmPau.h"
 #include "game/FrmGam.h"

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <string>
 
-#include "actors/FigurePictures.h"
-#include "actors/WeaponMath.h"
+#include "game/FigurePictures.h"
+#include "game/WeaponMath.h"
 #include "game/FrmGam.h"
 #include "game/PanelFormat.h"
 #include "game/PlayRules.h"

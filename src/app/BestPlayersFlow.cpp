@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "app/MessageLine.h"
-#include "records/LocalTime.h"
+#include "script/MessageLine.h"
+#include "system/System.h"
 #include "script/Script.h"
 
 namespace skarrow {

@@ -4,9 +4,9 @@
 
 #include "app/FrmMnu.h"
 #include "app/FrmPal.h"
-#include "app/MessageLine.h"
+#include "script/MessageLine.h"
 #include "app/SavedGameFlow.h"
-#include "app/Styles.h"
+#include "script/Styles.h"
 #include "game/FrmGam.h"
 #include "game/GameStart.h"
 #include "ui/KeyCodes.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/GameScreen.h"
+#include "script/GameScreen.h"
 #include "ui/LitRule.h"
 
 namespace skarrow {

@@ -1,9 +1,9 @@
 #include "app/FrmCtl.h"
 
-#include "app/ControlsHints.h"
+#include "script/ControlsHints.h"
 #include "app/ControlsRecord.h"
-#include "app/MessageLine.h"
-#include "app/Styles.h"
+#include "script/MessageLine.h"
+#include "script/Styles.h"
 #include "records/DataFolder.h"
 #include "ui/KeyCodes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "app/GameScreen.h"
+#include "script/GameScreen.h"
 #include "ui/LitRule.h"
 #include "ui/PlayControls.h"
 

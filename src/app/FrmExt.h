@@ -1,6 +1,6 @@
 #pragma once
-#include "app/GameScreen.h"
-#include "app/YesNoQuestion.h"
+#include "script/GameScreen.h"
+#include "script/YesNoQuestion.h"
 
 namespace skarrow {
 

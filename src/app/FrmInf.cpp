@@ -2,7 +2,7 @@
 
 #include "app/CreditsLines.h"
 #include "app/FrmMnu.h"
-#include "app/Styles.h"
+#include "script/Styles.h"
 #include "script/Rounding.h"
 #include "ui/KeyCodes.h"
 

@@ -7,7 +7,7 @@
 #include "app/ControlsRecord.h"
 #include "app/FrmMnu.h"
 #include "app/SettingsFlow.h"
-#include "app/Styles.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {

@@ -1,7 +1,7 @@
 #include "app/FrmLng.h"
 
 #include "app/SettingsFlow.h"
-#include "app/Styles.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {

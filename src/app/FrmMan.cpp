@@ -1,9 +1,9 @@
 #include "app/FrmMan.h"
 
-#include "app/ControlsHints.h"
+#include "script/ControlsHints.h"
 #include "app/FrmMnu.h"
 #include "app/ManualFile.h"
-#include "app/Styles.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {

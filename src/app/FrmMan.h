@@ -1,5 +1,5 @@
 #pragma once
-#include "app/GameScreen.h"
+#include "script/GameScreen.h"
 #include "ui/LitRule.h"
 
 namespace skarrow {

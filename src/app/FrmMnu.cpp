@@ -9,8 +9,8 @@
 #include "app/FrmSet.h"
 #include "app/FrmTop.h"
 #include "app/MenuSequence.h"
-#include "app/MessageLine.h"
-#include "app/Styles.h"
+#include "script/MessageLine.h"
+#include "script/Styles.h"
 #include "game/GameStart.h"
 #include "ui/KeyCodes.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/GameScreen.h"
+#include "script/GameScreen.h"
 #include "ui/LitRule.h"
 
 namespace skarrow {

@@ -2,7 +2,7 @@
 
 #include "app/FrmMnu.h"
 #include "app/JukeboxTunes.h"
-#include "app/Styles.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {

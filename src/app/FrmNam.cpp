@@ -1,7 +1,7 @@
 #include "app/FrmNam.h"
 
 #include "app/BestPlayersFlow.h"
-#include "app/Styles.h"
+#include "script/Styles.h"
 #include "records/Windows1252.h"
 #include "ui/KeyCodes.h"
 

@@ -10,7 +10,7 @@
 #include "app/FrmMnu.h"
 #include "app/FrmMus.h"
 #include "app/FrmSet.h"
-#include "app/Styles.h"
+#include "script/Styles.h"
 
 namespace skarrow {
 

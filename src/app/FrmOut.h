@@ -1,5 +1,5 @@
 #pragma once
-#include "app/GameScreen.h"
+#include "script/GameScreen.h"
 
 namespace skarrow {
 

@@ -4,8 +4,8 @@
 
 #include "app/FrmCtl.h"
 #include "app/FrmMnu.h"
-#include "app/SettingsFlow.h"
-#include "app/Styles.h"
+#include "script/SettingsSaving.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {

@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "app/GameScreen.h"
+#include "script/GameScreen.h"
 #include "ui/LitRule.h"
 
 namespace skarrow {

@@ -1,7 +1,7 @@
 #include "app/FrmTop.h"
 
 #include "app/FrmMnu.h"
-#include "app/Styles.h"
+#include "script/Styles.h"
 #include "game/PanelFormat.h"
 #include "ui/KeyCodes.h"
 

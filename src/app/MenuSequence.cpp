@@ -5,7 +5,7 @@
 
 #include "app/BestPlayersFlow.h"
 #include "app/FrmMnu.h"
-#include "game/LevelTables.h"
+#include "script/LevelTables.h"
 #include "script/Rounding.h"
 
 namespace skarrow {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/MessageLine.h"
+#include "script/MessageLine.h"
 #include "records/DataFolder.h"
 #include "records/SavedGame.h"
 #include "script/Script.h"

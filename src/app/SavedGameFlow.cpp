@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "app/FrmCod.h"
-#include "app/MessageLine.h"
+#include "script/MessageLine.h"
 #include "game/GameStart.h"
 #include "records/SavedGame.h"
 #include "script/Rounding.h"

@@ -1,6 +1,6 @@
 #include "app/ScreenshotNews.h"
 
-#include "app/MessageLine.h"
+#include "script/MessageLine.h"
 #include "script/Script.h"
 
 namespace skarrow {

@@ -1,7 +1,6 @@
 #include "app/SettingsFlow.h"
 
 #include "app/FrmLng.h"
-#include "app/MessageLine.h"
 #include "records/Settings.h"
 #include "script/Script.h"
 
@@ -33,14 +32,6 @@ void readSettings(Script& script, std::function<void()> then) {
   }
   script.settings = read.settings;
   then();
-}
-
-// A file that could not be written is said so, in red, rather than reported as saved.
-void saveSettings(Script& script) {
-  if (writeSettingsFile(script.recordToWrite(kSettingsFile), script.settings))
-    showMessage(script, script.loadText(50), false);
-  else
-    showMessage(script, script.loadText(150), true);
 }
 
 }  // namespace skarrow

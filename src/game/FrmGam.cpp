@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/PlayRules.h"
-#include "actors/FigurePictures.h"
+#include "game/FigurePictures.h"
 #include "app/FrmMnu.h"
-#include "app/Styles.h"
 #include "game/GentleLook.h"
+#include "script/Styles.h"
 #include "game/PanelFormat.h"
 #include "ui/Gallery.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "app/GameScreen.h"
-#include "game/GameState.h"
+#include "script/GameScreen.h"
+#include "script/GameState.h"
 
 namespace skarrow {
 

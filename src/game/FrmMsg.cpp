@@ -1,6 +1,6 @@
 #include "game/FrmMsg.h"
 
-#include "app/Styles.h"
+#include "script/Styles.h"
 #include "game/FrmGam.h"
 #include "script/Rounding.h"
 #include "shop/FrmShp.h"

@@ -1,7 +1,7 @@
 #include "game/FrmOvr.h"
 
 #include "app/SavedGameFlow.h"
-#include "app/Styles.h"
+#include "script/Styles.h"
 #include "game/GameEnd.h"
 
 namespace skarrow {

@@ -1,7 +1,7 @@
 #include "game/FrmSec.h"
 
-#include "app/ControlsHints.h"
-#include "app/Styles.h"
+#include "script/ControlsHints.h"
+#include "script/Styles.h"
 #include "game/FrmGam.h"
 #include "game/GameMusic.h"
 #include "game/PlayRules.h"

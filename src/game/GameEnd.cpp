@@ -2,7 +2,7 @@
 
 #include "app/FrmMnu.h"
 #include "app/FrmNam.h"
-#include "app/MessageLine.h"
+#include "script/MessageLine.h"
 #include "game/FrmGam.h"
 #include "game/FrmMad.h"
 #include "script/Script.h"

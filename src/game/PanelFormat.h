@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "system/System.h"  // the decimal separator
+
 namespace skarrow {
 
 // The status panel's number formats: at least `digits` digits, zero-padded ("00012345" for a
@@ -12,7 +14,5 @@ std::string formatDigits(std::int32_t value, int digits);
 std::string formatReloadTime(std::int32_t ms);
 // Seconds as minutes, a colon and two-digit seconds: 245 -> "4:05".
 std::string formatTimeLeft(std::int32_t seconds);
-// The decimal separator of the player's locale ("." where it says nothing else).
-const std::string& systemDecimalSeparator();
 
 }  // namespace skarrow

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "actors/FigurePictures.h"
+#include "game/FigurePictures.h"
 #include "game/FrmGam.h"
 #include "game/PlayRules.h"
 #include "script/Rounding.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "actors/WeaponMath.h"
+#include "game/WeaponMath.h"
 #include "game/FrmGam.h"
 #include "game/PlayRules.h"
 #include "script/Rounding.h"

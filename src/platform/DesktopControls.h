@@ -2,12 +2,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "platform/DesktopKeys.h"
-#include "platform/ScreenshotWriter.h"
 #include "records/DisplayModeFile.h"
 #include "ui/App.h"
 
@@ -43,9 +40,10 @@ class DesktopControls {
   SdlWindow& window_;
   std::filesystem::path records_;
   MotionMode motion_ = MotionMode::Smooth;
-  std::mutex savedMutex_;
-  std::vector<std::string> saved_;  // written by the writer's thread, not yet told
-  std::unique_ptr<ScreenshotWriter> shots_;  // after what its thread reaches
+  // Where the shots taken go, each system its own way: a writer's thread on Linux and Windows
+  // (platform/linux/DesktopControls.cpp); none in the browser, which offers each as a download.
+  struct ShotKeeping;
+  std::unique_ptr<ShotKeeping> shots_;
 };
 
 }  // namespace skarrow::platform

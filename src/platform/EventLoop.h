@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "platform/DesktopKeys.h"
-#include "platform/FramePacing.h"
-#include "platform/LoopPass.h"
+#include "platform/sdlfree/FramePacing.h"
+#include "platform/sdlfree/LoopPass.h"
 #include "ui/App.h"
 #include "ui/Clock.h"
 
@@ -21,7 +21,7 @@ class SdlWindow;
 // due, the window follows the screens, a frame is drawn when something changed and, in smooth
 // motion, at the display's rate while something is on its way between two ticks; between events
 // a program with a window of its own sleeps until the next timer or frame is due or input
-// arrives (desktop/RunEventLoop.cpp); in the browser, which never lets a page sleep, one pass
+// arrives (platform/linux/RunEventLoop.cpp, Linux's and Windows'); in the browser, which never lets a page sleep, one pass
 // runs at each display frame and this returns at once, the game going on after it
 // (web/RunEventLoop.cpp). The platform's own keys go to `controls`, the gamepads' events to
 // `pads`. `onFrame`, when given, hears of every frame shown (a measuring tool).

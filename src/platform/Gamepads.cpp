@@ -1,6 +1,6 @@
 #include "platform/Gamepads.h"
 
-#include "records/Utf8Path.h"
+#include "system/Utf8Path.h"
 
 #include <SDL.h>
 

@@ -24,7 +24,8 @@ class PadWaker;
 // with those on, SDL would look at the pads every millisecond; on Linux a PadWaker watching the
 // pads' device files wakes the loop instead, on Windows one hearing the pads' raw input. A pad
 // neither can watch is read every kReadUnwatchedMs while the loop sleeps, and a read that finds
-// nothing new sends it back to sleep without a pass (desktop/WaitForInput).
+// nothing new sends it back to sleep without a pass (platform/linux/WaitForInput, Linux's and
+// Windows').
 class Gamepads : public ui::Haptics {
  public:
   explicit Gamepads(ui::App& app);
@@ -77,7 +78,7 @@ class Gamepads : public ui::Haptics {
   };
   void open(int deviceIndex);
   void remove(SDL_JoystickID id);
-  // The system's own part (platform/{linux,windows,padpoll}/GamepadWaking.cpp): starting
+  // The system's own part (platform/{linux,windows,web}/GamepadWaking.cpp): starting
   // whatever wakes the loop, whether a pad's device can be watched, and telling it the pads.
   void startWaker();
   bool watchable(const char* devicePath) const;

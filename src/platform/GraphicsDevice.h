@@ -1,11 +1,10 @@
 #pragma once
+// How the window starts drawing on each kind of system (platform/linux/GraphicsDevice.cpp,
+// Linux's and Windows'; platform/web/GraphicsDevice.cpp). Whether a graphics device is there at
+// all is the system's own question (system/System.h: graphicsDevicePresent).
 #include <SDL_rect.h>
 
 namespace skarrow::platform {
-
-// Whether an accelerated renderer is worth trying: where there is no graphics device, GL would
-// only be emulated in software, slower and larger than SDL's own software renderer.
-bool graphicsDevicePresent();
 
 // Whether the window's first renderer is already the accelerated one. A program with a window of
 // its own starts in software, as a small dialog needs no GL context, and takes the accelerated

@@ -1,6 +1,6 @@
 #include "platform/PictureCache.h"
 
-#include "records/Utf8Path.h"
+#include "system/Utf8Path.h"
 
 #include <SDL_image.h>
 

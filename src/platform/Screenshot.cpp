@@ -6,9 +6,29 @@
 
 #include "platform/SdlRenderer.h"
 #include "platform/WindowLayout.h"
-#include "records/Utf8Path.h"
+#include "system/Utf8Path.h"
 
 namespace skarrow::platform {
+namespace {
+
+// An SDL stream that appends everything written to a string.
+size_t SDLCALL appendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+  static_cast<std::string*>(stream->hidden.unknown.data1)
+      ->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+Sint64 SDLCALL tellOnly(SDL_RWops* stream, Sint64 offset, int whence) {
+  if (offset != 0 || whence != RW_SEEK_CUR) return SDL_SetError("a PNG is only appended to");
+  return static_cast<Sint64>(static_cast<std::string*>(stream->hidden.unknown.data1)->size());
+}
+
+int SDLCALL closeStream(SDL_RWops* stream) {
+  SDL_FreeRW(stream);
+  return 0;
+}
+
+}  // namespace
 
 SurfacePtr renderToSurface(const ui::App& app, SdlFonts& fonts,
                            const std::filesystem::path& picturesFolder, SDL_Rect area,
@@ -62,6 +82,25 @@ SurfacePtr captureDesktop(SdlRenderer& drawer, const ui::App& app) {
                                          shot->pitch) == 0;
   SDL_SetRenderTarget(renderer, previous);
   return read ? std::move(shot) : nullptr;
+}
+
+std::optional<std::string> encodePng(SDL_Surface* picture) {
+  if (!picture) return std::nullopt;
+  // The desktop has no transparency: three bytes a pixel make a smaller file, sooner.
+  SurfacePtr rgb(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGB24, 0));
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!rgb || !stream) {
+    if (stream) SDL_FreeRW(stream);
+    return std::nullopt;
+  }
+  std::string bytes;
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = &bytes;
+  stream->write = appendToString;
+  stream->seek = tellOnly;
+  stream->close = closeStream;
+  if (IMG_SavePNG_RW(rgb.get(), stream, 1) != 0 || bytes.empty()) return std::nullopt;
+  return bytes;
 }
 
 bool savePng(SDL_Surface* surface, const std::filesystem::path& file) {

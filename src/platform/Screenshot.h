@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/SdlFonts.h"
 #include "platform/SdlHandles.h"
@@ -25,6 +26,9 @@ void drawWindow(SdlRenderer& drawer, const ui::App& app, int width, int height);
 // own renderer (sharing its pictures and texts) and read back into a new 32-bit surface. The
 // renderer's own picture is left as it was. Null when the renderer cannot draw into a texture.
 SurfacePtr captureDesktop(SdlRenderer& drawer, const ui::App& app);
+
+// A picture as PNG file bytes; nothing when it cannot be encoded.
+std::optional<std::string> encodePng(SDL_Surface* picture);
 
 // Saves a surface as a PNG file; the file appears whole or not at all. False on failure.
 bool savePng(SDL_Surface* surface, const std::filesystem::path& file);

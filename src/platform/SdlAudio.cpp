@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/AudioBuffer.h"
+#include "platform/sdlfree/AudioBuffer.h"
 
 namespace skarrow::platform {
 namespace {

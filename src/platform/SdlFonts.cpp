@@ -4,9 +4,9 @@
 #include <string>
 #include <system_error>
 
-#include "platform/FontFiles.h"
-#include "platform/TextLayout.h"
-#include "records/Utf8Path.h"
+#include "platform/sdlfree/FontFiles.h"
+#include "platform/sdlfree/TextLayout.h"
+#include "system/Utf8Path.h"
 
 namespace skarrow::platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <string>
 
-#include "platform/FontFiles.h"
+#include "platform/sdlfree/FontFiles.h"
 #include "platform/SdlHandles.h"
 #include "ui/Services.h"
 

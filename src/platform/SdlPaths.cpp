@@ -5,7 +5,7 @@
 
 #include <system_error>
 
-#include "records/Utf8Path.h"
+#include "system/Utf8Path.h"
 
 namespace skarrow::platform {
 

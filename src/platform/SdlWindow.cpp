@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/GraphicsDevice.h"
+#include "system/System.h"
 #include "platform/HandCursor.h"
 #include "platform/PictureCache.h"
 #include "platform/Screenshot.h"

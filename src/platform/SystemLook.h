@@ -5,8 +5,8 @@
 
 namespace skarrow::platform {
 
-// What the game's window takes from the system it runs on (platform/posix/SystemLook.cpp,
-// platform/windows/...).
+// What the game's window takes from the system it runs on (platform/linux/SystemLook.cpp, Linux's
+// and the browser's; platform/windows/SystemLook.cpp).
 
 // The window's icon: `Icon.png` where the window would otherwise have none; on Windows the
 // program's own icon (all its sizes, from its resources, which SDL gives its windows) stays.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/TextLayout.h"
+#include "platform/sdlfree/TextLayout.h"
 
 namespace skarrow::platform {
 namespace {

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/LruCache.h"
+#include "platform/sdlfree/LruCache.h"
 #include "platform/SdlFonts.h"
 #include "platform/SdlHandles.h"
 #include "ui/Color.h"

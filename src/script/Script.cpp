@@ -1,6 +1,6 @@
 #include "script/Script.h"
 
-#include "app/SettingsFlow.h"
+#include "script/SettingsSaving.h"
 #include "records/Settings.h"
 #include "text/TextTable.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/GameState.h"
-#include "game/LevelTables.h"
+#include "script/GameState.h"
+#include "script/LevelTables.h"
 #include "records/BestPlayers.h"
 #include "records/DataFolder.h"
 #include "records/Settings.h"

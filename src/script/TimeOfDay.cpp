@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "records/LocalTime.h"
+#include "system/System.h"
 
 namespace skarrow {
 

@@ -4,7 +4,7 @@
 
 #include "app/FrmMnu.h"
 #include "app/SavedGameFlow.h"
-#include "app/Styles.h"
+#include "script/Styles.h"
 #include "game/FrmGam.h"
 #include "game/FrmSec.h"
 #include "game/PanelFormat.h"

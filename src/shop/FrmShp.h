@@ -2,7 +2,7 @@
 #include <array>
 #include <bitset>
 
-#include "app/GameScreen.h"
+#include "script/GameScreen.h"
 #include "shop/ShopPrices.h"
 #include "ui/LitRule.h"
 

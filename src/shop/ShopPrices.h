@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/GameState.h"
+#include "script/GameState.h"
 
 namespace skarrow {
 

@@ -1,6 +1,6 @@
 #include "sound/SoundChannels.h"
 
-#include "records/Utf8Path.h"
+#include "system/Utf8Path.h"
 
 namespace skarrow {
 

@@ -8,7 +8,7 @@
 #include "app/BestPlayersFlow.h"
 #include "app/FrmInt.h"
 #include "app/FrmLng.h"
-#include "app/SettingsFlow.h"
+#include "script/SettingsSaving.h"
 #include "records/AtomicFile.h"
 #include "support/FreshFolder.h"
 #include "support/RecordingAudio.h"

@@ -4,7 +4,7 @@
 
 #include "app/FrmMan.h"
 #include "app/ManualFile.h"
-#include "records/Utf8Path.h"
+#include "system/Utf8Path.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
 

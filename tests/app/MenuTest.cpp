@@ -7,7 +7,7 @@
 #include "app/FrmMnu.h"
 #include "app/FrmMus.h"
 #include "app/FrmSet.h"
-#include "app/MessageLine.h"
+#include "script/MessageLine.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
 

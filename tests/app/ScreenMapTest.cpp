@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/ScreenMap.h"
+#include "script/ScreenMap.h"
 
 namespace skarrow {
 namespace {

@@ -4,7 +4,7 @@
 #include "app/FrmInt.h"
 #include "app/FrmLng.h"
 #include "app/FrmMnu.h"
-#include "app/SettingsFlow.h"
+#include "script/SettingsSaving.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
 

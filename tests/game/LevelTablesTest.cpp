@@ -1,4 +1,4 @@
-#include "game/LevelTables.h"
+#include "script/LevelTables.h"
 
 #include <gtest/gtest.h>
 

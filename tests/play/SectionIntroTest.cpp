@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Styles.h"
+#include "script/Styles.h"
 #include "game/FrmSec.h"
 #include "play/PlayTestSupport.h"
 #include "ui/KeyCodes.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "PlayfieldFixture.h"
-#include "actors/WeaponMath.h"
+#include "game/WeaponMath.h"
 #include "game/PlayRules.h"
 
 namespace skarrow {

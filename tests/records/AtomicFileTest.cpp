@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/FolderFixtures.h"
-#include "records/Utf8Path.h"
+#include "system/Utf8Path.h"
 
 namespace skarrow {
 namespace {

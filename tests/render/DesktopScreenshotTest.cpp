@@ -7,9 +7,9 @@
 
 #include "RenderFixture.h"
 #include "platform/PictureCache.h"
-#include "platform/PicturesFolder.h"
-#include "platform/ScreenshotWriter.h"
-#include "records/LocalTime.h"
+#include "platform/sdlfree/PicturesFolder.h"
+#include "platform/linux/ScreenshotWriter.h"
+#include "system/System.h"
 
 namespace skarrow::platform::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/FontFiles.h"
+#include "platform/sdlfree/FontFiles.h"
 
 namespace skarrow::platform {
 namespace {

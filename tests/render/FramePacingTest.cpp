@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/FramePacing.h"
+#include "platform/sdlfree/FramePacing.h"
 
 #include <vector>
 

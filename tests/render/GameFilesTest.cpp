@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
-#include "platform/GameFiles.h"
+#include "platform/sdlfree/GameFiles.h"
 #include "records/AtomicFile.h"
 
 namespace skarrow::platform::testing {

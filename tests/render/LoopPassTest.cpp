@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/LoopPass.h"
+#include "platform/sdlfree/LoopPass.h"
 #include "ui/Fakes.h"
 #include "ui/Items.h"
 #include "ui/Motion.h"

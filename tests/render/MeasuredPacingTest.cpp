@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/LoopPass.h"
-#include "platform/RefreshMeter.h"
+#include "platform/sdlfree/LoopPass.h"
+#include "platform/sdlfree/RefreshMeter.h"
 #include "ui/Fakes.h"
 #include "ui/Items.h"
 

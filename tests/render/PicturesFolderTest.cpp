@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/PicturesFolder.h"
+#include "platform/sdlfree/PicturesFolder.h"
+#include "system/UserDirs.h"
 
 namespace skarrow::platform {
 namespace {

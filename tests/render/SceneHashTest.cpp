@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/SceneHash.h"
+#include "platform/sdlfree/SceneHash.h"
 #include "ui/Fakes.h"
 #include "ui/Gallery.h"
 

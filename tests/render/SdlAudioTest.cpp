@@ -4,7 +4,7 @@
 
 #include "RenderFixture.h"
 #include "platform/SdlAudio.h"
-#include "records/Utf8Path.h"
+#include "system/Utf8Path.h"
 
 #include <SDL_mixer.h>
 

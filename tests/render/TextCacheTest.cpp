@@ -1,7 +1,7 @@
 #include <string>
 
 #include "RenderFixture.h"
-#include "platform/LruCache.h"
+#include "platform/sdlfree/LruCache.h"
 #include "platform/SdlRenderer.h"
 
 namespace skarrow::platform::testing {

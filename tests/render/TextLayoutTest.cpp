@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/SdlFonts.h"
-#include "platform/TextLayout.h"
+#include "platform/sdlfree/TextLayout.h"
 #include "RenderFixture.h"
 
 namespace skarrow::platform {

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "records/Utf8Path.h"
+#include "system/Utf8Path.h"
 #include "support/FreshFolder.h"
 
 namespace skarrow::testing {

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "app/GameScreen.h"
+#include "script/GameScreen.h"
 #include "game/FrmGam.h"
 #include "game/FrmSec.h"
 #include "game/GameStart.h"
-#include "game/LevelTables.h"
-#include "platform/GameFiles.h"
+#include "script/LevelTables.h"
+#include "platform/sdlfree/GameFiles.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"
 #include "platform/SdlWindow.h"

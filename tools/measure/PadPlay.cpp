@@ -33,7 +33,7 @@ using Window = unsigned long;
 #include <vector>
 
 #include "app/FrmInt.h"
-#include "platform/GameFiles.h"
+#include "platform/sdlfree/GameFiles.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"
 #include "records/DataFolder.h"

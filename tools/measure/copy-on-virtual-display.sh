@@ -3,14 +3,12 @@
 # with records of its own (English settings, so no language chooser). When the script exits, the
 # game whose process id is in `game` (waited for through `parent`, when set) is killed, the
 # display stopped and the copy removed.
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/virtual-display.sh"
 work=$(mktemp -d)
 game=
-Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'set +e; { [ -n "$game" ] && kill -KILL $game && wait ${parent:-$game}; kill $xvfb; } 2>/dev/null
+trap 'set +e; { [ -n "$game" ] && kill -KILL $game && wait ${parent:-$game}; stop_virtual_display; } 2>/dev/null
       rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
+start_virtual_display
 
 cp "$build/skarrow" "$work/"
 ln -s "$build/pictures" "$work/pictures"

@@ -4,15 +4,12 @@
 # script exits, and returns once the menu's opening sequence has ended. The game's process id is
 # in `game`.
 screen=${screen:-1280x1024}
-numberfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${screen}x24" 3>"$numberfile" >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/virtual-display.sh"
 game=
-trap 'kill $xvfb 2>/dev/null; [ -n "$game" ] && kill $game 2>/dev/null; rm -f "$numberfile"' EXIT
-for _ in $(seq 1 50); do [ -s "$numberfile" ] && break; sleep 0.1; done
-display=:$(head -n 1 "$numberfile")
+trap 'stop_virtual_display; [ -n "$game" ] && kill $game 2>/dev/null' EXIT
+start_virtual_display "${screen}x24"
+display=$DISPLAY
 cd "$build"
-export DISPLAY=$display
 SDL_AUDIODRIVER=dummy ./skarrow ${game_args:-} >/dev/null 2>&1 &
 game=$!
 sleep 19  # 5 s start-up screen, about 12.7 s opening sequence

@@ -8,7 +8,6 @@
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 seconds=${2:-30}
-display=:96
 run=$(mktemp -d)
 # A scratch copy of the game's folder, so the player's records stay as they are.
 mkdir -p "$run/Data"
@@ -18,12 +17,12 @@ cp "$build/skarrow_padplay" "$run/"
 printf '3,0,0,4,0,#TRUE#,50,25,75\r\n' >"$run/Data/Settings"
 mkfifo "$run/commands"
 
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/../lib/virtual-display.sh"
 game=
 holder=
-trap 'kill $game $holder $xvfb 2>/dev/null; rm -rf "$run"' EXIT
-sleep 1
+trap 'kill $game $holder 2>/dev/null; stop_virtual_display; rm -rf "$run"' EXIT
+start_virtual_display
+display=$DISPLAY
 say() { echo "$1" >"$run/commands"; }
 
 # CPU seconds the game used over `seconds` of idling, as a share of one core.

@@ -107,12 +107,12 @@ fi
 # them would be seen.
 player=$(mktemp -d /home/skarrow-player.XXXXXX 2>/dev/null || mktemp -d)
 records="$player/.local/share/Skarrow/Skarrow/Data"
-xvfb=
+source "$repo/tools/lib/virtual-display.sh"
 game=
 # However the check ends from here on: the game and its display stopped, the packages purged.
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  stop_virtual_display
   if installed; then purge || echo "could not purge ${packages[*]}: see $out/purge.log"; fi
   rm -rf "$player"
 }
@@ -146,11 +146,7 @@ if id nobody >/dev/null 2>&1; then
   as_player=(runuser -u nobody --)
 fi
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null; then
-  work=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  export DISPLAY=:$(cat "$work/display")
+  start_virtual_display
   "${as_player[@]}" env -i HOME="$player" DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy \
     PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games skarrow >"$out/game.log" 2>&1 &
   game=$!
@@ -184,10 +180,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v imp
   status=$?
   game=
   check "the game ends cleanly through its menu (status $status)" '[ "$status" -eq 0 ] || { cat "$out/game.log"; false; }'
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
-  xvfb=
-  rm -rf "$work"
+  stop_virtual_display
 else
   skip "starting the installed game: needs Xvfb, xdotool and ImageMagick (xvfb, xdotool, imagemagick)"
 fi

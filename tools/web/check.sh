@@ -14,15 +14,8 @@ out=$(realpath -m "${1:-$root/out/web}")
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/skarrow
 [[ -e $out/index.html ]] || { echo "web test: no $out/index.html; build it with tools/web/build.sh" >&2; exit 1; }
 
-need=()
-command -v chromium >/dev/null || need+=(chromium)
-command -v node >/dev/null || need+=(nodejs)
-command -v npm >/dev/null || need+=(npm)
-command -v python3 >/dev/null || need+=(python3)
-if ((${#need[@]})); then
-  [[ $(id -u) == 0 ]] || { echo "web test: missing ${need[*]}: run as root once, or apt-get install them" >&2; exit 1; }
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${need[@]}" >/dev/null
-fi
+source "$root/tools/lib/debian-packages.sh"
+need_packages chromium:chromium node:nodejs npm:npm python3:python3
 # puppeteer-core, at the version the test names, without the browser it would download.
 tests=$cache/web-test
 if ! cmp -s "$root/tools/web/test/package.json" "$tests/package.json"; then

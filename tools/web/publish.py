@@ -1,6 +1,7 @@
 """Puts the browser build's folder together from the built program:
-    python3 publish.py OUT BUILD ROOT SOURCES [PROGRAM]
-(PROGRAM: the program's name in BUILD, skarrow unless the frame-pacing measure's)
+    python3 publish.py OUT BUILD ROOT LICENSES [PROGRAM]
+(LICENSES: the SDL family's licences, DEPS/licenses; PROGRAM: the program's name in BUILD,
+skarrow unless the frame-pacing measure's)
 
 - two packages of the game's files: "start" (what the first screens need: pictures, fonts,
   effects, voices, the intro and menu tunes) and "music" (the other tunes, loaded after the first
@@ -21,9 +22,8 @@ import os
 import shutil
 import subprocess
 import sys
-import tarfile
 
-out, build, root, sources = sys.argv[1:5]
+out, build, root, library_licences = sys.argv[1:5]
 program = sys.argv[5] if len(sys.argv) > 5 else 'skarrow'
 packager = '/usr/share/emscripten/tools/file_packager.py'
 share = '/share/skarrow'
@@ -125,34 +125,12 @@ os.makedirs(licences)
 shutil.copy(os.path.join(root, 'LICENSE'), os.path.join(licences, 'Skarrow-LICENSE.txt'))
 for text in glob.glob(os.path.join(assets, 'fonts', '*.txt')):
     shutil.copy(text, os.path.join(licences, 'fonts-' + os.path.basename(text)))
-# From the very source packages the libraries were built from: each licence file, and for the
-# single-header libraries built in (stb_image, miniz) the licence at the end of the header.
-wanted = {'libsdl2': ['LICENSE.txt', 'src/video/yuv2rgb/LICENSE'],
-          'libsdl2-ttf': ['LICENSE.txt'],
-          'libsdl2-image': ['LICENSE.txt', ('stb_image.h', 'This software is available under 2'),
-                            ('miniz.h', 'This is free and unencumbered software')],
-          'libsdl2-mixer': ['LICENSE.txt', 'src/codecs/dr_libs/LICENSE',
-                            'src/codecs/stb_vorbis/README.txt'],
-          'freetype': ['LICENSE.TXT', 'docs/FTL.TXT']}
-for package_name, members in wanted.items():
-    tarballs = [t for t in glob.glob(os.path.join(sources, package_name + '_*.orig.tar.*'))
-                if '-ft2' not in t and not t.endswith('.asc')]
-    if not tarballs:
-        sys.exit('web build: no source package of %s in %s' % (package_name, sources))
-    with tarfile.open(sorted(tarballs)[0]) as tar:
-        inside = {m.name.split('/', 1)[-1]: m for m in tar.getmembers() if m.isfile()}
-        for member in members:
-            path, marker = member if isinstance(member, tuple) else (member, None)
-            if path not in inside:
-                sys.exit('web build: %s of %s not found in its source package' % (path, package_name))
-            text = tar.extractfile(inside[path]).read()
-            if marker:
-                text = text[text.rindex(marker.encode()):]
-            target = '%s-%s' % (package_name, path.replace('/', '-'))
-            if not target.endswith(('.txt', '.TXT')):
-                target += '.txt'
-            with open(os.path.join(licences, target), 'wb') as f:
-                f.write(text)
+# The libraries' licences and the notices of the code bundled into them, as tools/sdl-family.sh
+# kept them from the very source packages the libraries were built from.
+for text in sorted(glob.glob(os.path.join(library_licences, '*.txt'))):
+    shutil.copy(text, os.path.join(licences, os.path.basename(text)))
+if not glob.glob(os.path.join(library_licences, 'SDL2.txt')):
+    sys.exit('web build: no licences of the SDL family in %s' % library_licences)
 # emscripten's runtime, its C and C++ libraries (musl, libc++, libc++abi, compiler-rt) as
 # Debian's copyright file lists them.
 shutil.copy('/usr/share/doc/emscripten/copyright', os.path.join(licences, 'emscripten-copyright.txt'))

@@ -20,17 +20,8 @@ started=$(date +%s)
 needed=(mingw-w64-x86-64-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
         binutils-mingw-w64-x86-64 wine wine64 nsis googletest cmake ninja-build pkg-config
         dpkg-dev zip unzip xvfb xauth xdotool imagemagick python3-reportlab)
-missing=()
-for p in "${needed[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  step "installing ${missing[*]}"
-  sudo=; [[ $(id -u) -eq 0 ]] || sudo=sudo
-  install() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; }
-  # The package lists of a machine set up long ago may name versions the archive no longer has.
-  install || { $sudo apt-get update -qq && install; }
-fi
+source "$here/../lib/debian-packages.sh"
+need_packages "${needed[@]}"
 
 step "the SDL family for Windows"
 prefix=$(bash "$here/deps.sh")

@@ -30,21 +30,15 @@ check() { # description, command
   if eval "$2"; then echo "ok   - $1"; else echo "FAIL - $1"; failures=$((failures + 1)); fi
 }
 
-work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
+source "$here/../lib/virtual-display.sh"
 game=
 cleanup() {
   [[ -n $game ]] && kill "$game" 2>/dev/null
   wine_stop
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
+  stop_virtual_display
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || { echo "smoke: the virtual display did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
+start_virtual_display
 export SDL_AUDIODRIVER=dummy
 wine_start
 

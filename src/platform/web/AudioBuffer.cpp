@@ -1,4 +1,4 @@
-#include "platform/AudioBuffer.h"
+#include "platform/sdlfree/AudioBuffer.h"
 
 namespace skarrow::platform {
 

@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/PicturesFolder.h"
+#include "platform/sdlfree/PicturesFolder.h"
+#include "platform/Screenshot.h"
 #include "platform/SdlWindow.h"
-#include "records/LocalTime.h"
+#include "system/System.h"
 
 namespace skarrow::platform {
 namespace {
@@ -30,6 +31,9 @@ EM_JS(void, tellPageRecordsFolder, (const char* path), {
 });
 
 }  // namespace
+
+// Shots are handed over as they are taken: nothing is kept.
+struct DesktopControls::ShotKeeping {};
 
 DesktopControls::DesktopControls(SdlWindow& window) : window_(window) {}
 

@@ -4,11 +4,8 @@
 
 namespace skarrow::platform {
 
-// The browser draws WebGL on the machine's GPU (or its own software rasteriser where there is
-// none), and SDL's software renderer would have every frame copied into the canvas pixel by
-// pixel: WebGL is always the better choice.
-bool graphicsDevicePresent() { return true; }
-
+// WebGL from the first frame (a canvas keeps the kind of context it was first given), at the
+// device's pixels, so the page shows it sharp.
 bool acceleratedFromTheStart() { return true; }
 
 bool drawsAtDevicePixels() { return true; }

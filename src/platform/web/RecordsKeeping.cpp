@@ -1,4 +1,4 @@
-#include "platform/RecordsKeeping.h"
+#include "platform/sdlfree/RecordsKeeping.h"
 
 #include <emscripten.h>
 

@@ -5,7 +5,7 @@
 #include "platform/DesktopControls.h"
 #include "platform/EventLoop.h"
 #include "platform/Gamepads.h"
-#include "platform/RefreshMeter.h"
+#include "platform/sdlfree/RefreshMeter.h"
 #include "platform/SdlWindow.h"
 #include "platform/TextInput.h"
 #include "ui/Screen.h"

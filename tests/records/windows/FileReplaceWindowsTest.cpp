@@ -12,7 +12,7 @@
 
 #include "support/FolderFixtures.h"
 #include "records/AtomicFile.h"
-#include "records/Utf8Path.h"
+#include "system/Utf8Path.h"
 
 namespace skarrow {
 namespace {

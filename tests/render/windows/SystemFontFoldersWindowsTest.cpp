@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/FontFiles.h"
+#include "platform/sdlfree/FontFiles.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

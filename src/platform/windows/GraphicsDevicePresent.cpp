@@ -1,9 +1,0 @@
-#include "platform/GraphicsDevice.h"
-
-namespace skarrow::platform {
-
-// Windows always has Direct3D: the graphics card's driver, or the system's own basic display
-// driver, which rasterises on the processor where no card's driver is installed.
-bool graphicsDevicePresent() { return true; }
-
-}  // namespace skarrow::platform
