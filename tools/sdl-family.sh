@@ -53,8 +53,9 @@ echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://
 apt_opts=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
           -o Dir::State::Lists="$apt_dir/lists" -o Debug::NoLocking=1 -o APT::Sandbox::User=root)
 if ! ls "$apt_dir/lists/"*Sources* >/dev/null 2>&1 || [[ -n ${SKARROW_REFRESH_SOURCES:-} ]]; then
-  apt-get "${apt_opts[@]}" update -qq >&2 ||
-    { say "cannot read the source packages' list from deb.debian.org"; exit 1; }
+  # Without --error-on=any, apt-get update ends well even when no list could be downloaded.
+  apt-get "${apt_opts[@]}" --error-on=any update -qq >&2 ||
+    { say "cannot read the list of source packages from Debian's archive (is the network there?)"; exit 1; }
 fi
 versions=()
 for p in "${packages[@]}"; do
@@ -78,7 +79,7 @@ work=$cache/$target-deps-work
 rm -rf "$work" "$prefix"
 mkdir -p "$work/src"
 ( cd "$work/src" && apt-get "${apt_opts[@]}" source --download-only -qq "${versions[@]}" >&2 ) ||
-  { say "cannot download the source packages from deb.debian.org"; exit 1; }
+  { say "cannot download the source packages from Debian's archive (is the network there?)"; exit 1; }
 for dsc in "$work"/src/*.dsc; do
   ( cd "$work/src" && dpkg-source --no-check -x "$dsc" >/dev/null )
 done

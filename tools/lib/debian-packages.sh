@@ -22,7 +22,8 @@ need_packages() {
   echo "Installing from Debian: ${missing[*]}" >&2
   "${apt[@]}" install -y "${recommends[@]}" "${missing[@]}" >&2 && return 0
   # The package lists of a machine set up long ago may name versions the archive no longer has.
-  if ! "${apt[@]}" update >&2; then
+  # apt-get update ends well even when every list failed to download, unless told otherwise.
+  if ! "${apt[@]}" --error-on=any update >&2; then
     echo "Cannot reach Debian's archive to install ${missing[*]}: check the network and" \
          "/etc/apt/sources.list, or install them by hand." >&2
     exit 1
