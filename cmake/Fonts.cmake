@@ -6,9 +6,12 @@ set(SKARROW_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python, with reportlab, 
 add_executable(skarrow_drawn_characters ${CMAKE_SOURCE_DIR}/tools/fonts/DrawnCharacters.cpp)
 target_link_libraries(skarrow_drawn_characters PRIVATE skarrow_game skarrow_text skarrow_records)
 set(skarrow_run_on_build_machine ${CMAKE_CROSSCOMPILING_EMULATOR})
-if(CMAKE_CROSSCOMPILING AND NOT skarrow_run_on_build_machine)
+if(EMSCRIPTEN)
+  # Node as it is (the toolchain's emulator passes it an option newer ones refuse), with the
+  # WebAssembly inside the script: this emscripten would fetch a file, which node cannot.
   find_program(skarrow_node NAMES node nodejs REQUIRED)
   set(skarrow_run_on_build_machine ${skarrow_node})
+  target_link_options(skarrow_drawn_characters PRIVATE -sSINGLE_FILE=1)
 endif()
 file(GLOB skarrow_font_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/fonts/*.ttf
      ${CMAKE_SOURCE_DIR}/assets/fonts/*.txt)

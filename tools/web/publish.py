@@ -69,14 +69,14 @@ def hashed(name):
 
 
 def precompress(name):
-    """NAME.gz (and NAME.br where brotli is at hand) when they save a tenth or more."""
+    """NAME.gz (and NAME.br where brotli is at hand) when they save a twentieth or more."""
     path = os.path.join(out, name)
     with open(path, 'rb') as f:
         data = f.read()
     if len(data) < 16384:
         return
     packed = gzip.compress(data, 9, mtime=0)
-    if len(packed) <= 0.9 * len(data):
+    if len(packed) <= 0.95 * len(data):
         with open(path + '.gz', 'wb') as f:
             f.write(packed)
         if shutil.which('brotli'):

@@ -38,13 +38,31 @@
   }
   $('retry').addEventListener('click', () => location.reload());
 
-  // Whether the host sends the files compressed: the program's headers say (asked once). Without
-  // a network (the service worker answering) the files are asked for by their own names.
+  // Whether the host sends the files compressed, read from the headers of the smallest file
+  // that has a gzip copy, asked for by its own name (the page needs it anyway). Where the
+  // service worker keeps the program, nothing is asked: the files are asked for by their own
+  // names, and the worker answers them (inflating a kept gzip copy).
   const inflating = typeof DecompressionStream === 'function';
-  const hostCompresses = !inflating ? Promise.resolve(true) :
-    fetch(url('skarrow.wasm'), { method: 'HEAD', cache: 'no-cache' })
-      .then((r) => !!r.headers.get('Content-Encoding'), () => true);
-  const gzipped = async (name) => !!(built.files[name] && built.files[name].gz) && !(await hostCompresses);
+  const probeName = built.start.filter((name) => built.files[name].gz)
+    .sort((a, b) => built.files[a].size - built.files[b].size)[0];
+  let probe = null;
+  async function askHost() {
+    const program = url('skarrow.wasm');
+    try {
+      if (window.caches && ((await caches.match(program)) || (await caches.match(program + '.gz'))))
+        return true;
+    } catch (e) { /* no storage: ask the host */ }
+    if (!probeName) return true;
+    probe = fetch(url(probeName));
+    try {
+      return !!(await probe).headers.get('Content-Encoding');
+    } catch (e) {
+      return true;
+    }
+  }
+  const hostCompresses = inflating ? askHost() : Promise.resolve(true);
+  const gzipped = async (name) => name !== probeName && !!(built.files[name] && built.files[name].gz) &&
+    !(await hostCompresses);
   // The bytes file `name` takes on the way.
   const sizeOnTheWay = async (name) => ((await gzipped(name)) ? built.files[name].gz : built.files[name].size);
 
@@ -54,7 +72,9 @@
     const packed = await gzipped(name);
     let response;
     try {
-      response = await fetch(url(name) + (packed ? '.gz' : ''));
+      const asked = name === probeName && probe;
+      probe = asked ? null : probe;
+      response = await (asked || fetch(url(name) + (packed ? '.gz' : '')));
     } catch (e) {
       throw new Error('the connection to the server failed');
     }

@@ -1,7 +1,7 @@
-// What a new player's first visit costs on a plain static host (no compression on the wire):
-// the bytes that arrive before the first frame, before the menu's opening sequence starts, and
-// in the whole visit until the service worker has kept the game; then, with the network slowed
-// to a phone line's 10 Mbit/s and 100 ms, the time to the first frame. The figures are printed;
+// What a new player's first visit costs on a plain static host (no compression on the wire), on
+// a phone line's 10 Mbit/s with 100 ms latency (Chromium's network emulation): the bytes that
+// have arrived by the first frame and by the start of the menu's opening sequence, the time to
+// the first frame, and the bytes of the whole visit until the service worker has kept the game. The figures are printed;
 // with SKARROW_WEB_LIMITS=1 the visit fails past 1.5 MB before the first frame or 4 MB before the
 // menu's sequence.
 //   node first-visit.js BUILD
@@ -14,36 +14,44 @@ const step = t.stepper('first visit');
 const megabytes = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
 const limits = { firstFrame: 1.5e6, menuSequence: 4e6 };
 
-// Opens the server's page in a new browser; the bytes of files the server has sent by each
-// milestone (the service worker's too). `network` slows the line.
-async function visit(server, problems, network) {
-  const url = server.url;
+// The bytes of every download the page had finished by `at` (its time in milliseconds), the
+// page itself too, as they travelled (headers and the body as sent).
+async function finishedBy(page, at) {
+  return page.evaluate((until) => performance.getEntriesByType('navigation')
+    .concat(performance.getEntriesByType('resource'))
+    .filter((e) => e.responseEnd <= until)
+    .reduce((sum, e) => sum + e.transferSize, 0), at);
+}
+
+// A first visit in a new browser on a 10 Mbit/s line with 100 ms latency: the bytes finished
+// before the first frame and before the menu's sequence, the time to the first frame, and the
+// bytes the server sent until the service worker had kept the game.
+async function visit(server, problems) {
   const { browser, close } = await t.launch();
   try {
     const page = await browser.newPage();
     t.watchPage(page, problems);
     const session = await page.target().createCDPSession();
     await session.send('Network.enable');
-    await session.send('Network.setCacheDisabled', { cacheDisabled: false });
-    if (network) await session.send('Network.emulateNetworkConditions', network);
+    await session.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 100, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8,
+    });
     const sentBefore = server.sent;
-    const received = () => server.sent - sentBefore;
-    const started = Date.now();
-    await page.goto(url, { waitUntil: 'load' });
-    await page.waitForFunction(() => document.body.dataset.screens || (window.Module && Module.waitingForClick),
+    await page.goto(server.url, { waitUntil: 'load' });
+    await page.waitForFunction(() => (window.Module && Module.waitingForClick) || Module.firstFrameAt,
                                { timeout: 300000, polling: 50 });
-    const firstFrame = { bytes: received(), ms: Date.now() - started };
-    if (network) return { firstFrame };
-    if (await page.evaluate(() => Module.waitingForClick)) await page.click('#play');
+    if (await page.evaluate(() => Module.waitingForClick && !Module.firstFrameAt)) await page.click('#play');
+    await page.waitForFunction(() => Module.firstFrameAt, { timeout: 300000, polling: 50 });
+    const firstAt = await page.evaluate(() => Module.firstFrameAt);
+    const firstFrame = { bytes: await finishedBy(page, firstAt), ms: firstAt };
     if ((await t.screens(page)).includes('frmLng')) await t.press(page, 'e');
     await t.waitForScreen(page, 'frmMnu');
-    const menuSequence = { bytes: received() };
+    const menuSequence = { bytes: await finishedBy(page, await page.evaluate(() => performance.now())) };
     await page.waitForFunction(async () => {
       const registration = await navigator.serviceWorker.getRegistration();
       return registration && registration.active && registration.active.state === 'activated';
-    }, { timeout: 120000, polling: 500 });
-    await t.pause(1000);
-    return { firstFrame, menuSequence, whole: { bytes: received() } };
+    }, { timeout: 300000, polling: 500 });
+    return { firstFrame, menuSequence, whole: { bytes: server.sent - sentBefore } };
   } finally {
     await close();
   }
@@ -52,19 +60,16 @@ async function visit(server, problems, network) {
 t.run('first visit', async (problems) => {
   const server = await plainServer(built);
   try {
-    const plain = await visit(server, problems);
-    step(`on a plain host: ${megabytes(plain.firstFrame.bytes)} before the first frame, ` +
-         `${megabytes(plain.menuSequence.bytes)} before the menu's sequence, ` +
-         `${megabytes(plain.whole.bytes)} in the whole first visit`);
-    const slow = await visit(server, problems, {
-      offline: false, latency: 100, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8,
-    });
-    step(`at 10 Mbit/s with 100 ms latency the first frame after ${(slow.firstFrame.ms / 1000).toFixed(1)} s`);
+    const seen = await visit(server, problems);
+    step(`on a plain host at 10 Mbit/s with 100 ms latency: ${megabytes(seen.firstFrame.bytes)} ` +
+         `before the first frame (after ${(seen.firstFrame.ms / 1000).toFixed(1)} s), ` +
+         `${megabytes(seen.menuSequence.bytes)} before the menu's sequence, ` +
+         `${megabytes(seen.whole.bytes)} in the whole first visit`);
     if (process.env.SKARROW_WEB_LIMITS === '1') {
-      if (plain.firstFrame.bytes > limits.firstFrame)
-        problems.push(`${megabytes(plain.firstFrame.bytes)} before the first frame, over ${megabytes(limits.firstFrame)}`);
-      if (plain.menuSequence.bytes > limits.menuSequence)
-        problems.push(`${megabytes(plain.menuSequence.bytes)} before the menu's sequence, over ${megabytes(limits.menuSequence)}`);
+      if (seen.firstFrame.bytes > limits.firstFrame)
+        problems.push(`${megabytes(seen.firstFrame.bytes)} before the first frame, over ${megabytes(limits.firstFrame)}`);
+      if (seen.menuSequence.bytes > limits.menuSequence)
+        problems.push(`${megabytes(seen.menuSequence.bytes)} before the menu's sequence, over ${megabytes(limits.menuSequence)}`);
     }
   } finally {
     server.close();

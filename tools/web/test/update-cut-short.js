@@ -32,8 +32,8 @@ function otherVersion(from) {
     worker = worker.split(file).join(now);
     renamed.push(now);
   }
-  const version = /<meta name="skarrow-version" content="([0-9a-f]+)">/.exec(page);
-  if (!version || renamed.length < 4) throw new Error('the build has no version in its page, or no packages');
+  const version = /const version = '([0-9a-f]+)'/.exec(worker);
+  if (!version || renamed.length < 4) throw new Error('the build has no version in its worker, or no packages');
   page = page.split(version[1]).join('b'.repeat(12));
   worker = worker.split(version[1]).join('b'.repeat(12));
   fs.writeFileSync(path.join(to, 'index.html'), page);
@@ -72,6 +72,8 @@ t.run('update cut short', async (problems) => {
     await t.pause(4000);
     step('version B opened; its worker is still keeping it; leaving');
     await page.goto('about:blank');
+    // Days later: what the browser's HTTP cache held is gone; only the worker's caches start it.
+    await (await page.target().createCDPSession()).send('Network.clearBrowserCache');
 
     server.close();
     await page.setOfflineMode(true);
