@@ -3,6 +3,12 @@
 # there. The characters come from the game's own code (DrawnCharacters), run behind the build's
 # emulator when the build is for another system (wine for Windows, node for the browser).
 set(SKARROW_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python, with reportlab, that builds the manuals")
+execute_process(COMMAND ${SKARROW_PYTHON} -c "import fontTools.subset"
+                RESULT_VARIABLE skarrow_no_fonttools OUTPUT_QUIET ERROR_QUIET)
+if(skarrow_no_fonttools)
+  message(FATAL_ERROR "Cutting the fonts needs ${SKARROW_PYTHON} with fontTools (Debian's "
+                      "python3-fonttools; tools/install-deps.sh installs it)")
+endif()
 add_executable(skarrow_drawn_characters ${CMAKE_SOURCE_DIR}/tools/fonts/DrawnCharacters.cpp)
 target_link_libraries(skarrow_drawn_characters PRIVATE skarrow_game skarrow_text skarrow_records)
 set(skarrow_run_on_build_machine ${CMAKE_CROSSCOMPILING_EMULATOR})

@@ -15,7 +15,8 @@ out=$(realpath -m "${1:-$root/out/web}")
 start=$SECONDS
 
 source "$root/tools/lib/debian-packages.sh"
-need_packages emcc:emscripten ninja:ninja-build cmake:cmake xz:xz-utils brotli:brotli
+need_packages emcc:emscripten ninja:ninja-build cmake:cmake xz:xz-utils brotli:brotli \
+  python3-fonttools
 # Debian's node does not look in Debian's own module folder, where emscripten's helpers are.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 

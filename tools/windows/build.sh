@@ -19,7 +19,7 @@ started=$(date +%s)
 # What the build needs, from Debian.
 needed=(mingw-w64-x86-64-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
         binutils-mingw-w64-x86-64 wine wine64 nsis googletest cmake ninja-build pkg-config
-        dpkg-dev zip unzip xvfb xauth xdotool imagemagick python3-reportlab)
+        dpkg-dev zip unzip xvfb xauth xdotool imagemagick python3-reportlab python3-fonttools)
 source "$here/../lib/debian-packages.sh"
 need_packages "${needed[@]}"
 
