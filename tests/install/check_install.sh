@@ -45,8 +45,8 @@ for channel in Music Effect Voice; do
 done
 check "the start-up voice" '[ -f "$data/sound/Voice/ZarnikPresents.mp3" ]'
 check "no file of the game is writable by others" '[ -z "$(find "$prefix" -type f -perm /022)" ]'
-desktop="$share/applications/org.example.skarrow.desktop"
-metainfo="$share/metainfo/org.example.skarrow.metainfo.xml"
+desktop="$share/applications/org.skarrow.skarrow.desktop"
+metainfo="$share/metainfo/org.skarrow.skarrow.metainfo.xml"
 check "the desktop entry" '[ -f "$desktop" ] && grep -q "^Exec=skarrow$" "$desktop" && grep -q "^Icon=skarrow$" "$desktop"'
 check "the metainfo" '[ -f "$metainfo" ]'
 for size in 16 22 24 32 48 64 128 256 512; do

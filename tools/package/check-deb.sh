@@ -73,8 +73,8 @@ while read -r link source; do
   [ -n "$link" ] || continue
   check "$link: a link to /$source" 'grep -qE "^\./$link -> (/?[^ ]*/)?$(basename "$source")$" "$out/files.txt"'
 done <<<"$links"
-check "the menu entry" 'has ./usr/share/applications/org.example.skarrow.desktop'
-check "the AppStream metainfo" 'has ./usr/share/metainfo/org.example.skarrow.metainfo.xml'
+check "the menu entry" 'has ./usr/share/applications/org.skarrow.skarrow.desktop'
+check "the AppStream metainfo" 'has ./usr/share/metainfo/org.skarrow.skarrow.metainfo.xml'
 check "the icons" '[ "$(grep -c "^./usr/share/icons/hicolor/.*/apps/skarrow.png$" "$out/files.txt")" -eq 9 ]'
 check "the manual page in section 6" 'has ./usr/share/man/man6/skarrow.6.gz'
 check "the copyright" 'has ./usr/share/doc/skarrow/copyright'
