@@ -48,19 +48,25 @@ TEST(RecordsCorpus, HoldsTheFirstReleaseAndEveryKindOfRecordForEachRelease) {
   const std::vector<std::string> found = releases();
   ASSERT_NE(std::find(found.begin(), found.end(), "3.0.1"), found.end()) << kCorpus;
   for (const std::string& release : found)
-    for (const char* name : {"Settings", "BestPlayers", "SavedGame2", "SavedGame9", "Controls",
-                             "Display"})
+    for (const char* name :
+         {"Settings", "BestPlayers", "SavedGame2", "SavedGame9", "Controls", "Display"})
       EXPECT_TRUE(fs::is_regular_file(kCorpus / release / name)) << release << "/" << name;
 }
 
-class EarlierRelease : public ::testing::TestWithParam<std::string> {
- protected:
-  fs::path file(const char* name) const { return kCorpus / GetParam() / name; }
-  testing::TemporaryFolder saved;
-};
+// Each kind of record is checked in every release's folder; a check reads `folder` and saves
+// into `saved`.
+void inEveryRelease(void (*check)(const fs::path& folder, const testing::TemporaryFolder& saved)) {
+  const std::vector<std::string> found = releases();
+  ASSERT_FALSE(found.empty()) << kCorpus;
+  for (const std::string& release : found) {
+    SCOPED_TRACE("release " + release);
+    const testing::TemporaryFolder saved;
+    check(kCorpus / release, saved);
+  }
+}
 
-TEST_P(EarlierRelease, SettingsReadAsThePlayerLeftThemAndSaveToTheSameBytes) {
-  const SettingsRead read = readSettingsFile(file("Settings"));
+void checkSettings(const fs::path& folder, const testing::TemporaryFolder& saved) {
+  const SettingsRead read = readSettingsFile(folder / "Settings");
   ASSERT_EQ(read.state, SettingsFileState::Ok);
   Settings expected;  // German, scrolling 2, the euro, the player's three volumes
   expected.language = 1;
@@ -71,13 +77,20 @@ TEST_P(EarlierRelease, SettingsReadAsThePlayerLeftThemAndSaveToTheSameBytes) {
   expected.volumeVoice = 60;
   EXPECT_EQ(read.settings, expected);
   ASSERT_TRUE(writeSettingsFile(saved / "Settings", read.settings));
-  EXPECT_EQ(bytesOf(saved / "Settings"), bytesOf(file("Settings")));
+  EXPECT_EQ(bytesOf(saved / "Settings"), bytesOf(folder / "Settings"));
 }
 
-TEST_P(EarlierRelease, BestPlayersReadInTheirOrderWithTheirChecksAndSaveToTheSameBytes) {
-  const BestPlayersRead read = readBestPlayersFile(file("BestPlayers"));
+TEST(RecordsCorpus, SettingsReadAsThePlayerLeftThemAndSaveToTheSameBytes) {
+  inEveryRelease(checkSettings);
+}
+
+void checkBestPlayers(const fs::path& folder, const testing::TemporaryFolder& saved) {
+  const BestPlayersRead read = readBestPlayersFile(folder / "BestPlayers");
   ASSERT_EQ(read.state, BestPlayersFileState::Ok);
-  struct Row { const char* name; int score, kills, levels, year, month, day; };
+  struct Row {
+    const char* name;
+    int score, kills, levels, year, month, day;
+  };
   const Row rows[] = {{"Zoë", 15020, 88, 4, 2027, 1, 3},
                       {"Jürgen", 12345, 67, 3, 2027, 1, 2},
                       {"Anna", 9800, 41, 2, 2026, 12, 28}};
@@ -100,27 +113,38 @@ TEST_P(EarlierRelease, BestPlayersReadInTheirOrderWithTheirChecksAndSaveToTheSam
     EXPECT_EQ(read.list.rows[i].score, 0);
   }
   ASSERT_TRUE(writeBestPlayersFile(saved / "BestPlayers", read.list));
-  EXPECT_EQ(bytesOf(saved / "BestPlayers"), bytesOf(file("BestPlayers")));
+  EXPECT_EQ(bytesOf(saved / "BestPlayers"), bytesOf(folder / "BestPlayers"));
 }
 
-TEST_P(EarlierRelease, SavedGamesResumeWhereTheyWereSavedAndSaveToTheSameBytes) {
-  struct Place { const char* name; SavedGame game; };
+TEST(RecordsCorpus, BestPlayersReadInTheirOrderWithTheirChecksAndSaveToTheSameBytes) {
+  inEveryRelease(checkBestPlayers);
+}
+
+void checkSavedGames(const fs::path& folder, const testing::TemporaryFolder& saved) {
+  struct Place {
+    const char* name;
+    SavedGame game;
+  };
   // level, section, score, money, kills, energy, power, efficiency, range, reloading, zaps
   const Place places[] = {{"SavedGame2", {4, 6, 23456, 321, 54, 73, 3, 2, 40, 900, 2}},
                           {"SavedGame9", {9, 0, 81234, 1500, 310, 100, 9, 7, 120, 400, 5}}};
   for (const Place& place : places) {
     SCOPED_TRACE(place.name);
-    const SavedGameRead read = readSavedGameFile(file(place.name));
+    const SavedGameRead read = readSavedGameFile(folder / place.name);
     ASSERT_EQ(read.state, SavedGameFileState::Ok);
     EXPECT_EQ(read.game, place.game);
     ASSERT_TRUE(writeSavedGameFile(saved / place.name, read.game));
-    EXPECT_EQ(bytesOf(saved / place.name), bytesOf(file(place.name)));
+    EXPECT_EQ(bytesOf(saved / place.name), bytesOf(folder / place.name));
   }
+}
+
+TEST(RecordsCorpus, SavedGamesResumeWhereTheyWereSavedAndSaveToTheSameBytes) {
+  inEveryRelease(checkSavedGames);
 }
 
 // Controls and Display may gain lines in later releases, so their re-saved files are compared by
 // what they read as, not byte for byte.
-TEST_P(EarlierRelease, ControlsKeepThePlayersKeysButtonsAndLookThroughASave) {
+void checkControls(const fs::path& folder, const testing::TemporaryFolder& saved) {
   const platform::SdlKeyNames names;
   ui::PlayControls expected;
   // W, S, A, D to move; the rest as they come: Space shoots, Enter zaps, P pauses, Space goes on.
@@ -130,7 +154,7 @@ TEST_P(EarlierRelease, ControlsKeepThePlayersKeysButtonsAndLookThroughASave) {
                       PadButton::South, PadButton::North, PadButton::Start, PadButton::South};
   expected.swapAB = true;
   expected.gentleFlashes = true;
-  const ui::PlayControls read = readControlsFile(file("Controls"), names);
+  const ui::PlayControls read = readControlsFile(folder / "Controls", names);
   EXPECT_EQ(read.keys, expected.keys);
   EXPECT_EQ(read.buttons, expected.buttons);
   EXPECT_TRUE(read.swapAB);
@@ -139,22 +163,22 @@ TEST_P(EarlierRelease, ControlsKeepThePlayersKeysButtonsAndLookThroughASave) {
   EXPECT_EQ(readControlsFile(saved / "Controls", names), expected);
 }
 
-TEST_P(EarlierRelease, DisplayKeepsTheWindowAndClassicMotionThroughASave) {
-  EXPECT_EQ(readDisplayModeFile(file("Display")), DisplayMode::Window);
-  EXPECT_EQ(readMotionModeFile(file("Display")), MotionMode::Classic);
-  ASSERT_TRUE(writeDisplayModeFile(saved / "Display", readDisplayModeFile(file("Display")),
-                                   readMotionModeFile(file("Display"))));
+TEST(RecordsCorpus, ControlsKeepThePlayersKeysButtonsAndLookThroughASave) {
+  inEveryRelease(checkControls);
+}
+
+void checkDisplay(const fs::path& folder, const testing::TemporaryFolder& saved) {
+  EXPECT_EQ(readDisplayModeFile(folder / "Display"), DisplayMode::Window);
+  EXPECT_EQ(readMotionModeFile(folder / "Display"), MotionMode::Classic);
+  ASSERT_TRUE(writeDisplayModeFile(saved / "Display", readDisplayModeFile(folder / "Display"),
+                                   readMotionModeFile(folder / "Display")));
   EXPECT_EQ(readDisplayModeFile(saved / "Display"), DisplayMode::Window);
   EXPECT_EQ(readMotionModeFile(saved / "Display"), MotionMode::Classic);
 }
 
-std::string testName(const ::testing::TestParamInfo<std::string>& info) {
-  std::string name = "release_" + info.param;
-  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-  return name;
+TEST(RecordsCorpus, DisplayKeepsTheWindowAndClassicMotionThroughASave) {
+  inEveryRelease(checkDisplay);
 }
-
-INSTANTIATE_TEST_SUITE_P(Corpus, EarlierRelease, ::testing::ValuesIn(releases()), testName);
 
 }  // namespace
 }  // namespace skarrow

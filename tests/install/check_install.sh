@@ -64,7 +64,10 @@ else
   echo "skipped: desktop-file-validate is not installed (Debian's desktop-file-utils)"
 fi
 if command -v appstreamcli >/dev/null; then
-  check "appstreamcli validate" 'appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log"; false; }'
+  # Strictly valid, with what software centres need: the content rating, this release, its
+  # screenshots from the repository, the launchable and the developer.
+  release="$(sed -n 's/^SKARROW_RELEASE:INTERNAL=//p' "$build/CMakeCache.txt")"
+  check "the metainfo of release $release, strictly valid and complete" 'python3 "$source/tests/install/check_metainfo.py" "$metainfo" "$release" "$source"'
   check "appstreamcli validate-tree (the metainfo with its desktop entry and icons)" 'appstreamcli validate-tree --no-net "$prefix" >"$work/tree.log" 2>&1 || { cat "$work/tree.log"; false; }'
 else
   echo "skipped: appstreamcli is not installed (Debian's appstream)"

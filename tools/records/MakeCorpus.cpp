@@ -39,7 +39,8 @@ BestPlayers playersBest() {
       {"Jürgen", 12345, 67, 4, {2027, 1, 2}},
       {"Zoë", 15020, 88, 5, {2027, 1, 3}},
   };
-  for (const NewBestPlayer& game : games) insertBestPlayer(list, *newEntryRankFor(list, game.score), game);
+  for (const NewBestPlayer& game : games)
+    insertBestPlayer(list, *newEntryRankFor(list, game.score), game);
   return list;
 }
 
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
       readSavedGameFile(savedGameFile(folder, 9)).game == lastLevel() &&
       readControlsFile(folder / kControlsFile, names) == playersControls();
   if (!readsBack) {
-    std::fprintf(stderr, "skarrow_corpus: the records in %s do not read back as written\n", argv[1]);
+    std::fprintf(stderr, "skarrow_corpus: the records in %s do not read back as written\n",
+                 argv[1]);
     return 1;
   }
   std::printf("%s\n", folder.string().c_str());
