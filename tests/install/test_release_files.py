@@ -16,6 +16,9 @@ import check_metainfo  # noqa: E402
 import notes  # noqa: E402
 
 METAINFO = 'assets/desktop/org.skarrow.skarrow.metainfo.xml'
+# The release the repository is at, and its number as a pattern.
+NEWEST, NEWEST_DATE = notes.read(SOURCE)[0][:2]
+NEWEST_RE = re.escape(NEWEST)
 
 
 class Copy:
@@ -55,12 +58,12 @@ class ReleaseNotes(unittest.TestCase):
 
     def test_each_place_that_repeats_news_is_caught_when_it_disagrees(self):
         cases = [
-            ('debian/changelog', r'skarrow \(3\.0\.1\)', 'skarrow (3.0.2)', ['debian/changelog']),
+            ('debian/changelog', r'skarrow \(%s\)' % NEWEST_RE, 'skarrow (9.9.9)', ['debian/changelog']),
             ('debian/changelog', r'the controls can be', 'controls can be', ['debian/changelog']),
-            (METAINFO, r'date="2027-01-04"', 'date="2027-01-05"', ['metainfo']),
+            (METAINFO, r'date="%s"' % NEWEST_DATE, 'date="1999-01-01"', ['metainfo']),
             (METAINFO, r'<li>Plays with', '<li>Play with', ['metainfo']),
             # A new release in NEWS alone: both are behind.
-            ('NEWS', r'\n3\.0\.1 ', '\n3.0.2 (2027-02-01)\n* Quicker loading.\n\n3.0.1 ',
+            ('NEWS', r'\n%s ' % NEWEST_RE, '\n9.9.9 (2099-02-01)\n* Quicker loading.\n\n%s ' % NEWEST,
              ['debian/changelog', 'metainfo']),
         ]
         for path, old, new, named in cases:
@@ -99,9 +102,9 @@ class Metainfo(unittest.TestCase):
         self.copy.close()
 
     def test_the_repositorys_metainfo_has_every_part(self):
-        self.assertEqual(check_metainfo.faults_of(self.metainfo, '3.0.1', self.copy.root), [])
+        self.assertEqual(check_metainfo.faults_of(self.metainfo, NEWEST, self.copy.root), [])
         self.assertEqual(subprocess.run([sys.executable, os.path.join(SOURCE, 'tests/install/check_metainfo.py'),
-                                         self.metainfo, '3.0.1', self.copy.root]).returncode, 0)
+                                         self.metainfo, NEWEST, self.copy.root]).returncode, 0)
 
     def test_each_required_part_taken_out_is_missed(self):
         cases = [
@@ -111,7 +114,7 @@ class Metainfo(unittest.TestCase):
             ('launchable', r'\s*<launchable[^>]*>[^<]*</launchable>', '', 'launchable'),
             ('developer', r'\s*<developer_name>[^<]*</developer_name>', '', 'developer_name'),
             ('id on a domain of no one\'s', r'<id>org\.skarrow\.', '<id>org.example.', 'domain'),
-            ('a screenshot of another release', r'/raw/v3\.0\.1/', '/raw/main/', 'v3.0.1'),
+            ('a screenshot of another release', r'/raw/v%s/' % NEWEST_RE, '/raw/main/', 'v' + NEWEST),
             ('a screenshot not in the repository', r'main-menu\.png<', 'menu.png<', 'not in the repository'),
         ]
         for name, old, new, said in cases:
@@ -119,13 +122,13 @@ class Metainfo(unittest.TestCase):
                 copy = Copy()
                 try:
                     copy.edit(METAINFO, old, new)
-                    faults = check_metainfo.faults_of(os.path.join(copy.root, METAINFO), '3.0.1', copy.root)
+                    faults = check_metainfo.faults_of(os.path.join(copy.root, METAINFO), NEWEST, copy.root)
                     self.assertTrue(any(said in fault for fault in faults), faults)
                 finally:
                     copy.close()
 
     def test_another_release_is_missed(self):
-        faults = check_metainfo.faults_of(self.metainfo, '3.0.2', self.copy.root)
+        faults = check_metainfo.faults_of(self.metainfo, '9.9.9', self.copy.root)
         self.assertTrue(any('newest release' in fault for fault in faults), faults)
 
 
