@@ -6,6 +6,7 @@
 #include "records/BestPlayers.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
+#include "text/TextTable.h"
 
 namespace skarrow {
 namespace {
@@ -53,7 +54,7 @@ TEST(BestPlayersScreensTest, EmptyListSaysSo) {
 // The title stands on the dialog's middle, 256, in every language.
 TEST(BestPlayersScreensTest, TitleStandsOnTheMiddleInEveryLanguage) {
   const char* titles[] = {"BEST PLAYERS", "BESTE SPIELER", "MIGLIORI GIOCATORI"};
-  for (int language = 0; language < 3; ++language) {
+  for (int language = 0; language < languageCount(); ++language) {
     TestGame game;
     game.writeDataFile("BestPlayers", formatBestPlayersFile(emptyBestPlayers()));
     menuReady(game, testing::settingsLine(language));

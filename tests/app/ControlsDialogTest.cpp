@@ -6,6 +6,7 @@
 #include "app/MenuTestSupport.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
+#include "text/TextTable.h"
 
 namespace skarrow {
 namespace {
@@ -125,7 +126,7 @@ TEST(ControlsDialogTest, ItsTextsStandInEachLanguage) {
   const char* titles[] = {"CONTROLS", "STEUERUNG", "COMANDI"};
   const char* saved[] = {"The controls have been saved.", "Die Steuerung wurde gesichert.",
                          "I comandi sono stati memorizzati."};
-  for (int language = 0; language < 3; ++language) {
+  for (int language = 0; language < languageCount(); ++language) {
     ControlsGame game(language);
     ASSERT_NE(game.find<FrmCtl>(), nullptr) << language;
     EXPECT_EQ(game.label(game.ctl(), "lblTtl").text(), titles[language]);

@@ -12,6 +12,8 @@
 #include "platform/Screenshot.h"
 #include "platform/SdlFonts.h"
 #include "support/TestGame.h"
+#include "text/TextTable.h"
+#include "ui/AccessText.h"
 #include "ui/KeyCodes.h"
 
 namespace {
@@ -162,7 +164,8 @@ void momentsOfPlay(TestGame& game, Shooter& shot) {
 // The Controls dialog over the settings: as it opens, waiting for the key of Shoot, refusing F1,
 // and with W taken for Up and A and B swapped.
 void controlsWalk(TestGame& game, Shooter& shot, int language) {
-  game.press(keys::letter("TTA"[language]));
+  game.press(static_cast<int>(
+      skarrow::ui::parseAccessText(skarrow::loadText(7140, language)).letter));
   shot.shoot(game, "controls");
   if (!game.find<skarrow::FrmCtl>()) return std::fprintf(stderr, "no Controls dialog\n"), void();
   auto& ctl = *game.find<skarrow::FrmCtl>();
@@ -221,13 +224,11 @@ void ownControlsWalk(TestGame& game, Shooter& shot) {
 }
 
 void walk(const fs::path& folder, int language) {
-  static const char* kNames[] = {"en", "de", "it"};
-  static const char kLetters[] = {'E', 'D', 'I'};
-  Shooter shot(folder, kNames[language]);
+  Shooter shot(folder, std::string(skarrow::language(language).code));
   TestGame game(shot.fonts());
   game.start();
   shot.shoot(game, "language");
-  game.press(keys::letter(kLetters[language]));
+  game.press(static_cast<int>(skarrow::ui::parseAccessText(skarrow::language(language).ownName).letter));
   shot.shoot(game, "start-up");
   game.advance(5000 + 3000);
   shot.shoot(game, "logo-building");
@@ -260,7 +261,7 @@ void walk(const fs::path& folder, int language) {
 int main(int argc, char** argv) {
   fs::path folder = argc > 1 ? argv[1] : "screenshots";
   fs::create_directories(folder);
-  for (int language = 0; language < 3; ++language) walk(folder, language);
+  for (int language = 0; language < skarrow::languageCount(); ++language) walk(folder, language);
   std::printf("screenshots written to %s\n", folder.c_str());
   return 0;
 }
