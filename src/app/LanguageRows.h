@@ -13,5 +13,8 @@ struct LanguagePlace {
 };
 std::vector<LanguagePlace> chooserRows();
 std::vector<LanguagePlace> settingsColumns();
+// The same for languages in the given order, top (left) first.
+std::vector<LanguagePlace> chooserRows(const std::vector<int>& order);
+std::vector<LanguagePlace> settingsColumns(const std::vector<int>& order);
 
 }  // namespace skarrow
