@@ -109,9 +109,10 @@ TEST(TextTable, LanguageOutsideTheTableShowsEnglish) {
 }
 
 // The three languages in the order of their numbers, each with its own name and the letter that
-// chooses it (E, D, I); the chooser and the settings list them by their own names.
+// chooses it (E, D, I); the chooser and the settings list them by their own names. A language
+// added later follows them, with a code of its own.
 TEST(TextTable, KnowsEachLanguageByItsCodeAndItsOwnName) {
-  ASSERT_EQ(languageCount(), 3);
+  ASSERT_GE(languageCount(), 3);
   EXPECT_EQ(language(kEnglish).code, "en");
   EXPECT_EQ(language(kGerman).code, "de");
   EXPECT_EQ(language(kItalian).code, "it");
@@ -119,8 +120,13 @@ TEST(TextTable, KnowsEachLanguageByItsCodeAndItsOwnName) {
   EXPECT_EQ(language(kGerman).ownName, "&Deutsch");
   EXPECT_EQ(language(kItalian).ownName, "&Italiano");
   EXPECT_EQ(shownOwnName(kGerman), "Deutsch");
-  EXPECT_EQ(languagesByOwnName(), (std::vector<int>{kGerman, kEnglish, kItalian}));
-  for (int outside : {-1, 3, INT_MAX}) EXPECT_EQ(language(outside).code, "en") << outside;
+  std::vector<int> shipped;
+  for (int number : languagesByOwnName())
+    if (number <= kItalian) shipped.push_back(number);
+  EXPECT_EQ(shipped, (std::vector<int>{kGerman, kEnglish, kItalian}));
+  for (int outside : {-1, languageCount(), INT_MAX}) EXPECT_EQ(language(outside).code, "en") << outside;
+  for (int a = 0; a < languageCount(); ++a)
+    for (int b = a + 1; b < languageCount(); ++b) EXPECT_NE(language(a).code, language(b).code);
 }
 
 // Every shipped language has a text of its own for every entry; the list names those missing, so
