@@ -18,9 +18,9 @@ void FrmLng::load() {
   lblLng.assign(static_cast<size_t>(languageCount()), nullptr);
   // From the top down, in the order of the languages' own names.
   for (const LanguagePlace& row : chooserRows()) {
-    ui::Label& label = addLabelWithTwin("lblLng(" + std::to_string(row.language) + ")",
-                                        {0, row.at, 0, 0}, style::commandStyle(), 2,
-                                        ui::colors::kBlack, std::string(language(row.language).ownName));
+    ui::Label& label = addLabelWithTwin(
+        "lblLng(" + std::to_string(row.language) + ")", {0, row.at, 0, 0}, style::commandStyle(), 2,
+        ui::colors::kBlack, std::string(language(row.language).ownName));
     label.centreOn(128);  // each choice is centred on the screen's middle
     label.onClick = [this, language = row.language] { choose(language); };
     choices_.add(label);

@@ -13,8 +13,7 @@ int px(float v) { return static_cast<int>(std::nearbyint(v)); }
 bool isBreak(char c) { return c == '\n' || c == '\r'; }
 
 // What is wrong with one label's text in `font`, or nothing.
-std::string problemOf(const ui::Label& label, const ui::Screen& screen, TTF_Font* font,
-                      bool twin) {
+std::string problemOf(const ui::Label& label, const ui::Screen& screen, TTF_Font* font, bool twin) {
   const std::string& text = label.shown().shown;
   // The renderer wraps a label that does not size itself at its width.
   const int wrapWidth = label.autoSize() ? 0 : std::max(0, px(label.width));
@@ -30,7 +29,8 @@ std::string problemOf(const ui::Label& label, const ui::Screen& screen, TTF_Font
              text.substr(end, lines[i + 1].length) + "\" inside a word";
   }
   if (!label.autoSize()) {
-    // The box holds its first line whatever the font's height, and each further line it has room for.
+    // The box holds its first line whatever the font's height, and each further line it has room
+    // for.
     const int room = px(label.height) - TTF_FontHeight(font);
     const int fits = 1 + std::max(0, room) / std::max(1, TTF_FontLineSkip(font));
     if (static_cast<int>(lines.size()) > fits)

@@ -1,6 +1,6 @@
-#include "app/LanguageRows.h"
-
 #include <gtest/gtest.h>
+
+#include "app/LanguageRows.h"
 
 namespace skarrow {
 namespace {
@@ -16,7 +16,10 @@ TEST(LanguageRows, ThreeInTheScreensOwnPlacesAndFourEvenlyInTheSameRoom) {
   };
   const Case cases[] = {
       {{1, 0, 2}, {96, 128, 160}, {32, 104, 176}, 57},
-      {{1, 0, 3, 2}, {96, 96 + 64 / 3.0f, 96 + 128 / 3.0f, 160}, {18.125f, 75.375f, 132.625f, 189.875f}, 57},
+      {{1, 0, 3, 2},
+       {96, 96 + 64 / 3.0f, 96 + 128 / 3.0f, 160},
+       {18.125f, 75.375f, 132.625f, 189.875f},
+       57},
   };
   for (const Case& c : cases) {
     const std::vector<LanguagePlace> rows = chooserRows(c.order);

@@ -1,5 +1,3 @@
-#include "platform/LabelFit.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,6 +5,7 @@
 
 #include "app/FrmSet.h"
 #include "app/MenuTestSupport.h"
+#include "platform/LabelFit.h"
 #include "platform/SdlFonts.h"
 #include "support/TestGame.h"
 #include "text/TextTable.h"
@@ -55,7 +54,8 @@ TEST(LabelFit, FindsAWordBrokenTooManyLinesAndTextOutOfItsScreen) {
   const Case cases[] = {
       {"lblLng(0)", "Françaisfrançais", "inside a word"},
       {"lblLng(2)", "Lingua molto lunga", "lines in a box 17 high, which holds 1"},
-      {"lblCtl", "Controls, keys, buttons and everything else that can be set here", "out of its screen"},
+      {"lblCtl", "Controls, keys, buttons and everything else that can be set here",
+       "out of its screen"},
   };
   for (const Case& c : cases) {
     SettingsOpen open(0);
@@ -69,9 +69,10 @@ TEST(LabelFit, FindsAWordBrokenTooManyLinesAndTextOutOfItsScreen) {
     }
     // The label, and its shadow where the fault is the text's own (a shadow may stand out).
     const std::string name = c.label;
-    const std::string twin = name.find('(') == std::string::npos
-                                 ? name + "Shd"
-                                 : name.substr(0, name.find('(')) + "Shd" + name.substr(name.find('('));
+    const std::string twin =
+        name.find('(') == std::string::npos
+            ? name + "Shd"
+            : name.substr(0, name.find('(')) + "Shd" + name.substr(name.find('('));
     std::set<std::string> expected{name};
     if (std::string(c.problem) != "out of its screen") expected.insert(twin);
     EXPECT_EQ(labels, expected) << c.text;
