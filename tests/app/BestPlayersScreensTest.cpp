@@ -60,7 +60,9 @@ TEST(BestPlayersScreensTest, TitleStandsOnTheMiddleInEveryLanguage) {
     menuReady(game, testing::settingsLine(language));
     game.press(keys::functionKey(3));
     const FrmTop& top = *game.find<FrmTop>();
-    if (language < static_cast<int>(std::size(titles))) EXPECT_EQ(top.lblTtl->text(), titles[language]);
+    if (language < static_cast<int>(std::size(titles))) {
+      EXPECT_EQ(top.lblTtl->text(), titles[language]);
+    }
     EXPECT_EQ(top.lblTtl->left + top.lblTtl->width / 2, 256) << language;
     EXPECT_EQ(top.lblTtl->top, 16) << language;
     EXPECT_EQ(top.lblTtl->twin()->left, top.lblTtl->left + 2) << language;

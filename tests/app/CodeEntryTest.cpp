@@ -58,7 +58,9 @@ TEST(CodeEntryTest, TitleStandsOnTheMiddleInEveryLanguage) {
     TestGame game;
     menuReady(game, testing::settingsLine(language));
     const FrmCod& entry = openCodeEntry(game);
-    if (language < static_cast<int>(std::size(titles))) EXPECT_EQ(entry.lblTtl->text(), titles[language]);
+    if (language < static_cast<int>(std::size(titles))) {
+      EXPECT_EQ(entry.lblTtl->text(), titles[language]);
+    }
     EXPECT_EQ(entry.lblTtl->left + entry.lblTtl->width / 2, 128) << language;
     EXPECT_EQ(entry.lblTtl->top, 16) << language;
     EXPECT_EQ(entry.lblTtl->twin()->left, entry.lblTtl->left + 2) << language;

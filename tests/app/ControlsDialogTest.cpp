@@ -133,10 +133,14 @@ TEST(ControlsDialogTest, ItsTextsStandInEachLanguage) {
     const bool shipped = language < static_cast<int>(std::size(titles));
     ControlsGame game(language);
     ASSERT_NE(game.find<FrmCtl>(), nullptr) << language;
-    if (shipped) EXPECT_EQ(game.label(game.ctl(), "lblTtl").text(), titles[language]);
+    if (shipped) {
+      EXPECT_EQ(game.label(game.ctl(), "lblTtl").text(), titles[language]);
+    }
     game.press(shipped ? keys::letter(saveLetters[language])
                        : static_cast<int>(game.ctl().lblOK->shown().letter));
-    if (shipped) EXPECT_EQ(game.find<FrmMnu>()->lblMsg->text(), saved[language]);
+    if (shipped) {
+      EXPECT_EQ(game.find<FrmMnu>()->lblMsg->text(), saved[language]);
+    }
     EXPECT_EQ(game.find<FrmCtl>(), nullptr) << "saved and closed in language " << language;
   }
 }

@@ -21,7 +21,9 @@ TEST(ScreenshotNews, TheMenuSaysItOnItsMessageLineInEachLanguage) {
     testing::TestGame game;
     FrmMnu& menu = testing::menuReady(game, testing::settingsLine(language));
     game.app.dispatch([&] { tellScreenshotSaved(game.script, "skarrow-1.png"); });
-    if (language < static_cast<int>(std::size(said))) EXPECT_EQ(menu.lblMsg->text(), said[language]);
+    if (language < static_cast<int>(std::size(said))) {
+      EXPECT_EQ(menu.lblMsg->text(), said[language]);
+    }
     EXPECT_TRUE(menu.lblMsg->visible);
     EXPECT_TRUE(game.app.notice().empty());
     EXPECT_TRUE(game.audio.log.empty()) << "no sound";

@@ -191,7 +191,9 @@ TEST(TextTable, AccessLettersMatchTheKeysTheDialogsAccept) {
     for (int language = 0; language < languageCount(); ++language) {
       const Markup m = markupOf(loadText(c.base, language));
       EXPECT_EQ(m.accessMarks, 1) << c.base << "+" << language;
-      if (language < static_cast<int>(std::strlen(c.letters))) EXPECT_EQ(m.accessLetter, c.letters[language]) << c.base << "+" << language;
+      if (language < static_cast<int>(std::strlen(c.letters))) {
+        EXPECT_EQ(m.accessLetter, c.letters[language]) << c.base << "+" << language;
+      }
     }
 }
 
