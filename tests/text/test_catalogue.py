@@ -100,8 +100,9 @@ class CatalogueTest(unittest.TestCase):
                 with self.assertRaisesRegex(CatalogueError, said):
                     Texts(root)
 
-    def test_the_language_table_starts_with_english_and_names_each_once(self):
-        for languages in ([("de", "&Deutsch")], [("en", "&English"), ("en", "&Englisch")]):
+    def test_the_language_table_starts_with_english_and_names_and_letters_each_once(self):
+        for languages in ([("de", "&Deutsch")], [("en", "&English"), ("en", "&Englisch")],
+                          [("en", "&English"), ("es", "&Español")], [("en", "English")]):
             with self.subTest(languages):
                 root = self.folder(languages, {c: ENGLISH for c, _ in languages})
                 with self.assertRaises(CatalogueError):

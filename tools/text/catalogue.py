@@ -144,7 +144,24 @@ def read_languages(path):
         raise CatalogueError(f"{path}: English (en), the texts' source, comes first")
     if len({code for code, _ in languages}) != len(languages):
         raise CatalogueError(f"{path}: a language is listed twice")
+    # The chooser takes each language by the letter after the "&" of its own name.
+    letters = [access_letter(name) for _, name in languages]
+    if None in letters or len(set(letters)) != len(letters):
+        raise CatalogueError(f"{path}: each own name needs an \"&\" before a letter no other one has")
     return languages
+
+
+def access_letter(name):
+    """The letter after the single "&" of a text ("&&" shows an "&"), upper case, or None."""
+    i = 0
+    while i < len(name):
+        if name[i] == "&":
+            if name[i + 1:i + 2] == "&":
+                i += 2
+                continue
+            return name[i + 1:i + 2].upper() or None
+        i += 1
+    return None
 
 
 class Texts:
