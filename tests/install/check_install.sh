@@ -54,7 +54,8 @@ for size in 16 22 24 32 48 64 128 256 512; do
 done
 check "the manual page" '[ -f "$share/man/man6/skarrow.6" ]'
 check "the licence" '[ -f "$share/doc/skarrow/LICENSE" ]'
-for language in en de it; do
+for language in $(grep -v '^#' "$source/src/text/languages.tsv" | cut -f1); do
+  [ -f "$source/docs/manual/$language.md" ] || continue  # a language without a manual of its own
   check "the manual skarrow-manual-$language.pdf" '[ -s "$share/doc/skarrow/skarrow-manual-$language.pdf" ]'
 done
 
