@@ -67,6 +67,12 @@ constexpr TextEntry kEntries[] = {
       "%1: scrivere  ·  %2: cancellare\nStart: conferma  ·  LB / RB: altri caratteri"}},
     // Added as well: F12 says where its screenshot went (the file's name follows).
     {200, {"Screenshot saved:", "Bildschirmfoto gespeichert:", "Schermata salvata:"}},
+    // Added as well: a game that ends keeps its saved game when that lies in a Data folder the
+    // game cannot write (" SAV", the place and ")" follow, as after text 60).
+    {210,
+     {"The saved game stays: its folder cannot be written. (code",
+      "Das gesicherte Spiel bleibt: sein Ordner ist schreibgeschützt. (Code",
+      "Il gioco memorizzato resta: la sua cartella non è scrivibile. (codice"}},
 
     // Main menu commands
     {1010, {"Start Game", "Spiel Starten", "Iniziare Gioco"}},
@@ -328,7 +334,7 @@ constexpr bool sortedAndUnique() {
 }
 // Lookup is a binary search, so the table must stay in ascending order without repeats.
 static_assert(sortedAndUnique(), "text table bases must ascend without repeats");
-static_assert(std::size(kEntries) == 156, "the text table holds 156 entries");
+static_assert(std::size(kEntries) == 157, "the text table holds 157 entries");
 
 }  // namespace
 
