@@ -153,7 +153,8 @@
         setTimeout(function () { location.reload(); }, 500);
       });
     }).catch(function (error) {
-      say('"' + shown(file.name) + '" cannot be imported: ' + clean(error.message) + '. Nothing was changed.', true);
+      say('"' + shown(file.name) + '" cannot be imported: ' + (error.entry ? shown(error.entry) + error.fault : clean(error.message)) +
+          '. Nothing was changed.', true);
     });
   }
 

@@ -95,6 +95,15 @@ var zipFiles = (function () {
   }
 
   function refuse(message) { return Promise.reject(new Error(message)); }
+  // A refusal about one entry, its name kept apart (`entry`, `fault`) for the page to show as
+  // it can: a name in a zip may be long or hold control characters.
+  function entryError(name, fault) {
+    var error = new Error(name + fault);
+    error.entry = name;
+    error.fault = fault;
+    return error;
+  }
+  function refuseEntry(name, fault) { return Promise.reject(entryError(name, fault)); }
 
   // Uint8Array -> Promise of [{ name, bytes }] for the files (folders left out), read from the
   // central directory as zip tools read it: offsets counted from where that directory really
@@ -156,10 +165,10 @@ var zipFiles = (function () {
       var entry = { name: name, method: method, crc: crc, size: size, wanted: wanted(name),
                     bytes: data.subarray(start, start + packed) };
       if (entry.wanted) {
-        if (flags & 1) return refuse(name + ' is locked with a password');
-        if (method !== 0 && method !== 8) return refuse(name + ' is packed in a way this page does not read');
-        if (size > largest) return refuse(name + ' claims ' + size + ' bytes, more than any record holds');
-        if (method === 0 && packed !== size) return refuse(name + ' in the zip file is damaged');
+        if (flags & 1) return refuseEntry(name, ' is locked with a password');
+        if (method !== 0 && method !== 8) return refuseEntry(name, ' is packed in a way this page does not read');
+        if (size > largest) return refuseEntry(name, ' claims ' + size + ' bytes, more than any record holds');
+        if (method === 0 && packed !== size) return refuseEntry(name, ' in the zip file is damaged');
       }
       entries.push(entry);
     }
@@ -174,10 +183,10 @@ var zipFiles = (function () {
         if (!f.wanted) return files.push({ name: f.name, bytes: null });
         var unpacked = f.method === 0 ? Promise.resolve(f.bytes) : inflate(f.bytes, f.size);
         return unpacked.then(function (bytes) {
-          if (crc32(bytes) !== f.crc) throw new Error(f.name + ' in the zip file is damaged');
+          if (crc32(bytes) !== f.crc) throw entryError(f.name, ' in the zip file is damaged');
           files.push({ name: f.name, bytes: bytes });
         }, function (e) {
-          throw /browser/.test(e.message) ? e : new Error(f.name + ' in the zip file is damaged (it ' +
+          throw e.entry || /browser/.test(e.message) ? e : entryError(f.name, ' in the zip file is damaged (it ' +
               (/claims/.test(e.message) ? e.message : 'does not unpack') + ')');
         });
       });

@@ -25,7 +25,7 @@ const refused = {
   'zip64.zip': /it is a zip64 file/,
   'cut-short.zip': /the zip file is cut short or damaged/,
   'two-settings.zip': /it holds two records named Settings/,
-  'long-nul-name.zip': /SavedGame1 is locked with a password/,
+  'long-nul-name.zip': /"long-nul-name\.zip" cannot be imported: Data\/[Q\ufffd]{35}…Data\/SavedGame1 is locked with a password\./,
 };
 const asked = {
   'desktop-data.zip': /passed over 5 files that are not records \(Data\/skarrow\.log, Data\/Sound\/Music\/Menu\.mp3, Data\/__proto__, …\)/,
