@@ -22,7 +22,7 @@ std::vector<int> expectedBases() {
     int first, last;
   };
   const Run runs[] = {
-      {10, 200},     {1010, 1080},  {2010, 2030},  {3010, 3030},   {4010, 4030},   {5000, 5020},
+      {10, 210},     {1010, 1080},  {2010, 2030},  {3010, 3030},   {4010, 4030},   {5000, 5020},
       {5050, 5070},  {5090, 5160},  {5180, 5180},  {6010, 6140},   {7010, 7140},   {7210, 7400},  {7430, 7480},
       {8010, 8100},  {9010, 9040},  {10010, 10010}, {11010, 11020}, {12010, 12030}, {13010, 13030}, {13060, 13130},
       {14010, 14020}, {15010, 15020}, {16010, 16060}, {17010, 17030}, {18010, 18020}, {19010, 19040},
@@ -141,7 +141,7 @@ TEST(TextTable, EveryLanguageTranslatesEveryText) {
 
 TEST(TextTable, BaseOutsideTheTableGivesEmptyText) {
   // Gaps in the numbering, numbers between bases, text numbers that are not bases, far-off values.
-  for (int base : {0, 1, 5, 210, 1011, 1012, 5030, 5170, 13040, 19050, 20010, -10, INT_MIN, INT_MAX}) {
+  for (int base : {0, 1, 5, 220, 1011, 1012, 5030, 5170, 13040, 19050, 20010, -10, INT_MIN, INT_MAX}) {
     EXPECT_FALSE(isTextBase(base)) << base;
     for (int language : {kEnglish, kGerman, kItalian, 5}) EXPECT_EQ(loadText(base, language), "") << base;
   }
@@ -149,7 +149,7 @@ TEST(TextTable, BaseOutsideTheTableGivesEmptyText) {
 
 TEST(TextTable, HoldsEveryBaseWithATextInEachLanguage) {
   const std::vector<int> expected = expectedBases();
-  ASSERT_EQ(expected.size(), 156u);
+  ASSERT_EQ(expected.size(), 157u);
   EXPECT_EQ(textBases(), expected);
   for (int base : expected) {
     EXPECT_TRUE(isTextBase(base)) << base;
