@@ -31,8 +31,12 @@ const Direction kDirections[] = {
 
 int sign(float v) { return (v > 0.01f) - (v < -0.01f); }
 
+// A screen just come up takes no finger for a moment, as a player first looks at it.
+void settle(Playfield& field) { field.game.advance(ui::TouchControls::kGuardMs); }
+
 // With the view fixed, the figure walks the field itself, so its place shows every step.
 void prepare(Playfield& field) {
+  settle(field);
   field.script.settings.scrolling = 0;
   field.state.energy = 70;
   field.gam.tmrTim->start();
@@ -165,17 +169,22 @@ TEST(TouchPlayTest, TheControlsGoAtAKeyOrAPadAndComeBackAtATouch) {
 TEST(TouchPlayTest, PauseAndLeaveOpenTheirScreensAndATapAnswersThem) {
   Playfield field(0);
   Fingers fingers(field.game);
+  field.game.advance(40);  // opened by the fixture outside an event: seen at the first tick
+  settle(field);
   fingers.tap(fingers.button(TouchButton::Pause));
   FrmPau* pause = field.game.find<FrmPau>();
   ASSERT_TRUE(field.game.visible(pause));
   EXPECT_FALSE(field.game.app.touch().showsPlayControls()) << "no controls over the pause";
+  settle(field);
   fingers.tap({fingers.view().width / 2, fingers.view().height / 2});
   EXPECT_FALSE(field.game.visible(field.game.find<FrmPau>()));
   EXPECT_TRUE(field.gam.tmrTim->enabled()) << "a tap is the Space that resumes";
 
+  settle(field);
   fingers.tap(fingers.button(TouchButton::Leave));
   FrmCcl* cancel = field.game.find<FrmCcl>();
   ASSERT_TRUE(field.game.visible(cancel));
+  settle(field);
   fingers.tap(fingers.view().toWindow({2, 2}));  // beside its commands: a question is answered
   EXPECT_TRUE(field.game.visible(field.game.find<FrmCcl>()));
   fingers.tap(*cancel->lblCcl);
