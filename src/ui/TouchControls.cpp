@@ -146,9 +146,19 @@ void TouchControls::fingerDown(std::int64_t id, float x, float y) {
   if (view_.empty() || find(id)) return;
   used_ = true;
   fingers_.push_back({id, Role::Idle, 0, toWindow(x, y)});
-  if (app_.now() - shownAt_ >= kGuardMs) startFinger(fingers_.back());
+  Finger& f = fingers_.back();
+  if (guarding()) {
+    // A thumb still tapping in its rhythm keeps the guard up until it pauses; one that stays
+    // down on a control of play takes it once the guard is over and it moves.
+    f.waiting = true;
+    if (!playScreen()) shownAt_ = app_.now();
+  } else {
+    startFinger(f);
+  }
   refresh();
 }
+
+bool TouchControls::guarding() const { return app_.now() - shownAt_ < kGuardMs; }
 
 void TouchControls::afterEvent() {
   const Screen* s = app_.activeScreen();
@@ -163,8 +173,10 @@ void TouchControls::afterEvent() {
   lit_ = nullptr;
   // What fingers down now meant was for what was there before; a held control of play still
   // lets go of its key when its finger lifts.
-  for (Finger& f : fingers_)
+  for (Finger& f : fingers_) {
     if (f.role == Role::Tap || f.role == Role::Key || f.role == Role::Tab) f.role = Role::Idle;
+    f.waiting = false;
+  }
 }
 
 Rect TouchControls::areaOf(const Screen& s, const Item& c) const {
@@ -263,6 +275,10 @@ void TouchControls::fingerMove(std::int64_t id, float x, float y) {
   Finger* f = find(id);
   if (!f) return;
   f->at = toWindow(x, y);
+  if (f->waiting && !guarding() && playScreen()) {
+    f->waiting = false;
+    startFinger(*f);
+  }
   if (f->role == Role::Stick) {
     steer(f->at);
   } else if (f->role == Role::Tap) {

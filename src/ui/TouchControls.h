@@ -32,7 +32,10 @@ class Screen;
 // - nothing that has just come up takes a finger: a finger already down when a screen, the grid
 //   or the controls of play came up does nothing when it lifts, and neither does a finger put
 //   down in the guard time after (kGuardMs), so that taps meant for the last screen (a thumb
-//   still tapping shoot as the game ends) never type or choose on the next.
+//   still tapping shoot as the game ends) never type or choose on the next. Off the playfield
+//   each such tap starts the guard time again: a thumb that goes on tapping in its rhythm is
+//   refused until it pauses. In play a finger held down from the guard time takes the stick or
+//   its button once it moves after it.
 // The controls and the grid show once a finger is used and hide at the next key or pad press.
 class TouchControls {
  public:
@@ -89,6 +92,7 @@ class TouchControls {
     Role role = Role::Idle;
     int index = 0;  // the button, the key or the tab
     Point at;       // window pixels
+    bool waiting = false;  // put down in the guard time, still down
   };
   Point toWindow(float x, float y) const { return {x * view_.width, y * view_.height}; }
   Finger* find(std::int64_t id);
@@ -98,6 +102,7 @@ class TouchControls {
   void steer(Point at);
   void holdArrows(unsigned arrows);
   void tapEnded(const Finger& f);
+  bool guarding() const;
   Point aim(const Screen& s, Point at) const;
   Rect areaOf(const Screen& s, const Item& command) const;
   void gridKeyEnded(const Finger& f);

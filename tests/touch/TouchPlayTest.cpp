@@ -6,6 +6,8 @@
 #include "TouchSupport.h"
 #include "actors/FrmCcl.h"
 #include "actors/FrmPau.h"
+#include "app/FrmNam.h"
+#include "game/FrmOvr.h"
 #include "play/PlayfieldFixture.h"
 #include "ui/KeyCodes.h"
 
@@ -190,6 +192,44 @@ TEST(TouchPlayTest, PauseAndLeaveOpenTheirScreensAndATapAnswersThem) {
   fingers.tap(*cancel->lblCcl);
   EXPECT_FALSE(field.game.visible(field.game.find<FrmCcl>()));
   EXPECT_TRUE(field.gam.tmrTim->enabled());
+}
+
+// The slip seen on a phone: the figure is bitten to death while a thumb taps shoot, and the
+// thumb goes on tapping a moment after the name entry has come up with its grid where the
+// buttons were. The name stays empty; once the thumb has paused, a tap types.
+TEST(TouchPlayTest, AThumbTappingShootAsTheGameEndsTypesNoName) {
+  Playfield field(0);
+  Fingers fingers(field.game, testing::windowOf(testing::kPhoneShort, testing::kPhoneLong));
+  field.game.advance(40);
+  settle(field);
+  field.state.score = 5000;
+  field.state.energy = 0.3f;
+  field.vorlak(0, 20, 0);  // in contact: it bites
+  const ui::Point shoot = fingers.button(TouchButton::Shoot);
+  auto tapShoot = [&] {
+    fingers.tap(shoot);
+    field.game.advance(150);  // about seven taps a second
+  };
+  bool over = false;
+  for (int i = 0; i < 200 && !field.game.visible(field.game.find<FrmNam>()); ++i) {
+    tapShoot();
+    over = over || field.game.visible(field.game.find<FrmOvr>());
+  }
+  EXPECT_TRUE(over) << "the game over came first";
+  FrmNam* entry = field.game.find<FrmNam>();
+  ASSERT_TRUE(field.game.visible(entry));
+  std::optional<ui::TouchControls::Grid> grid = field.game.app.touch().grid();
+  ASSERT_TRUE(grid);
+  bool underThumb = false;
+  for (std::size_t i = 0; i < grid->keys.size(); ++i)
+    underThumb = underThumb || grid->layout.key(i).contains(shoot.x, shoot.y);
+  EXPECT_TRUE(underThumb) << "a key came up where the shoot button was";
+
+  for (int i = 0; i < 10; ++i) tapShoot();  // a second and a half more
+  EXPECT_EQ(entry->lblNam->text(), "");
+  field.game.advance(1000);
+  fingers.tap(shoot);
+  EXPECT_EQ(entry->lblNam->text().size(), 1u) << "after a pause the grid types";
 }
 
 }  // namespace
