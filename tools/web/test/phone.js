@@ -35,7 +35,8 @@ async function screens(page) {
 const waitForScreen = t.waitForScreen;
 
 // A point of the game's 1024 x 768 desktop on the page, in CSS pixels: the canvas shows the
-// whole desktop scaled to fit (black around) while the backdrop shows, and a lone dialog
+// whole desktop scaled to fit (black beside it, below it upright) while the backdrop shows,
+// and a lone dialog
 // (`dialog`: its place and size) filling the canvas before it does.
 async function onPage(page, x, y, dialog) {
   return page.evaluate((x, y, dialog) => {
@@ -48,7 +49,9 @@ async function onPage(page, x, y, dialog) {
     } else {
       const w = canvas.width, h = canvas.height;
       const scale = Math.min(w / 1024, h / 768);
-      const left = Math.floor((w / scale - 1024) / 2), top = Math.floor((h / scale - 768) / 2);
+      // Centred, except upright: then at the top, the fingers' controls below.
+      const left = Math.floor((w / scale - 1024) / 2);
+      const top = h > w ? 0 : Math.floor((h / scale - 768) / 2);
       fx = (x + left) * scale / w;
       fy = (y + top) * scale / h;
     }
