@@ -205,15 +205,22 @@ Item* TouchControls::commandAt(Point at) const {
 }
 
 // Where on the desktop a finger at `at` points: at what it touches if that takes clicks, else
-// at the middle of the command whose area it is in.
+// at the command whose area it is in, at its point nearest the finger (or its middle, where a
+// part of it covers that point).
 Point TouchControls::aim(const Screen& s, Point at) const {
   const Point d = view_.toDesktop(at);
   if (clickableAt(s, d)) return d;
   const Item* c = commandAt(at);
   if (!c) return d;
+  const Point local{d.x - s.position().x, d.y - s.position().y};
+  auto within = [](float v, float from, float size) {
+    return std::max(from + std::min(0.5f, size / 2), std::min(v, from + size - 0.5f));
+  };
+  const Point inside{within(local.x, c->left, c->width), within(local.y, c->top, c->height)};
   const Point middle{c->left + c->width / 2, c->top + c->height / 2};
-  if (s.itemAt(middle.x, middle.y) != c) return d;  // covered there: only where it shows
-  return {s.position().x + middle.x, s.position().y + middle.y};
+  for (const Point p : {inside, middle})
+    if (s.itemAt(p.x, p.y) == c) return {s.position().x + p.x, s.position().y + p.y};
+  return d;  // covered all over: only where it shows
 }
 
 std::vector<Rect> TouchControls::targets() const {

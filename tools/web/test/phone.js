@@ -169,6 +169,8 @@ async function playByTouch(browser, phone, problems) {
   await pageCommands(page, phone, false);
   const chooserTargets = await measureTargets(page, 'the language chooser');
   await tapUntil(page, await onPage(page, 512, 426, [384, 288, 256, 192]), 'frmInt');  // "English"
+  await sleep(500);
+  await shot('1b-start-up');
   await waitForScreen(page, 'frmMnu');
   step(`${phone.name}: the language chooser fills the phone (${Math.round(chooser.w)} x ` +
        `${Math.round(chooser.h)} px, ${chooserTargets}); chosen by a tap, the menu opens`);
