@@ -3,7 +3,7 @@
 // start: the language chooser, the menu's "Start Game", the shop's "Continue Game", the section
 // intro's "Hit space bar", the figure walking on the stick, the phone turned upright in the
 // middle of the game (landscape only), the leave control and the cancel question's Yes (two taps:
-// it ends the game) back to the menu. On every screen of the way each target a finger can take
+// it ends the game) back to the menu, and the code entry with its letter grid. On every screen of the way each target a finger can take
 // (as the game says where they are, and the page's own commands) is measured against a thumb:
 // 44 CSS pixels either way at least. The page's commands are in the game's look and gone in play,
 // where the picture takes the whole screen; the upright phone has no full screen, as an iPhone,
@@ -247,6 +247,15 @@ async function playByTouch(browser, phone, problems) {
   await pageCommands(page, phone, false);
   step(`${phone.name}: the leave control and the cancel question's Yes (${questionTargets}; ` +
        `lit by a first tap, taken by a second) led back to the menu (${menuTargets})`);
+
+  // The code entry and its letter grid.
+  await sleep(LOOK);
+  await tapUntil(page, await onPage(page, 258, 554), 'frmCod');  // "Enter Code"
+  await sleep(LOOK);
+  await page.waitForFunction(() => (document.body.dataset.targets || '').split(',').length > 20,
+                             { timeout: 10000 });
+  await shot('7-code-entry');
+  step(`${phone.name}: the code entry and its grid (${await measureTargets(page, 'the code entry')})`);
   await context.close();
 }
 
