@@ -1,7 +1,7 @@
 // The page's own commands (Full screen, Export records, Import records) on a touch screen: in
 // the game's look (its command font, green at rest, white when pressed), small, in a corner the
 // fingers' controls never use and inside the screen's safe area, and hidden while a game is
-// played, so that the picture in play keeps the whole screen. Where the browser has no full
+// played or a letter grid shows, so that the picture in play keeps the whole screen. Where the browser has no full
 // screen (an iPhone's), the page offers to be added to the home screen instead, from where it
 // opens on the whole screen. A mouse's page keeps its strip of buttons below the picture.
 'use strict';
@@ -21,9 +21,12 @@
     }
   });
 
+  // Gone while a game is played and while the letter grid of the code or name entry shows,
+  // which takes the whole room around its dialog.
+  const busy = ['frmGam', 'frmCod', 'frmNam'];
   function follow() {
-    const playing = (document.body.dataset.screens || '').split(' ').includes('frmGam');
-    document.documentElement.classList.toggle('playing', playing);
+    const shown = (document.body.dataset.screens || '').split(' ');
+    document.documentElement.classList.toggle('busy', busy.some((s) => shown.includes(s)));
   }
   new MutationObserver(follow).observe(document.body,
                                        { attributes: true, attributeFilter: ['data-screens'] });

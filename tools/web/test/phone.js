@@ -88,8 +88,8 @@ async function measureTargets(page, where) {
 }
 
 // The page's commands: in the game's command font and green, Full screen only where the browser
-// has one, and gone in play.
-async function pageCommands(page, phone, playing) {
+// has one, and gone in play and over a letter grid (`busy`).
+async function pageCommands(page, phone, busy) {
   const said = await page.evaluate(() => {
     const seen = (id) => { const e = document.getElementById(id); return !!(e && e.offsetParent); };
     const exp = document.getElementById('export');
@@ -97,8 +97,9 @@ async function pageCommands(page, phone, playing) {
     return { full: seen('full'), home: seen('home'), exported: seen('export'), font: look.fontFamily,
              colour: look.color, fontIn: document.fonts.check('14px SkarrowCommand') };
   });
-  if (playing) {
-    if (said.exported || said.full || said.home) throw new Error(`the page's commands show in play: ${JSON.stringify(said)}`);
+  if (busy) {
+    if (said.exported || said.full || said.home)
+      throw new Error(`the page's commands show in play or over the grid: ${JSON.stringify(said)}`);
     return;
   }
   if (!said.exported) throw new Error(`the page's commands are not shown: ${JSON.stringify(said)}`);
@@ -255,6 +256,7 @@ async function playByTouch(browser, phone, problems) {
   await page.waitForFunction(() => (document.body.dataset.targets || '').split(',').length > 20,
                              { timeout: 10000 });
   await shot('7-code-entry');
+  await pageCommands(page, phone, true);  // out of the grid's way
   step(`${phone.name}: the code entry and its grid (${await measureTargets(page, 'the code entry')})`);
   await context.close();
 }
