@@ -130,6 +130,7 @@ void App::finishEvent() {
     if (active) active->activate();
   }
   pad_->afterEvent();
+  touch_->afterEvent();
   graveyard_.clear();
   Hit hit = hitTest(lastMouse_.x, lastMouse_.y);
   handPointer_ = hit.item && hit.item->handPointer;
