@@ -108,6 +108,7 @@ fi
 player=$(mktemp -d /home/skarrow-player.XXXXXX 2>/dev/null || mktemp -d)
 records="$player/.local/share/Skarrow/Skarrow/Data"
 source "$repo/tools/lib/virtual-display.sh"
+source "$repo/tools/lib/screenshots.sh"
 game=
 # However the check ends from here on: the game and its display stopped, the packages purged.
 cleanup() {
@@ -160,18 +161,16 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v imp
   done
   check "the language chosen and written in the player's own folder" '[ -f "$records/Settings" ]'
   # The main menu fills the display (a first start is full screen); its opening sequence ends.
+  whole="Geometry: $(display_size)\$"
   for _ in $(seq 60); do
     w=$(window)
-    [ -n "$w" ] && xdotool getwindowgeometry "$w" | grep -q "Geometry: 1280x1024" && break
+    [ -n "$w" ] && xdotool getwindowgeometry "$w" | grep -q "$whole" && break
     sleep 0.5
   done
   sleep 15
   import -window root "$out/main-menu.png"
-  check "the main menu shows, full screen" '[ -n "$w" ] && xdotool getwindowgeometry "$w" | grep -q "Geometry: 1280x1024"'
-  # Its commands are green on the dark backdrop in the lower half of the screen.
-  green=$(convert "$out/main-menu.png" -crop 1280x512+0+512 +repage -fuzz 25% -fill white \
-          -opaque '#00ff00' -fill black +opaque white -format '%[fx:mean>0.005]' info:)
-  check "the main menu's commands on the screen ($out/main-menu.png)" '[ "$green" = 1 ]'
+  check "the main menu shows, full screen" '[ -n "$w" ] && xdotool getwindowgeometry "$w" | grep -q "$whole"'
+  check "the main menu's commands on the screen ($out/main-menu.png)" 'green_below_middle "$out/main-menu.png"'
   # Quit Program (Esc) and Yes (Enter); the farewell shows for a few seconds.
   xdotool key Escape; sleep 1; xdotool key Return
   for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
