@@ -26,6 +26,8 @@ mirror=$(grep -hoE '^URIs: *[^ ]+' /etc/apt/sources.list.d/*.sources 2>/dev/null
 mirror=${mirror:-http://deb.debian.org/debian}
 
 root=$(realpath "$(mktemp -d "${SKARROW_FRESH_PARENT:-/var/tmp}/skarrow-fresh.XXXXXX")")
+# The system's / as a machine has it: mktemp's 0700 would keep every user but root out of all.
+chmod 0755 "$root"
 log=${SKARROW_FRESH_LOG:-$root/ci.log}
 mounts=()
 # Everything run inside ends, then the mounts go, newest first; the folder is removed only once
