@@ -91,13 +91,15 @@ say "CI on $(git -C "$repo" log -1 --format='%h %s' "$commit")"
 
 pin=()
 [[ -n ${SKARROW_FRESH_CPUS:-} ]] && pin=(taskset -c "$SKARROW_FRESH_CPUS")
-set +e
 ci_started=$SECONDS
-"${pin[@]}" nice chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  bash -c 'cd /root/skarrow && bash .ci/run' 2>&1 | tee "$log"
-status=${PIPESTATUS[0]}
-set -e
+# In the background, waited for: a signal then reaches the traps at once, not once CI is over.
+{
+  "${pin[@]}" nice chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    bash -c 'cd /root/skarrow && bash .ci/run' && echo 0 >"$root/ci.status" || echo $? >"$root/ci.status"
+} 2>&1 | tee "$log" &
+wait $!
+status=$(cat "$root/ci.status" 2>/dev/null) || status=1
 
 # Each step's time, from the lines .ci/run prints as it begins one.
 echo
