@@ -1,5 +1,5 @@
 // Prints every character the game can draw, one code point a line in hexadecimal (41 for "A"),
-// sorted: the texts of every language, the credits and the jukebox's lines, every character a
+// sorted: the texts and the own name of every language, the credits and the jukebox's lines, every character a
 // player's name may hold, the code entry's letters and digits, the panels' digits and signs, and
 // the joiner-breaker the text shaper puts between letters. The font files are cut to these
 // (tools/fonts/subset_fonts.py), so this list is the game's own, taken from the very code that
@@ -39,7 +39,8 @@ void add(std::string_view utf8) {
 }  // namespace
 
 int main() {
-  for (int language = 0; language < skarrow::kLanguageCount; ++language) {
+  for (int language = 0; language < skarrow::languageCount(); ++language) {
+    add(skarrow::language(language).ownName);  // the language chooser's names
     for (int base : skarrow::textBases()) add(skarrow::loadText(base, language));
     for (const auto& line : skarrow::creditsLines(
              [language](int base) { return skarrow::loadText(base, language); }))
