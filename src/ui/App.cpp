@@ -145,6 +145,9 @@ void App::finishEvent() {
   } while (0)
 
 void App::advanceTo(int64_t t) {
+  bool caughtUp = false;
+  {
+  InputLog::Inside inside(inputLog_);  // what timers send (the pad's repeats) is not input
   for (;;) {
     Timer* next = nullptr;
     for (Timer* timer : timers_) {
@@ -154,11 +157,17 @@ void App::advanceTo(int64_t t) {
         next = timer;
     }
     if (!next) break;
-    if (maxCatchUp_ > 0 && t - next->due_ > maxCatchUp_) next->due_ = t;
+    if (maxCatchUp_ > 0 && t - next->due_ > maxCatchUp_) {
+      next->due_ = t;
+      caughtUp = true;
+    }
     now_ = std::max(now_, next->due_);
     next->due_ += next->interval_;
     fire(*next);
   }
+  }
+  // A replay skips the same ticks only when it knows where time jumped.
+  if (caughtUp) inputLog_.note(t, InputKind::CatchUp, static_cast<int32_t>(maxCatchUp_));
   now_ = std::max(now_, t);
   if (!posted_.empty()) SKARROW_EVENT((void)0);
 }
@@ -196,6 +205,8 @@ int64_t App::motionUntil() const {
 void App::dispatch(const std::function<void()>& fn) { SKARROW_EVENT(fn()); }
 
 void App::windowClosing() {
+  inputLog_.note(now_, InputKind::WindowClosing);
+  InputLog::Inside inside(inputLog_);
   const std::vector<Screen*> visible = zOrder_;  // a screen may hide itself when told
   SKARROW_EVENT(for (Screen* s : visible) s->windowClosing());
 }
@@ -213,19 +224,27 @@ void App::unregisterTimer(Timer* t) {
 }
 
 void App::keyDown(int key) {
+  inputLog_.note(now_, InputKind::KeyDown, key);
+  InputLog::Inside inside(inputLog_);
   touch_->otherInput();
   SKARROW_EVENT(if (Screen* s = activeScreen(); s && !pad_->keyDown(key)) s->keyDown(key));
 }
 
 void App::keyPress(const std::string& utf8) {
+  inputLog_.note(now_, InputKind::Typed, 0, 0, 0, utf8.c_str());
+  InputLog::Inside inside(inputLog_);
   SKARROW_EVENT(if (Screen* s = activeScreen()) s->keyPress(utf8));
 }
 
 void App::keyUp(int key) {
+  inputLog_.note(now_, InputKind::KeyUp, key);
+  InputLog::Inside inside(inputLog_);
   SKARROW_EVENT(if (Screen* s = activeScreen(); s && !pad_->keyUp(key)) s->keyUp(key));
 }
 
 void App::focusLost() {
+  inputLog_.note(now_, InputKind::FocusLost);
+  InputLog::Inside inside(inputLog_);
   pad_->forgetKeys();
   SKARROW_EVENT({
     // A screen may open or close others as it hears of it; those opened now need not hear.
@@ -253,6 +272,8 @@ App::Hit App::hitTest(float x, float y) const {
 }
 
 void App::mouseMove(float x, float y) {
+  inputLog_.note(now_, InputKind::MouseMove, 0, x, y);
+  InputLog::Inside inside(inputLog_);
   lastMouse_ = {x, y};
   Hit hit = hitTest(x, y);
   SKARROW_EVENT({
@@ -266,11 +287,15 @@ void App::mouseMove(float x, float y) {
 }
 
 void App::mouseDown(float x, float y) {
+  inputLog_.note(now_, InputKind::MouseDown, 0, x, y);
+  InputLog::Inside inside(inputLog_);
   lastMouse_ = {x, y};
   pressed_ = hitTest(x, y).item;
 }
 
 void App::mouseUp(float x, float y) {
+  inputLog_.note(now_, InputKind::MouseUp, 0, x, y);
+  InputLog::Inside inside(inputLog_);
   lastMouse_ = {x, y};
   Hit hit = hitTest(x, y);
   Item* pressed = pressed_;

@@ -9,6 +9,7 @@
 
 #include "ui/Clock.h"
 #include "ui/Geometry.h"
+#include "ui/InputLog.h"
 #include "ui/KeyNames.h"
 #include "ui/PadControl.h"
 #include "ui/PlayControls.h"
@@ -102,6 +103,11 @@ class App {
   // The system message box; time goes on while it is open.
   void messageBox(const std::string& title, const std::string& text);
 
+  // What the App was given since the log was started: a game's whole input, to play it again.
+  InputLog& inputLog() { return inputLog_; }
+  const InputLog& inputLog() const { return inputLog_; }
+  int64_t maxCatchUp() const { return maxCatchUp_; }
+
   // The gamepad's way through the screens; the platform hands it the pad's buttons.
   PadControl& pad() { return *pad_; }
   // The fingers' way through the screens; the platform hands it the fingers.
@@ -178,6 +184,7 @@ class App {
   std::string notice_;
   PlayControls controls_ = PlayControls::defaults();
   const KeyNames* keyNames_ = nullptr;
+  InputLog inputLog_;
   std::unique_ptr<Timer> noticeEnd_;
   std::unique_ptr<TouchControls> touch_;
   std::unique_ptr<PadControl> pad_;  // last: its timer leaves while the App is whole

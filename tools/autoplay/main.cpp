@@ -1,6 +1,6 @@
 // skarrow_autoplay: plays whole games headless, far faster than real time, checking the game's
 // invariants at every step. Usage: skarrow_autoplay [--games N] [--seed S] [--code CODE]
-// [--note-motion yes]
+// [--note-motion yes] [--replays DIR]
 // With a code, every game starts from it on the code entry (a level code, or the weapon code that
 // takes the player through all nine levels) instead of from "Start Game".
 #include <cstdio>
@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   int games = 1;
   unsigned long seed = 1;
   std::string code;
+  std::string replays;  // a folder: each game's replay is written there as game<N>.replay
   bool noteMotion = false;  // as smooth motion on a display would: measures what noting costs
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string option = argv[i];
@@ -21,12 +22,14 @@ int main(int argc, char** argv) {
       games = std::atoi(argv[i + 1]);
     } else if (option == "--code") {
       code = argv[i + 1];
+    } else if (option == "--replays") {
+      replays = argv[i + 1];
     } else if (option == "--note-motion") {
       noteMotion = std::string(argv[i + 1]) == "yes";
     } else if (option == "--seed") {
       seed = std::strtoul(argv[i + 1], nullptr, 10);
     } else {
-      std::fprintf(stderr, "usage: %s [--games N] [--seed S] [--code CODE] [--note-motion yes]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--games N] [--seed S] [--code CODE] [--note-motion yes] [--replays DIR]\n", argv[0]);
       return 2;
     }
   }
@@ -40,6 +43,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "game %d (seed %lu): invariant broken: %s\n", i + 1, seed + i,
                    player.broken().c_str());
       return 1;
+    }
+    if (!replays.empty() && player.lastReplay()) {
+      const std::string file = replays + "/game" + std::to_string(i + 1) + ".replay";
+      if (!skarrow::writeReplayFile(file, *player.lastReplay()))
+        std::fprintf(stderr, "could not write %s\n", file.c_str());
     }
     simulatedMs += static_cast<double>(result->simulatedMs);
     wallMs += result->wallMs;
