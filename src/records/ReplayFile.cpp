@@ -284,8 +284,8 @@ std::string formatReplay(const Replay& r) {
       {numberField(kReplayVersion), textField(std::string(kMarker)), textField(r.release)});
   Record start{numberField(static_cast<std::int16_t>(r.start))};
   addGame(start, r.atStart);
-  start.push_back(numberField(r.savingPlace));
   start.push_back(numberField(static_cast<std::int64_t>(r.randomState)));
+  start.push_back(textField(toLetters(r.playState)));
   text += formatRecordLine(start);
   Record records{textField(toLetters(r.settings)), textField(toLetters(r.bestPlayers))};
   for (const int key : r.controls.keys) records.push_back(numberField(key));
@@ -337,8 +337,8 @@ ReplayRead parseReplay(std::string_view bytes) {
   Fields s(*start);
   r.start = static_cast<ReplayStart>(s.number(0, 2));
   r.atStart = takeGame(s);
-  r.savingPlace = static_cast<std::int16_t>(s.number(0, 9));
   r.randomState = static_cast<std::uint64_t>(s.number(INT64_MIN, INT64_MAX));
+  const auto playState = fromLetters(s.text());
   Fields rec(*records);
   const auto settings = fromLetters(rec.text()), best = fromLetters(rec.text());
   for (int& key : r.controls.keys) key = static_cast<int>(rec.number(0, 0xFFFF));
@@ -354,10 +354,11 @@ ReplayRead parseReplay(std::string_view bytes) {
   r.endTime = e.number(0, std::int64_t{1} << 40);
   r.atEnd = takeGame(e);
   if (!s.finished() || !rec.finished() || !in.finished() || !e.finished() || !settings ||
-      !best || !events)
+      !best || !events || !playState)
     return refuse(ReplayFileState::Damaged, "unreadable");
   if (!events->empty() && events->back().time > r.endTime)
     return refuse(ReplayFileState::Damaged, "inputs after its end");
+  r.playState = *playState;
   r.settings = *settings;
   r.bestPlayers = *best;
   r.inputs = std::move(*events);

@@ -40,8 +40,10 @@ struct Replay {
   std::string release;  // the program that recorded it
   ReplayStart start = ReplayStart::StartGame;
   ReplayGame atStart;
-  std::int16_t savingPlace = 0;
   std::uint64_t randomState = 0;  // the random generator at the start
+  // The section's values as the last game left them (with the saving place), as bytes; a game
+  // starts from them.
+  std::string playState;
   // What shapes play as it stood at the start: the settings and the best players as their files
   // hold them (scrolling; whether a score asks for a name), the controls of play as key codes.
   std::string settings, bestPlayers;

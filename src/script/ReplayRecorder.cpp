@@ -2,6 +2,7 @@
 
 #include "records/BestPlayers.h"
 #include "records/Settings.h"
+#include "script/PlayStateBytes.h"
 #include "script/Script.h"
 
 namespace skarrow {
@@ -17,7 +18,7 @@ void ReplayRecorder::start(Script& script, ReplayStart how) {
   current_.release = SKARROW_RELEASE;
   current_.start = how;
   current_.atStart = replayGameOf(script.game);
-  current_.savingPlace = script.play.savingPlace;
+  current_.playState = playStateBytes(script.play);
   current_.randomState = script.random.state();
   current_.settings = formatSettingsRecord(script.settings);
   current_.bestPlayers = formatBestPlayersFile(script.bestPlayers);

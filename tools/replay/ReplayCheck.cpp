@@ -5,6 +5,7 @@
 #include "app/FrmCod.h"
 #include "game/FrmGam.h"
 #include "game/GameStart.h"
+#include "script/PlayStateBytes.h"
 #include "support/TestGame.h"
 #include "ui/InputLog.h"
 
@@ -35,6 +36,7 @@ GameState gameOf(const ReplayGame& g) {
 }  // namespace
 
 ReplayOutcome playReplay(const Replay& replay, std::int64_t extraMs) {
+  if (PlayState check; !playStateFromBytes(replay.playState, check)) return {};
   testing::TestGame game;
   game.writeDataFile("Settings", replay.settings);
   game.writeDataFile("BestPlayers", replay.bestPlayers);
@@ -47,7 +49,7 @@ ReplayOutcome playReplay(const Replay& replay, std::int64_t extraMs) {
     if (replay.start != ReplayStart::StartGame) script.screen<FrmCod>();
     script.app.close<FrmGam>();
     script.game = gameOf(replay.atStart);
-    script.play.savingPlace = replay.savingPlace;
+    playStateFromBytes(replay.playState, script.play);
     script.random.setState(replay.randomState);
     startPlay(script);
   });
@@ -69,6 +71,11 @@ ReplayOutcome playReplay(const Replay& replay, std::int64_t extraMs) {
   outcome.endTime = again->endTime;
   outcome.atEnd = again->atEnd;
   outcome.sameInputs = again->inputs == replay.inputs;
+  const auto& now = again->inputs;
+  for (std::size_t i = 0; !outcome.sameInputs && outcome.firstOtherInput < 0; ++i) {
+    if (i >= now.size() || i >= replay.inputs.size() || !(now[i] == replay.inputs[i]))
+      outcome.firstOtherInput = i < replay.inputs.size() ? replay.inputs[i].time : replay.endTime;
+  }
   return outcome;
 }
 

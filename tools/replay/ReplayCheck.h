@@ -13,6 +13,8 @@ struct ReplayOutcome {
   std::int64_t endTime = 0;
   ReplayGame atEnd;
   bool sameInputs = false;  // the game took again exactly the input the file holds
+  // Where the input taken again first differs from the file's (its time in ms), -1 for nowhere.
+  std::int64_t firstOtherInput = -1;
   bool matches(const Replay& claimed) const {
     return ended && end == claimed.end && endTime == claimed.endTime && atEnd == claimed.atEnd &&
            sameInputs;

@@ -33,7 +33,9 @@ int main(int argc, char** argv) {
   else
     std::printf("played:  the game did not end\n");
   const bool same = outcome.matches(r);
-  if (outcome.ended && !outcome.sameInputs) std::printf("the game took other input than recorded\n");
+  if (outcome.ended && !outcome.sameInputs)
+    std::printf("the game took other input than recorded from %lld ms on\n",
+                static_cast<long long>(outcome.firstOtherInput));
   std::printf("%s (checked in %.0f ms)\n", same ? "matches" : "DOES NOT MATCH", ms);
   return same ? 0 : 1;
 }
