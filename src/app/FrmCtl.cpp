@@ -167,8 +167,10 @@ void FrmCtl::take(ui::PadButton button) {
                   shownButtonName(script, pending_.buttonOf(*had), pending_.swapAB)));
 }
 
+// A fresh press only: a key held since before the wait repeats its key-down, and its release
+// would otherwise bind a key the player never chose.
 void FrmCtl::keyDown(int key) {
-  if (waiting_ == Waiting::Key) keyHeld_ = key;
+  if (waiting_ == Waiting::Key && !script.app.currentKey().repeat) keyHeld_ = key;
 }
 
 // Keys act on release, as everywhere: while waiting, the key let go is the one taken (Esc keeps

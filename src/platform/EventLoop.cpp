@@ -65,11 +65,12 @@ EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap&
       app.windowClosing();
       return EventResult::Quit;
     case SDL_KEYDOWN:
-      // A held key repeats its key-down, as the game expects.
-      if (int key = virtualKey(event.key.keysym)) app.keyDown(key);
+      // A held key repeats its key-down, as the game expects; the screens may ask which is which.
+      if (int key = virtualKey(event.key.keysym))
+        app.keyDown(ui::KeyEvent{key, ui::InputSource::Keyboard, event.key.repeat != 0});
       break;
     case SDL_KEYUP:
-      if (int key = virtualKey(event.key.keysym)) app.keyUp(key);
+      if (int key = virtualKey(event.key.keysym)) app.keyUp(ui::KeyEvent{key});
       break;
     case SDL_TEXTINPUT:
       app.keyPress(event.text.text);

@@ -91,7 +91,8 @@ std::string packInputs(const std::vector<ui::InputEvent>& events) {
   std::string out;
   std::int64_t before = 0;
   for (const ui::InputEvent& e : events) {
-    out += static_cast<char>(static_cast<int>(e.kind) | static_cast<int>(e.source) << 4);
+    out += static_cast<char>(static_cast<int>(e.kind) | static_cast<int>(e.source) << 4 |
+                             (e.repeat ? 64 : 0));
     putNumber(out, zigzag(e.time - before));
     before = e.time;
     if (usesKey(e.kind)) putNumber(out, zigzag(e.a));
@@ -145,9 +146,11 @@ std::optional<std::vector<ui::InputEvent>> unpackInputs(std::string_view bytes) 
     ui::InputEvent e;
     const auto head = in.byte();
     const auto delta = in.number();
-    if (!head || !delta || (*head & 15) >= ui::kInputKinds || (*head >> 4) > 3) return std::nullopt;
+    if (!head || !delta || (*head & 15) >= ui::kInputKinds || (*head & 128)) return std::nullopt;
     e.kind = static_cast<ui::InputKind>(*head & 15);
-    e.source = static_cast<ui::InputSource>(*head >> 4);
+    e.source = static_cast<ui::InputSource>((*head >> 4) & 3);
+    e.repeat = (*head & 64) != 0;
+    if (e.repeat && e.kind != ui::InputKind::KeyDown) return std::nullopt;
     const std::int64_t step = unzigzag(*delta);
     if (step < 0 || step > (std::int64_t{1} << 40)) return std::nullopt;  // time never goes back
     time += step;

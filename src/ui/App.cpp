@@ -1,6 +1,7 @@
 #include "ui/App.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/Motion.h"
 #include "ui/PlainKeyNames.h"
@@ -223,11 +224,15 @@ void App::unregisterTimer(Timer* t) {
   std::erase_if(slidesUntil_, [t](const auto& entry) { return entry.first == t; });
 }
 
-void App::keyDown(int key) {
-  inputLog_.note(now_, InputKind::KeyDown, key);
+void App::keyDown(const KeyEvent& event) {
+  inputLog_.noteKey(now_, InputKind::KeyDown, event);
   InputLog::Inside inside(inputLog_);
   touch_->otherInput();
-  SKARROW_EVENT(if (Screen* s = activeScreen(); s && !pad_->keyDown(key)) s->keyDown(key));
+  SKARROW_EVENT({
+    const KeyEvent outer = std::exchange(currentKey_, event);  // what it posts is not the key's
+    if (Screen* s = activeScreen(); s && !pad_->keyDown(event.key)) s->keyDown(event.key);
+    currentKey_ = outer;
+  });
 }
 
 void App::keyPress(const std::string& utf8) {
@@ -236,10 +241,14 @@ void App::keyPress(const std::string& utf8) {
   SKARROW_EVENT(if (Screen* s = activeScreen()) s->keyPress(utf8));
 }
 
-void App::keyUp(int key) {
-  inputLog_.note(now_, InputKind::KeyUp, key);
+void App::keyUp(const KeyEvent& event) {
+  inputLog_.noteKey(now_, InputKind::KeyUp, event);
   InputLog::Inside inside(inputLog_);
-  SKARROW_EVENT(if (Screen* s = activeScreen(); s && !pad_->keyUp(key)) s->keyUp(key));
+  SKARROW_EVENT({
+    const KeyEvent outer = std::exchange(currentKey_, event);
+    if (Screen* s = activeScreen(); s && !pad_->keyUp(event.key)) s->keyUp(event.key);
+    currentKey_ = outer;
+  });
 }
 
 void App::focusLost() {

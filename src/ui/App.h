@@ -9,6 +9,7 @@
 
 #include "ui/Clock.h"
 #include "ui/Geometry.h"
+#include "ui/InputEvent.h"
 #include "ui/InputLog.h"
 #include "ui/KeyNames.h"
 #include "ui/PadControl.h"
@@ -80,9 +81,16 @@ class App {
   bool drawsBetweenTicks() const { return drawsBetweenTicks_; }
 
   // --- input (desktop coordinates) -----------------------------------------------------------
-  void keyDown(int key);
+  // A key from the platform or a stand-in for it. The screens hear the key alone
+  // (Screen::keyDown); what it came from and whether it repeats is `currentKey` meanwhile.
+  void keyDown(const KeyEvent& event);
+  void keyUp(const KeyEvent& event);
+  // A fresh press or release from the keyboard.
+  void keyDown(int key) { keyDown(KeyEvent{key}); }
+  void keyUp(int key) { keyUp(KeyEvent{key}); }
+  // The key event being handled; a plain {0, Keyboard, no repeat} outside key events.
+  const KeyEvent& currentKey() const { return currentKey_; }
   void keyPress(const std::string& utf8);
-  void keyUp(int key);
   void mouseMove(float x, float y);
   void mouseDown(float x, float y);
   void mouseUp(float x, float y);
@@ -181,6 +189,7 @@ class App {
   Screen* lastActive_ = nullptr;
   Item* pressed_ = nullptr;
   Point lastMouse_{-1, -1};
+  KeyEvent currentKey_;
   std::string notice_;
   PlayControls controls_ = PlayControls::defaults();
   const KeyNames* keyNames_ = nullptr;

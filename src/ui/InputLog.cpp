@@ -39,11 +39,19 @@ void InputLog::note(std::int64_t now, InputKind kind, std::int32_t a, float x, f
   if (text) e.text = text;
 }
 
+void InputLog::noteKey(std::int64_t now, InputKind kind, const KeyEvent& key) {
+  if (!armed_ || depth_ > 0) return;
+  note(now, kind, key.key);
+  InputEvent& e = events_.back();
+  if (key.source != InputSource::Keyboard) e.source = key.source;
+  e.repeat = key.repeat;
+}
+
 void replayInput(App& app, const InputEvent& e) {
   InputLog::From from(app.inputLog(), e.source);
   switch (e.kind) {
-    case InputKind::KeyDown: return app.keyDown(e.a);
-    case InputKind::KeyUp: return app.keyUp(e.a);
+    case InputKind::KeyDown: return app.keyDown(KeyEvent{e.a, e.source, e.repeat});
+    case InputKind::KeyUp: return app.keyUp(KeyEvent{e.a, e.source, e.repeat});
     case InputKind::Typed: return app.keyPress(e.text);
     case InputKind::MouseMove: return app.mouseMove(e.x, e.y);
     case InputKind::MouseDown: return app.mouseDown(e.x, e.y);

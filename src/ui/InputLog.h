@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "ui/InputEvent.h"
+
 namespace skarrow::ui {
 
 class App;
 
-// Where an input came from. The keys a finger or the pad sends on their way through the screens
-// are kept as the keys they became, tagged with their source, so that they play again alike.
-enum class InputSource : std::uint8_t { Keyboard, Pad, Touch, Mouse };
+// The keys and the pointer a finger sends on its way through the screens are kept as what they
+// became, tagged with their source (InputSource), so that they play again alike.
 
 enum class InputKind : std::uint8_t {
   KeyDown,       // a: key
@@ -31,6 +32,7 @@ struct InputEvent {
   std::int64_t time = 0;  // ms of the App's virtual time since the log was started
   InputKind kind = InputKind::KeyDown;
   InputSource source = InputSource::Keyboard;
+  bool repeat = false;  // a held key's own repeat
   std::int32_t a = 0;
   float x = 0, y = 0;
   std::string text;
@@ -55,6 +57,8 @@ class InputLog {
   // one), which the caller then marks with an `Inside` while it handles it.
   void note(std::int64_t now, InputKind kind, std::int32_t a = 0, float x = 0, float y = 0,
             const char* text = nullptr);
+  // A key with the source and repeat it came with.
+  void noteKey(std::int64_t now, InputKind kind, const KeyEvent& key);
   // Marks the handling of an input (or a timer's firing): what it makes on its way is not kept.
   class Inside {
    public:

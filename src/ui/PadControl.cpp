@@ -231,7 +231,7 @@ void PadControl::press(PadButton button) {
 
 void PadControl::pressKey(PadButton button, int key) {
   heldKeys_[static_cast<size_t>(button)] = key;
-  app_.keyDown(key);
+  app_.keyDown(KeyEvent{key, InputSource::Pad});
 }
 
 // Runs inside an event: the first press of a direction, or its repeat.
@@ -265,7 +265,7 @@ void PadControl::release(PadButton button) {
   if (key) {
     const int up = key;
     key = 0;
-    return app_.keyUp(up);
+    return app_.keyUp(KeyEvent{up, InputSource::Pad});
   }
   if (button == PadButton::South) pressWhereHeld(false);
 }

@@ -4,8 +4,12 @@
 
 namespace skarrow::ui {
 
-void pressAction(App& app, PlayAction action) { app.keyDown(app.controls().keyOf(action)); }
+void pressAction(App& app, PlayAction action, InputSource source) {
+  app.keyDown(KeyEvent{app.controls().keyOf(action), source});
+}
 
-void releaseAction(App& app, PlayAction action) { app.keyUp(app.controls().keyOf(action)); }
+void releaseAction(App& app, PlayAction action, InputSource source) {
+  app.keyUp(KeyEvent{app.controls().keyOf(action), source});
+}
 
 }  // namespace skarrow::ui

@@ -270,9 +270,9 @@ void TouchControls::gridKeyEnded(const Finger& f) {
 void TouchControls::send(bool down, int key) {
   sending_ = true;
   if (down)
-    app_.keyDown(key);
+    app_.keyDown(KeyEvent{key, InputSource::Touch});
   else
-    app_.keyUp(key);
+    app_.keyUp(KeyEvent{key, InputSource::Touch});
   sending_ = false;
 }
 

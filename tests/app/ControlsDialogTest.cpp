@@ -73,6 +73,21 @@ TEST(ControlsDialogTest, ChoosingWaitsForTheNextKeyRefusesTheMenusKeysAndSwaps) 
   EXPECT_EQ(game.app.controls(), ui::PlayControls::defaults()) << "nothing holds before Save";
 }
 
+// A key held since before the dialog waited repeats its key-down; only a fresh press is taken.
+TEST(ControlsDialogTest, AKeyHeldFromBeforeTheWaitIsNotTakenByItsRepeats) {
+  ControlsGame game;
+  FrmCtl& ctl = game.ctl();
+  game.app.keyDown(keys::letter('Q'));
+  game.click(*ctl.lblKey[at(A::Shoot)]);
+  for (int repeat = 0; repeat < 3; ++repeat)
+    game.app.keyDown(ui::KeyEvent{keys::letter('Q'), ui::InputSource::Keyboard, true});
+  game.app.keyUp(keys::letter('Q'));
+  EXPECT_TRUE(ctl.waiting());
+  EXPECT_EQ(ctl.pending().keyOf(A::Shoot), keys::kSpace);
+  game.press(keys::letter('W'));
+  EXPECT_EQ(ctl.pending().keyOf(A::Shoot), keys::letter('W'));
+}
+
 TEST(ControlsDialogTest, SaveWritesTheControlsBesideTheSettingsWhichKeepTheirLine) {
   ControlsGame game;
   const std::string settings = game.readDataFile("Settings");

@@ -44,7 +44,8 @@ TEST_F(DesktopKeysRouting, EnterWithoutAltAndAKeyTheGameHoldsStayTheGames) {
          keyEvent(SDL_KEYUP, SDLK_RETURN, KMOD_LALT)});
   const int enter = ui::keys::kEnter;
   const std::string down = "down " + std::to_string(enter), up = "up " + std::to_string(enter);
-  EXPECT_EQ(screen->log, (std::vector<std::string>{down, up, down, down, up}));
+  const std::string repeat = "repeat " + std::to_string(enter);
+  EXPECT_EQ(screen->log, (std::vector<std::string>{down, up, down, repeat, up}));
   EXPECT_TRUE(actions.empty());
 }
 

@@ -77,7 +77,9 @@ class BackScreen : public TestScreen {
 class InputRecorder : public TestScreen {
  public:
   using TestScreen::TestScreen;
-  void keyDown(int key) override { log.push_back("down " + std::to_string(key)); }
+  void keyDown(int key) override {
+    log.push_back((app().currentKey().repeat ? "repeat " : "down ") + std::to_string(key));
+  }
   void keyUp(int key) override { log.push_back("up " + std::to_string(key)); }
   void keyPress(std::string_view text) override { log.push_back("press " + std::string(text)); }
   void mouseMoveBackground() override { log.push_back("move"); }

@@ -44,21 +44,24 @@ TEST(InputLogTest, ThePadIsKeptAsItsButtonsAndPlaysAgainAsTheirKeys) {
   recorded.h.advance(80);
   recorded.h.app.pad().release(PadButton::Up);
   recorded.h.app.keyPress("e");
+  recorded.h.app.keyDown(KeyEvent{keys::kLeft, InputSource::Keyboard, true});
   const std::vector<InputEvent> log = recorded.h.app.inputLog().events();
   ASSERT_EQ(kindsOf(log), (std::vector<std::pair<InputKind, InputSource>>{
                               {InputKind::PadPress, InputSource::Pad},
                               {InputKind::PadRelease, InputSource::Pad},
-                              {InputKind::Typed, InputSource::Keyboard}}));
+                              {InputKind::Typed, InputSource::Keyboard},
+                              {InputKind::KeyDown, InputSource::Keyboard}}));
+  EXPECT_TRUE(log[3].repeat);  // the system's repeat of a held key, kept as one
   EXPECT_EQ(log[0].time, 120);
   EXPECT_EQ(log[1].time, 200);
   EXPECT_EQ(recorded.field.heard,
-            (std::vector<std::string>{"down 32", "down 38", "up 38", "type e"}));
+            (std::vector<std::string>{"down 32", "down 38", "up 38", "type e", "down 37"}));
 
   Playfield again;
   again.h.advance(700);  // another moment of the App's time: the log's times are its own
   InputPlayer player(again.h.app, log, again.h.app.now());
   player.advanceTo(again.h.app.now() + 300);
-  EXPECT_EQ(again.field.heard, (std::vector<std::string>{"down 38", "up 38", "type e"}));
+  EXPECT_EQ(again.field.heard, (std::vector<std::string>{"down 38", "up 38", "type e", "down 37"}));
 }
 
 // A finger's tap on a screen without commands reaches it as the pointer and the key that goes

@@ -22,17 +22,18 @@ Replay sample() {
   r.controls.buttons[4] = ui::PadButton::South;
   r.controls.swapAB = true;
   r.inputs = {
-      {0, InputKind::KeyDown, InputSource::Keyboard, 38, 0, 0, ""},
-      {0, InputKind::KeyUp, InputSource::Touch, 38, 0, 0, ""},
-      {40, InputKind::PadPress, InputSource::Pad, 4, 0, 0, ""},
-      {41, InputKind::PadRelease, InputSource::Pad, 4, 0, 0, ""},
-      {1000, InputKind::MouseMove, InputSource::Mouse, 0, 512.25f, -3.5f, ""},
-      {1000, InputKind::MouseDown, InputSource::Touch, 0, 0.1f, 767.999f, ""},
-      {1020, InputKind::MouseUp, InputSource::Mouse, 0, 0.1f, 767.999f, ""},
-      {5000, InputKind::Typed, InputSource::Keyboard, 0, 0, 0, "\xc3\xa9"},
-      {90000, InputKind::CatchUp, InputSource::Keyboard, 1000, 0, 0, ""},
-      {90000, InputKind::FocusLost, InputSource::Keyboard, 0, 0, 0, ""},
-      {90001, InputKind::PadForget, InputSource::Pad, 0, 0, 0, ""},
+      {0, InputKind::KeyDown, InputSource::Keyboard, false, 38, 0, 0, ""},
+      {30, InputKind::KeyDown, InputSource::Keyboard, true, 38, 0, 0, ""},
+      {30, InputKind::KeyUp, InputSource::Touch, false, 38, 0, 0, ""},
+      {40, InputKind::PadPress, InputSource::Pad, false, 4, 0, 0, ""},
+      {41, InputKind::PadRelease, InputSource::Pad, false, 4, 0, 0, ""},
+      {1000, InputKind::MouseMove, InputSource::Mouse, false, 0, 512.25f, -3.5f, ""},
+      {1000, InputKind::MouseDown, InputSource::Touch, false, 0, 0.1f, 767.999f, ""},
+      {1020, InputKind::MouseUp, InputSource::Mouse, false, 0, 0.1f, 767.999f, ""},
+      {5000, InputKind::Typed, InputSource::Keyboard, false, 0, 0, 0, "\xc3\xa9"},
+      {90000, InputKind::CatchUp, InputSource::Keyboard, false, 1000, 0, 0, ""},
+      {90000, InputKind::FocusLost, InputSource::Keyboard, false, 0, 0, 0, ""},
+      {90001, InputKind::PadForget, InputSource::Pad, false, 0, 0, 0, ""},
   };
   r.end = ReplayEnd::Saved;
   r.endTime = 90040;
@@ -102,7 +103,7 @@ TEST(ReplayFileTest, AReplayThatCannotHaveBeenPlayedIsRefused) {
   late.endTime = late.inputs.back().time - 1;
   EXPECT_EQ(parseReplay(formatReplay(late)).state, ReplayFileState::Damaged);
   Replay button = sample();
-  button.inputs[2].a = ui::kPadButtons;
+  button.inputs[3].a = ui::kPadButtons;
   EXPECT_EQ(parseReplay(formatReplay(button)).state, ReplayFileState::Damaged);
 }
 
