@@ -22,6 +22,7 @@ void ReplayRecorder::start(Script& script, ReplayStart how) {
   current_.randomState = script.random.state();
   current_.settings = formatSettingsRecord(script.settings);
   current_.bestPlayers = formatBestPlayersFile(script.bestPlayers);
+  listAtStart_ = script.bestPlayers;
   current_.controls = script.app.controls();
   script.app.inputLog().start(script.app.now());
   recording_ = true;
@@ -37,7 +38,13 @@ void ReplayRecorder::end(Script& script, ReplayEnd how) {
   current_.endTime = script.app.now() - log.startedAt();
   current_.atEnd = replayGameOf(script.game);
   last_ = std::move(current_);
-  if (keep) keep(*last_);
+  // The row the game entered: where its score reached, once the name entry has put it there.
+  int rank = 0;
+  if (how == ReplayEnd::GameOver || how == ReplayEnd::Completed)
+    if (const auto reached = newEntryRankFor(listAtStart_, last_->atEnd.score);
+        reached && script.bestPlayers.rows[*reached - 1].score == last_->atEnd.score)
+      rank = *reached;
+  if (keep) keep(*last_, rank);
 }
 
 }  // namespace skarrow

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 
+#include "records/BestPlayers.h"
 #include "records/ReplayFile.h"
 #include "script/GameState.h"
 
@@ -18,13 +19,15 @@ class ReplayRecorder {
   bool recording() const { return recording_; }
   // The last game that ended, for watching again.
   const std::optional<Replay>& last() const { return last_; }
-  // Told of every game that ended, to keep it beside the records (set by the program).
-  std::function<void(const Replay&)> keep;
+  // Told of every game that ended, to keep it beside the records (set by the program), with the
+  // best-players row it entered (0 for none).
+  std::function<void(const Replay&, int enteredRank)> keep;
   // While a replay is watched nothing is recorded (and nothing of the records written).
   bool watching = false;
 
  private:
   Replay current_;
+  BestPlayers listAtStart_;
   std::optional<Replay> last_;
   bool recording_ = false;
 };

@@ -318,6 +318,24 @@ constexpr TextEntry kEntries[] = {
     {19020, {"Please enter code here:", "Bitte Code hier eingeben:", "Inserite qui il codice:"}},
     {19030, {"OK", "OK", "OK"}},
     {19040, {"Cancel", "Abbrechen", "Annullare"}},
+
+    // Replays: a game kept to watch again, and a replay file that is not one the game can play.
+    {33010,
+     {"The replay of the game could not be kept.",
+      "Die Wiederholung des Spiels konnte nicht gespeichert werden.",
+      "Non è stato possibile conservare il replay della partita."}},
+    {33020,
+     {"This replay comes from another version of the game and cannot be played.",
+      "Diese Wiederholung stammt aus einer anderen Version des Spiels und kann nicht abgespielt werden.",
+      "Questo replay proviene da un'altra versione del gioco e non può essere riprodotto."}},
+    {33030,
+     {"This replay is damaged and cannot be played.",
+      "Diese Wiederholung ist beschädigt und kann nicht abgespielt werden.",
+      "Questo replay è danneggiato e non può essere riprodotto."}},
+    {33040,
+     {"This file is not a replay of the game.",
+      "Diese Datei ist keine Wiederholung des Spiels.",
+      "Questo file non è un replay del gioco."}},
 };
 
 constexpr bool sortedAndUnique() {
@@ -328,7 +346,7 @@ constexpr bool sortedAndUnique() {
 }
 // Lookup is a binary search, so the table must stay in ascending order without repeats.
 static_assert(sortedAndUnique(), "text table bases must ascend without repeats");
-static_assert(std::size(kEntries) == 156, "the text table holds 156 entries");
+static_assert(std::size(kEntries) == 160, "the text table holds 160 entries");
 
 }  // namespace
 

@@ -34,6 +34,8 @@ class AutoPlayer {
   const std::string& broken() const { return broken_; }
   // Notes the items' motion at every tick as a display drawing between ticks would.
   void drawBetweenTicks(bool on) { game_.app.setDrawsBetweenTicks(on); }
+  // Where the game keeps its records (and its replays).
+  std::filesystem::path dataFolder() const { return game_.root / "Data"; }
   // The last game as the game itself kept it, to be played again.
   const std::optional<Replay>& lastReplay() const { return game_.script.replays.last(); }
   // The steps of the last game, from its start to its return to the menu or the step limit.
