@@ -1,5 +1,7 @@
 #include "app/ReplayKeeping.h"
 
+#include "app/ReplayWatching.h"
+#include "system/Utf8Path.h"
 #include "records/ReplayFolder.h"
 #include "script/MessageLine.h"
 #include "script/Script.h"
@@ -9,6 +11,11 @@ namespace skarrow {
 constexpr int kReplayNotKeptText = 33010;
 
 void keepReplaysBesideRecords(Script& script) {
+  // A replay dropped on the window plays from the menu; during a game it is passed over.
+  script.app.onFileDropped = [&script](const std::string& file) {
+    if (!script.replays.recording() && !script.app.watching())
+      watchReplayFile(script, pathFromUtf8(file));
+  };
   script.replays.keep = [&script, told = false](const Replay& replay, int rank) mutable {
     if (!script.folders().recordsWritable) return;
     const auto folder = script.recordToWrite(kReplaysFolder);

@@ -62,7 +62,8 @@ bool saveGame(Script& script) {
   const std::int16_t place =
       script.play.savingPlace != 0 ? script.play.savingPlace : lowestFreePlace(script);
   if (place == 0) return false;
-  if (!writeSavedGameFile(placeFile(script, place), recordOf(script.game))) return false;
+  // A watched game saves as it did, without a file: the saving places stay the player's.
+  if (!script.replays.watching && !writeSavedGameFile(placeFile(script, place), recordOf(script.game))) return false;
   script.play.savingPlace = place;  // only once the place really holds the game
   showMessage(script, script.loadText(60) + " SAV" + std::to_string(place) + ")", false);
   return true;
@@ -86,7 +87,7 @@ void loadGame(Script& script) {
 
 // Only a file is removed; a folder in the place's name is not the game's to delete.
 void deleteSavedGame(Script& script) {
-  if (script.play.savingPlace == 0) return;
+  if (script.play.savingPlace == 0 || script.replays.watching) return;
   const std::filesystem::path file = placeFile(script, script.play.savingPlace);
   std::error_code error;
   const auto status = std::filesystem::symlink_status(file, error);

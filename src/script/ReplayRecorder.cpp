@@ -29,6 +29,10 @@ void ReplayRecorder::start(Script& script, ReplayStart how) {
 }
 
 void ReplayRecorder::end(Script& script, ReplayEnd how) {
+  if (watching) {
+    if (watchedEnd) watchedEnd(how);
+    return;
+  }
   if (!recording_) return;
   recording_ = false;
   ui::InputLog& log = script.app.inputLog();

@@ -22,8 +22,10 @@ class ReplayRecorder {
   // Told of every game that ended, to keep it beside the records (set by the program), with the
   // best-players row it entered (0 for none).
   std::function<void(const Replay&, int enteredRank)> keep;
-  // While a replay is watched nothing is recorded (and nothing of the records written).
+  // While a replay is watched nothing is recorded (and nothing of the records written); the
+  // watched game's end is told here instead.
   bool watching = false;
+  std::function<void(ReplayEnd how)> watchedEnd;
 
  private:
   Replay current_;

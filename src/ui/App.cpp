@@ -146,6 +146,38 @@ void App::finishEvent() {
   } while (0)
 
 void App::advanceTo(int64_t t) {
+  lastClock_ = t;
+  if (!watching_) return advanceTimersTo(t);
+  const auto to = paceTime_ + static_cast<int64_t>(static_cast<double>(t - paceClock_) * pace_);
+  const std::shared_ptr<Watching> watching = watching_;  // it may stop while it drives
+  watching->drive(std::max(to, now_));
+}
+
+void App::startWatching(Watching watching) {
+  watching_ = std::make_shared<Watching>(std::move(watching));
+  setPace(1);
+}
+
+void App::stopWatching() {
+  watching_.reset();
+  pace_ = 1;
+}
+
+void App::setPace(double pace) {
+  paceClock_ = lastClock_;
+  paceTime_ = now_;
+  pace_ = pace;
+  redraw_ = true;
+}
+
+bool App::divertInput(InputKind kind, int key) {
+  if (!watching_ || replaying_ > 0) return false;
+  const std::shared_ptr<Watching> watching = watching_;
+  watching->input(kind, key);
+  return true;
+}
+
+void App::advanceTimersTo(int64_t t) {
   bool caughtUp = false;
   {
   InputLog::Inside inside(inputLog_);  // what timers send (the pad's repeats) is not input
@@ -216,6 +248,12 @@ std::optional<int64_t> App::nextDue() const {
   std::optional<int64_t> due;
   for (const Timer* timer : timers_)
     if (timer->enabled_ && timer->interval_ > 0 && (!due || timer->due_ < *due)) due = timer->due_;
+  // While a replay is watched the clock's moment of it: sooner when it runs faster, never while
+  // it stands still.
+  if (watching_ && due) {
+    if (pace_ <= 0) return std::nullopt;
+    return paceClock_ + static_cast<int64_t>(static_cast<double>(*due - paceTime_) / pace_);
+  }
   return due;
 }
 
@@ -225,6 +263,7 @@ void App::unregisterTimer(Timer* t) {
 }
 
 void App::keyDown(const KeyEvent& event) {
+  if (divertInput(InputKind::KeyDown, event.key)) return;
   inputLog_.noteKey(now_, InputKind::KeyDown, event);
   InputLog::Inside inside(inputLog_);
   touch_->otherInput();
@@ -236,12 +275,14 @@ void App::keyDown(const KeyEvent& event) {
 }
 
 void App::keyPress(const std::string& utf8) {
+  if (divertInput(InputKind::Typed)) return;
   inputLog_.note(now_, InputKind::Typed, 0, 0, 0, utf8.c_str());
   InputLog::Inside inside(inputLog_);
   SKARROW_EVENT(if (Screen* s = activeScreen()) s->keyPress(utf8));
 }
 
 void App::keyUp(const KeyEvent& event) {
+  if (divertInput(InputKind::KeyUp, event.key)) return;
   inputLog_.noteKey(now_, InputKind::KeyUp, event);
   InputLog::Inside inside(inputLog_);
   SKARROW_EVENT({
@@ -252,6 +293,7 @@ void App::keyUp(const KeyEvent& event) {
 }
 
 void App::focusLost() {
+  if (divertInput(InputKind::FocusLost)) return;
   inputLog_.note(now_, InputKind::FocusLost);
   InputLog::Inside inside(inputLog_);
   pad_->forgetKeys();
@@ -281,6 +323,7 @@ App::Hit App::hitTest(float x, float y) const {
 }
 
 void App::mouseMove(float x, float y) {
+  if (divertInput(InputKind::MouseMove)) return;
   inputLog_.note(now_, InputKind::MouseMove, 0, x, y);
   InputLog::Inside inside(inputLog_);
   lastMouse_ = {x, y};
@@ -296,6 +339,7 @@ void App::mouseMove(float x, float y) {
 }
 
 void App::mouseDown(float x, float y) {
+  if (divertInput(InputKind::MouseDown)) return;
   inputLog_.note(now_, InputKind::MouseDown, 0, x, y);
   InputLog::Inside inside(inputLog_);
   lastMouse_ = {x, y};
@@ -303,6 +347,7 @@ void App::mouseDown(float x, float y) {
 }
 
 void App::mouseUp(float x, float y) {
+  if (divertInput(InputKind::MouseUp)) return;
   inputLog_.note(now_, InputKind::MouseUp, 0, x, y);
   InputLog::Inside inside(inputLog_);
   lastMouse_ = {x, y};

@@ -49,6 +49,7 @@ void InputLog::noteKey(std::int64_t now, InputKind kind, const KeyEvent& key) {
 
 void replayInput(App& app, const InputEvent& e) {
   InputLog::From from(app.inputLog(), e.source);
+  App::Replaying replaying(app);
   switch (e.kind) {
     case InputKind::KeyDown: return app.keyDown(KeyEvent{e.a, e.source, e.repeat});
     case InputKind::KeyUp: return app.keyUp(KeyEvent{e.a, e.source, e.repeat});
@@ -76,14 +77,14 @@ void InputPlayer::advanceTo(std::int64_t t) {
       // The same jump over a stall: what the timers missed is skipped as it was then.
       const std::int64_t was = app_.maxCatchUp();
       app_.setMaxCatchUp(e.a);
-      app_.advanceTo(at);
+      app_.advanceTimersTo(at);
       app_.setMaxCatchUp(was);
       continue;
     }
-    app_.advanceTo(at);
+    app_.advanceTimersTo(at);
     replayInput(app_, e);
   }
-  app_.advanceTo(t);
+  app_.advanceTimersTo(t);
 }
 
 }  // namespace skarrow::ui

@@ -171,6 +171,7 @@ PadControl::Mode PadControl::modeOf(const Screen& screen) const {
 }
 
 void PadControl::press(PadButton button) {
+  if (app_.divertInput(InputKind::PadPress, static_cast<int>(button))) return;
   app_.inputLog().note(app_.now(), InputKind::PadPress, static_cast<int32_t>(button));
   InputLog::Inside inside(app_.inputLog());
   app_.touch().otherInput();
@@ -258,6 +259,7 @@ void PadControl::repeatTick() {
 }
 
 void PadControl::release(PadButton button) {
+  if (app_.divertInput(InputKind::PadRelease, static_cast<int>(button))) return;
   app_.inputLog().note(app_.now(), InputKind::PadRelease, static_cast<int32_t>(button));
   InputLog::Inside inside(app_.inputLog());
   if (button == repeating_) repeat_.stop();
