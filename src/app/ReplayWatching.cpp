@@ -77,7 +77,13 @@ struct Session {
     const double pace = skipping ? kSkipPace : paused ? 0 : kPaces[paceIndex];
     script.app.setPace(pace);
     quieter(pace > 2);
-    std::string said = paused ? "||" : "x" + std::to_string(static_cast<int>(kPaces[paceIndex]));
+    say();
+  }
+
+  // What is watched and how, over the screens for as long as it plays.
+  void say() {
+    const double pace = skipping ? kSkipPace : paused ? 0 : kPaces[paceIndex];
+    std::string said = pace == 0 ? "||" : "x" + std::to_string(static_cast<int>(kPaces[paceIndex]));
     if (skipping) said = ">>|";
     script.app.showNotice("REPLAY " + said + "   Esc: leave");
   }
@@ -94,6 +100,7 @@ struct Session {
     script.replays.watching = false;
     script.replays.watchedEnd = nullptr;
     quieter(false);
+    script.app.showNotice("");  // the word of watching goes with it
   }
 
   // The sound as in play; faster than x2, at a quarter of each volume.
@@ -121,13 +128,15 @@ struct Session {
 
   void input(ui::InputKind kind, int key) {
     using K = ui::InputKind;
+    const auto button = static_cast<ui::PadButton>(key);
+    // Leaving waits for the release, so that what is under the watched game (the menu, which
+    // answers Esc on its release) never hears the rest of it.
+    if (kind == K::MouseUp || (kind == K::KeyUp && key == ui::keys::kEscape) ||
+        (kind == K::PadRelease && (button == ui::PadButton::East || button == ui::PadButton::Back)))
+      return leave();
     const bool press = kind == K::KeyDown || kind == K::PadPress;
-    if (kind == K::MouseUp) return leave();
     if (!press) return;
     const bool pad = kind == K::PadPress;
-    const auto button = static_cast<ui::PadButton>(key);
-    if ((!pad && key == ui::keys::kEscape) || (pad && (button == ui::PadButton::East || button == ui::PadButton::Back)))
-      return leave();
     if ((!pad && (key == ui::keys::kSpace || key == 'P')) ||
         (pad && (button == ui::PadButton::South || button == ui::PadButton::Start))) {
       paused = !paused;
@@ -147,6 +156,7 @@ struct Session {
 
   void drive(std::int64_t to) {
     player->advanceTo(to);
+    if (script.app.watching() && script.app.notice().empty()) say();
     if (skipping && script.replays.watching &&
         (script.game.section != skipFrom || script.app.find<FrmGam>() == nullptr)) {
       skipping = false;
