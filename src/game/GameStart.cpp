@@ -5,6 +5,7 @@
 #include "game/FrmGam.h"
 #include "game/FrmMsg.h"
 #include "script/Script.h"
+#include "ui/Gallery.h"
 
 namespace skarrow {
 
@@ -20,7 +21,13 @@ void startPlay(Script& script) {
   openScreen<FrmMsg>(script);
   FrmMnu& menu = script.screen<FrmMnu>();
   script.app.hide(menu);
+  // Both halves of the logo's flicker stop: a lit logo's end would still draw from the game's
+  // random generator, in play, and the game would no longer follow from its seed.
   menu.tmrBlkOn->stop();
+  if (menu.tmrBlkOff->enabled()) {
+    menu.tmrBlkOff->stop();
+    menu.backPicture = ui::Gallery::logo(24);
+  }
 }
 
 void startNewGame(Script& script) {

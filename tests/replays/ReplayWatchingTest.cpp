@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/FrmMnu.h"
+#include "app/FrmTop.h"
 #include "app/ReplayWatching.h"
 #include "game/FrmGam.h"
 #include "records/ReplayFile.h"
@@ -75,6 +76,29 @@ TEST(ReplayWatchingTest, AWatchedGameEndsAsItDidAndLeavesTheRecordsAlone) {
   }
 }
 
+// From the best-players list, F5 plays the last game kept; it ends as it did.
+TEST(ReplayWatchingTest, FromTheListTheLastGamePlaysAsItWent) {
+  const Replay r = corpus("keys-whole-game.replay");
+  Watcher w;
+  ASSERT_TRUE(writeReplayFile(w.game.root / "Data" / "Replays" / "Last1.replay", r) ||
+              (std::filesystem::create_directories(w.game.root / "Data" / "Replays") &&
+               writeReplayFile(w.game.root / "Data" / "Replays" / "Last1.replay", r)));
+  w.game.press(ui::keys::functionKey(3));
+  w.runFor(2000);
+  ASSERT_TRUE(w.game.visible(w.game.find<FrmTop>()));
+  w.game.press(ui::keys::functionKey(5));
+  w.game.advance(40);
+  ASSERT_TRUE(w.game.app.watching());
+  w.game.script.replays.watchedEnd = [&w, ended = w.game.script.replays.watchedEnd](ReplayEnd how) {
+    w.atWatchedEnd = w.game.script.game;
+    ended(how);
+  };
+  w.runFor(r.endTime + 20000);
+  ASSERT_TRUE(w.atWatchedEnd);
+  EXPECT_EQ(w.atWatchedEnd->score, r.atEnd.score);
+  EXPECT_EQ(w.atWatchedEnd->level, r.atEnd.level);
+}
+
 // Three presses of F: x2, x4, x16. The game ends after a sixteenth of its time (to a step).
 TEST(ReplayWatchingTest, AtSixteenTimesTheGameEndsInASixteenthOfItsTime) {
   const Replay r = corpus("keys-saved.replay");
@@ -128,6 +152,29 @@ TEST(ReplayWatchingTest, AFileThatIsNoPlayableReplayIsRefusedWithAMessage) {
     EXPECT_EQ(menu.lblMsg->text(), w.game.script.loadText(c.text));
     w.expectRecordsAsBefore();
   }
+}
+
+}  // namespace
+}  // namespace skarrow
+
+namespace skarrow {
+namespace {
+
+// A game started while the menu's logo is lit (the 200 ms of its flicker) draws nothing more from
+// the game's random generator for the hidden menu: the game's draws are its own, so a replay that
+// starts from the generator's state plays as the game did.
+TEST(GameStartTest, AGameStartedDuringTheLogosFlickerDrawsNothingForTheMenu) {
+  testing::TestGame game;
+  game.writeSettings("3,0,0,4,0,#TRUE#,50,25,75\r\n");
+  game.start();
+  game.advance(5000 + 12651);
+  FrmMnu& menu = *game.find<FrmMnu>();
+  for (int i = 0; i < 1000 && !menu.tmrBlkOff->enabled(); ++i) game.advance(10);
+  ASSERT_TRUE(menu.tmrBlkOff->enabled());
+  game.press(ui::keys::functionKey(1));
+  const std::uint64_t atStart = game.script.random.state();
+  game.advance(300);
+  EXPECT_EQ(game.script.random.state(), atStart);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "replay/ReplayCheck.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "app/FrmCod.h"
 #include "game/FrmGam.h"
@@ -35,9 +36,11 @@ GameState gameOf(const ReplayGame& g) {
 
 }  // namespace
 
-ReplayOutcome playReplay(const Replay& replay, std::int64_t extraMs) {
+ReplayOutcome playReplay(const Replay& replay, std::int64_t extraMs, ui::TextMetrics* metrics) {
   if (PlayState check; !playStateFromBytes(replay.playState, check)) return {};
-  testing::TestGame game;
+  std::unique_ptr<testing::TestGame> made =
+      metrics ? std::make_unique<testing::TestGame>(*metrics) : std::make_unique<testing::TestGame>();
+  testing::TestGame& game = *made;
   game.writeDataFile("Settings", replay.settings);
   game.writeDataFile("BestPlayers", replay.bestPlayers);
   game.start();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "records/ReplayFile.h"
+#include "ui/Services.h"
 
 namespace skarrow::replay {
 
@@ -25,7 +26,9 @@ struct ReplayOutcome {
 // goes: the records it names written to a Data folder of its own, the game started from its state
 // and random generator, its input given at its times. Plays on past the claimed end, at most
 // `extraMs`, to see how a game that did not end there ends.
-ReplayOutcome playReplay(const Replay& replay, std::int64_t extraMs = 600000);
+// With `metrics`, texts are measured as the window measures them (the platform's fonts).
+ReplayOutcome playReplay(const Replay& replay, std::int64_t extraMs = 600000,
+                         ui::TextMetrics* metrics = nullptr);
 
 // "level 3, section 2, score 12450, kills 31, game over after 5:12.040"
 std::string describe(ReplayEnd end, std::int64_t endTime, const ReplayGame& game);
