@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/DataFolder.h"
+#include "support/LargeFile.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
 #include "ui/PlainKeyNames.h"
@@ -84,7 +85,7 @@ TEST(ControlsRecordTest, AMissingOrOversizedFileGivesTheDefaults) {
   c.gentleFlashes = true;
   ASSERT_TRUE(writeControlsFile(file, c, kNames));
   EXPECT_EQ(readControlsFile(file, kNames), c);
-  std::filesystem::resize_file(file, 200 * 1024);  // no record of ours is that large
+  testing::growFile(file, 200 * 1024);  // no record of ours is that large
   EXPECT_EQ(readControlsFile(file, kNames), ui::PlayControls::defaults());
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/FrmMnu.h"
 #include "app/FrmTop.h"
+#include "shop/FrmShp.h"
 #include "app/ReplayWatching.h"
 #include "game/FrmGam.h"
 #include "records/ReplayFile.h"
@@ -94,6 +95,42 @@ TEST(ReplayWatchingTest, FromTheListTheLastGamePlaysAsItWent) {
     ended(how);
   };
   w.runFor(r.endTime + 20000);
+  ASSERT_TRUE(w.atWatchedEnd);
+  EXPECT_EQ(w.atWatchedEnd->score, r.atEnd.score);
+  EXPECT_EQ(w.atWatchedEnd->level, r.atEnd.level);
+}
+
+// The player's own game, saved in the shop, just before: the replay still plays as it went.
+TEST(ReplayWatchingTest, AfterAGameOfTheirOwnAReplayPlaysAsItWent) {
+  const Replay r = corpus("keys-whole-game.replay");
+  Watcher w;
+  w.game.press(ui::keys::functionKey(1));
+  for (int i = 0; i < 500 && !w.game.visible(w.game.app.find<FrmShp>()); ++i) w.game.advance(40);
+  ASSERT_TRUE(w.game.visible(w.game.app.find<FrmShp>()));
+  w.game.advance(1500);
+  w.game.press(ui::keys::kEscape);
+  w.runFor(3000);
+  ASSERT_TRUE(w.game.visible(w.game.find<FrmMnu>()));
+  ASSERT_TRUE(w.watch(r));
+  w.runFor(r.endTime + 20000);
+  ASSERT_TRUE(w.atWatchedEnd);
+  EXPECT_EQ(w.atWatchedEnd->score, r.atEnd.score);
+  EXPECT_EQ(w.endedAfter, r.endTime);
+}
+
+// The window's frames come at no fixed rhythm: however the clock goes, the game goes as it went.
+TEST(ReplayWatchingTest, TheWatchedGameDoesNotDependOnTheFramesRhythm) {
+  const Replay r = corpus("keys-whole-game.replay");
+  Watcher w;
+  ASSERT_TRUE(w.watch(r));
+  for (int i = 0; i < 3; ++i) w.game.press('F');
+  std::uint32_t lcg = 12345;
+  for (std::int64_t t = 0; t < r.endTime / 16 + 20000;) {
+    lcg = lcg * 1664525u + 1013904223u;
+    const int step = 1 + static_cast<int>(lcg >> 24) % 37;  // 1 .. 37 ms, as frames come
+    w.game.advance(step);
+    t += step;
+  }
   ASSERT_TRUE(w.atWatchedEnd);
   EXPECT_EQ(w.atWatchedEnd->score, r.atEnd.score);
   EXPECT_EQ(w.atWatchedEnd->level, r.atEnd.level);

@@ -69,6 +69,9 @@ t.run('replay', async (problems) => {
     for (let i = 0; i < 3; ++i) await t.press(page, 'f');
     await t.pause(8000);
     await t.shot(page, shots, 'replay-watching-x16');
+    // The recorded game lasts 18 minutes: at x16, 2 minutes in, it is still being played.
+    if (!(await t.screens(page)).includes('frmGam'))
+      throw new Error(`the watched game went another way: showing ${await t.screens(page)}`);
     await t.press(page, 'Escape');
     await t.waitForScreen(page, 'frmGam', true, 20);
     await t.waitForScreen(page, 'frmMnu');
