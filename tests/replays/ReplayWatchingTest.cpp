@@ -127,7 +127,8 @@ TEST(ReplayWatchingTest, TheWatchedGameDoesNotDependOnTheFramesRhythm) {
   std::uint32_t lcg = 12345;
   for (std::int64_t t = 0; t < r.endTime / 16 + 20000;) {
     lcg = lcg * 1664525u + 1013904223u;
-    const int step = 1 + static_cast<int>(lcg >> 24) % 37;  // 1 .. 37 ms, as frames come
+    // 1 .. 37 ms as frames come, now and then a second (a page in the background).
+    const int step = (lcg >> 20) % 50 == 0 ? 5000 : 1 + static_cast<int>(lcg >> 24) % 37;
     w.game.advance(step);
     t += step;
   }

@@ -70,7 +70,8 @@ t.run('replay', async (problems) => {
     await t.pause(8000);
     await t.shot(page, shots, 'replay-watching-x16');
     // The recorded game lasts 18 minutes: at x16, 2 minutes in, it is still being played.
-    if (!(await t.screens(page)).includes('frmGam'))
+    const shown = (await t.screens(page)).split(' ');
+    if (!shown.includes('frmGam') || shown.includes('frmTop') || shown.includes('frmNam'))
       throw new Error(`the watched game went another way: showing ${await t.screens(page)}`);
     await t.press(page, 'Escape');
     await t.waitForScreen(page, 'frmGam', true, 20);
