@@ -155,12 +155,6 @@ struct Session {
   }
 
   void drive(std::int64_t to) {
-    // Time goes on to `to` a second of the game at a time. In the window (not on the virtual
-    // clock of the tests) a watched game went another way when a frame moved it further at once;
-    // in pieces it plays as it went (seen at x1 and x16 on the desktop and in the browser).
-    for (std::int64_t at = script.app.now() + 1000; at < to && script.app.watching(); at += 1000)
-      player->advanceTo(at);
-    if (!script.app.watching()) return;
     player->advanceTo(to);
     if (script.app.watching() && script.app.notice().empty()) say();
     if (skipping && script.replays.watching &&
