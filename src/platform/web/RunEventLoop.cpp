@@ -128,9 +128,12 @@ void frame(void* state) {
 
 }  // namespace
 
+void offerReplayFilesTo(ui::App& app);  // web/ReplayFiles.cpp
+
 void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
                   DesktopControls& controls, Gamepads& pads, MotionMode motion,
                   const FrameObserver& onFrame) {
+  offerReplayFilesTo(app);  // the page's "Import replay"
   app.setDrawsBetweenTicks(motion == MotionMode::Smooth);
   // Lives as long as the page. Everything it refers to stays too: simulating an endless loop
   // leaves the callers' frames in place and never returns to them.
