@@ -2,6 +2,7 @@
 # (tools/sdl-family.sh windows). A program with a window of its own, as on Linux, whose files it
 # shares; its PadWaker hears the pads' raw input (platform/windows/PadWaker).
 set(SKARROW_SYSTEM_SOURCES system/windows platform/windows
+    system/linux/GameFilesArrived.cpp
     platform/linux/RunEventLoop.cpp platform/linux/DesktopControls.cpp
     platform/linux/ScreenshotWriter.cpp platform/linux/RecordsKeeping.cpp
     platform/linux/GraphicsDevice.cpp platform/linux/WaitForInput.cpp platform/linux/AudioBuffer.cpp)

@@ -9,6 +9,7 @@
 #include "app/FrmMnu.h"
 #include "app/SettingsFlow.h"
 #include "script/Styles.h"
+#include "system/System.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {
@@ -48,6 +49,18 @@ void FrmInt::keyUp(int key) {
 }
 
 void FrmInt::openMenu() {
+  // In the browser the menu's pictures and sounds may still be on their way: the screen stays,
+  // saying how far they are, and the menu opens as soon as they are all there.
+  if (const double arrived = gameFilesArrived(); arrived < 1) {
+    if (!lblLod) {
+      using ui::Align;
+      lblLod = &addLabel("lblLod", {16, 175, 225, 17},
+                         style::text(style::body(8.25f), ui::colors::kGreen, Align::Center));
+      tmrCls->setInterval(100);
+    }
+    lblLod->setText("\xE2\x80\xA6 " + std::to_string(static_cast<int>(arrived * 100)) + "%");
+    return;
+  }
   script.app.close(*this);
   openScreen<BlackScreen>(script);
   script.sequenceStep = 0;

@@ -11,6 +11,7 @@ class FrmInt : public GameScreen {
   void keyUp(int key) override;
 
   ui::Timer* tmrCls = nullptr;
+  ui::Label* lblLod = nullptr;  // how far the game's files are, where the menu waits for them
 
  private:
   void openMenu();

@@ -1,5 +1,6 @@
 #include "platform/PictureCache.h"
 
+#include "system/System.h"
 #include "system/Utf8Path.h"
 
 #include <SDL_image.h>
@@ -40,7 +41,13 @@ PictureCache::PictureCache(SDL_Renderer* target, std::filesystem::path folder,
 
 const PictureTexture& PictureCache::get(const std::string& name) {
   if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
-  return pictures_.emplace(name, load(name)).first->second;
+  PictureTexture loaded = load(name);
+  // A picture that is not there yet because the browser is still fetching it is asked again.
+  if (!loaded.texture && gameFilesArrived() < 1) {
+    static const PictureTexture none;
+    return none;
+  }
+  return pictures_.emplace(name, std::move(loaded)).first->second;
 }
 
 PictureTexture PictureCache::load(const std::string& name) {
@@ -69,6 +76,10 @@ const PictureTexture& PictureCache::getScaled(const std::string& name, int width
       original.reset();
       made = makeTexture(resized.get());
     }
+  }
+  if (!made.texture && gameFilesArrived() < 1) {
+    static const PictureTexture none;
+    return none;  // asked again once the files are all there, as above
   }
   scaledBytes_ += bytesOf(made);
   return scaled_.emplace(key, Scaled{std::move(made), ++uses_}).first->second.picture;

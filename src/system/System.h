@@ -71,6 +71,12 @@ SystemFontFolders systemFontFolders();
 // folder; empty when none is named or it does not exist. (UserPicturesFolder.cpp)
 std::filesystem::path userPicturesFolder();
 
+// How much of the game's files (every picture, sound and font but the tunes after the first two)
+// is there, from 0 to 1: always 1 where the game is installed on the disk; the browser fetches
+// what the start-up screen needs first and the rest while that screen shows. A screen that needs
+// the rest waits for 1. (GameFilesArrived.cpp)
+double gameFilesArrived();
+
 // Paths as UTF-8, which SDL and the game's texts use, are the same on every system
 // (system/Utf8Path.h: utf8Of, pathFromUtf8).
 

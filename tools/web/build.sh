@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into OUT (default out/web): index.html, the program
-# (skarrow.*.js, skarrow.*.wasm), the game's files in two packages (start.*, music.*), the page's
+# (skarrow.*.js, skarrow.*.wasm), the game's files in three packages (first.*, rest.*, music.*), the page's
 # scripts, precompressed copies and the licences (see publish.py). Any static web server can
 # host the folder.
 #   tools/web/build.sh [OUT]

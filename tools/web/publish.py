@@ -3,10 +3,12 @@
 (LICENSES: the SDL family's licences, DEPS/licenses; PROGRAM: the program's name in BUILD,
 skarrow unless the frame-pacing measure's)
 
-- two packages of the game's files: "start" (what the first screens need: pictures, the fonts
-  as the build cut them to the characters the game draws, effects, voices, the intro and menu
-  tunes) and "music" (the other tunes, loaded after the first
-  frame), at /share/skarrow as the installed game keeps them;
+- three packages of the game's files, at /share/skarrow as the installed game keeps them, in
+  the order the game needs them: "first" (what the language chooser and the start-up screen
+  need: the fonts as the build cut them to the characters the game draws, the touch controls and
+  the pointer, the start-up voice and the click), "rest" (every other picture, effect and voice,
+  the intro and menu tunes; fetched while the start-up screen shows, which waits for it at its
+  end) and "music" (the other tunes, last);
 - every file the page loads named by its content's hash (skarrow.1a2b3c4d5e6f.wasm), listed with
   its size in index.html, so a browser may keep them for good and an update never pairs an old
   program with new data;
@@ -45,12 +47,24 @@ def package(name, preloads, excludes=()):
 
 
 music = os.path.join(assets, 'sound', 'Music')
-package('start', [
+# What the first screens show and play (assets/ relative paths); the fonts come with them.
+first_files = sorted(os.path.relpath(path, assets) for path in
+                     glob.glob(os.path.join(assets, 'pictures', 'Touch*.png')) +
+                     [os.path.join(assets, 'pictures', name)
+                      for name in ('BackgroundSmall.png', 'HandPointer.png', 'Icon.png')] +
+                     [os.path.join(assets, 'sound', 'Voice', 'ZarnikPresents.mp3'),
+                      os.path.join(assets, 'sound', 'Effect', 'Click.mp3')])
+for name in first_files:
+    if not os.path.exists(os.path.join(assets, name)):
+        sys.exit('web build: the first screens\' file %s is missing' % name)
+package('first', [build + '/fonts@' + share + '/fonts'] +
+        ['%s/%s@%s/%s' % (assets, name, share, name) for name in first_files])
+package('rest', [
     assets + '/pictures@' + share + '/pictures',
-    build + '/fonts@' + share + '/fonts',
     assets + '/sound/Effect@' + share + '/sound/Effect',
     assets + '/sound/Voice@' + share + '/sound/Voice',
-] + ['%s/%s@%s/sound/Music/%s' % (music, tune, share, tune) for tune in first_tunes])
+] + ['%s/%s@%s/sound/Music/%s' % (music, tune, share, tune) for tune in first_tunes],
+        ['*/' + name for name in first_files])
 package('music', [music + '@' + share + '/sound/Music'], ['*/' + tune for tune in first_tunes])
 
 for extension in ('js', 'wasm'):
@@ -84,7 +98,8 @@ def precompress(name):
 
 
 files = {}
-for name in ('skarrow.js', 'skarrow.wasm', 'start.js', 'start.data', 'music.js', 'music.data'):
+for name in ('skarrow.js', 'skarrow.wasm', 'first.js', 'first.data', 'rest.js', 'rest.data',
+             'music.js', 'music.data'):
     new = hashed(name)
     files[name] = {'url': new, 'size': os.path.getsize(os.path.join(out, new))}
     precompress(new)
@@ -101,7 +116,8 @@ for script in sorted(glob.glob(os.path.join(root, 'tools', 'web', 'page', '*.js'
     new = hashed(os.path.join('page', base))
     page = page.replace('src="page/%s"' % base, 'src="%s"' % new)
 listed = {'files': files,
-          'start': ['skarrow.js', 'skarrow.wasm', 'start.js', 'start.data'],
+          'start': ['skarrow.js', 'skarrow.wasm', 'first.js', 'first.data'],
+          'next': ['rest.data', 'rest.js'],
           'later': ['music.data', 'music.js']}
 page = page.replace('@SKARROW_FILES@', json.dumps(listed))
 

@@ -1,8 +1,9 @@
 // The page's start. Everything the first frame waits for (the program, its WebAssembly, the
-// start package of pictures, fonts, effects, voices and the first tunes) is fetched here, the
-// progress bar counting every byte of it against the sizes the build wrote down; the rest of
-// the music follows once the first frame is up (a tune not yet there is silent, as a missing
-// one always is). A download or a start that fails says so in words, with "Try again".
+// first package: the fonts and what the first screens show and play) is fetched here, the
+// progress bar counting every byte of it against the sizes the build wrote down. The rest of
+// the pictures and sounds follow at once, while the start-up screen shows (which waits for them
+// at its end, saying how far they are: Module.gameFilesArrived); the rest of the music comes
+// last (a tune not yet there is silent, as a missing one always is). A download or a start that fails says so in words, with "Try again".
 // The files carry their content's hash in their names (the "files" list the build writes into
 // the page), so a browser keeps them for good and an update never pairs old and new.
 // A host that compresses nothing (many static hosts do not) is asked for the gzip copies the
@@ -25,6 +26,8 @@
   };
   // The packager's own download reports here too; the page's bar counts its own.
   Module.setStatus = () => {};
+  // How much of the files after the first screens' is there (0 to 1), for the game to wait on.
+  Module.gameFilesArrived = 0;
 
   let gaveUp = false;
   function failed(text) {
@@ -39,11 +42,12 @@
   $('retry').addEventListener('click', () => location.reload());
 
   // Whether the host sends the files compressed, read from the headers of the smallest file
-  // that has a gzip copy, asked for by its own name (the page needs it anyway). Where the
+  // that has a gzip copy, asked for by its own name (the page needs it soon anyway; the first
+  // files may have no small one). Where the
   // service worker keeps the program, nothing is asked: the files are asked for by their own
   // names, and the worker answers them (inflating a kept gzip copy).
   const inflating = typeof DecompressionStream === 'function';
-  const probeName = built.start.filter((name) => built.files[name].gz)
+  const probeName = built.start.concat(built.next).filter((name) => built.files[name].gz)
     .sort((a, b) => built.files[a].size - built.files[b].size)[0];
   let probe = null;
   async function askHost() {
@@ -144,6 +148,7 @@
       $('status').textContent = `Loading the game… ${megabytes(done)} of ${megabytes(total)}`;
     };
     const got = await Promise.all(names.map((name) => fetchCounting(name, counted)));
+    loadNext();
     const byName = {};
     names.forEach((name, i) => { byName[name] = got[i]; });
     Module.wasmBinary = byName['skarrow.wasm'];
@@ -155,7 +160,40 @@
     await runScript(byName['skarrow.js'], 'skarrow.js');
   }
 
-  // The rest of the music, once the first frame is up; tried again a little later if it fails.
+  let frameUp;
+  const firstFrameUp = new Promise((done) => { frameUp = done; });
+
+  // The pictures and sounds after the first screens', fetched as soon as the first screens' are
+  // in, mounted once the first frame is up; then the music. Tried again a little later if it
+  // fails; the game is told it could not be loaded when it fails for good.
+  async function loadNext(attempt = 1) {
+    try {
+      const names = built.next;
+      const total = (await Promise.all(names.map(sizeOnTheWay))).reduce((sum, size) => sum + size, 0);
+      let done = 0;
+      const counted = (bytes) => {
+        done += bytes;
+        Module.gameFilesArrived = Math.min(done / total, 0.99);
+      };
+      const got = await Promise.all(names.map((name) => fetchCounting(name, counted)));
+      await firstFrameUp;
+      names.forEach((name, i) => { if (name.endsWith('.data')) fetchedPackages[url(name)] = got[i].buffer; });
+      for (let i = 0; i < names.length; ++i)
+        if (names[i].endsWith('.js')) await runScript(got[i], names[i]);
+      Module.gameFilesArrived = 1;
+    } catch (e) {
+      if (attempt < 5) {
+        console.warn(`Skarrow: the game's files could not be loaded yet (${e.message})`);
+        setTimeout(() => loadNext(attempt + 1), 3000 * attempt);
+      } else {
+        failed(`The game could not be loaded: ${e.message}.`);
+      }
+      return;
+    }
+    loadLater();
+  }
+
+  // The rest of the music, last; tried again a little later if it fails.
   async function loadLater(attempt = 1) {
     try {
       for (const name of built.later) {
@@ -174,7 +212,7 @@
     firstFrame.disconnect();
     Module.firstFrameAt = performance.now();
     running = true;
-    loadLater();
+    frameUp();
   });
   firstFrame.observe(document.body, { attributes: true, attributeFilter: ['data-screens'] });
 

@@ -2,8 +2,9 @@
 // a phone line's 10 Mbit/s with 100 ms latency (Chromium's network emulation): the bytes that
 // have arrived by the first frame and by the start of the menu's opening sequence, the time to
 // the first frame, and the bytes of the whole visit until the service worker has kept the game. The figures are printed;
-// with SKARROW_WEB_LIMITS=1 the visit fails past 1.5 MB before the first frame or 4 MB before the
-// menu's sequence.
+// the visit fails past 1.5 MB before the first frame, and with SKARROW_WEB_LIMITS=1 also past
+// 4 MB before the menu's sequence (a goal the packages do not reach yet: the menu waits for
+// every picture and sound but the later tunes).
 //   node first-visit.js BUILD
 'use strict';
 const t = require('./common');
@@ -65,9 +66,9 @@ t.run('first visit', async (problems) => {
          `before the first frame (after ${(seen.firstFrame.ms / 1000).toFixed(1)} s), ` +
          `${megabytes(seen.menuSequence.bytes)} before the menu's sequence, ` +
          `${megabytes(seen.whole.bytes)} in the whole first visit`);
+    if (seen.firstFrame.bytes > limits.firstFrame)
+      problems.push(`${megabytes(seen.firstFrame.bytes)} before the first frame, over ${megabytes(limits.firstFrame)}`);
     if (process.env.SKARROW_WEB_LIMITS === '1') {
-      if (seen.firstFrame.bytes > limits.firstFrame)
-        problems.push(`${megabytes(seen.firstFrame.bytes)} before the first frame, over ${megabytes(limits.firstFrame)}`);
       if (seen.menuSequence.bytes > limits.menuSequence)
         problems.push(`${megabytes(seen.menuSequence.bytes)} before the menu's sequence, over ${megabytes(limits.menuSequence)}`);
     }

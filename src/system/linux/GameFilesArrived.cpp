@@ -1,0 +1,8 @@
+// Shared by Windows: an installed game has every file on the disk from the start.
+#include "system/System.h"
+
+namespace skarrow {
+
+double gameFilesArrived() { return 1.0; }
+
+}  // namespace skarrow
