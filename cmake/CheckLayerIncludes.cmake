@@ -3,9 +3,9 @@
 # the platform includes the runtime, records and sound but never the game, and its decisions
 # that need no SDL (platform/sdlfree/) include neither SDL nor the platform's SDL files.
 #   cmake -DSOURCE=<checkout>/src -P cmake/CheckLayerIncludes.cmake
-set(game "(script|app|game|actors|shop)/")
+set(game "(script|app|game|shop)/")
 set(rules
-  "system|#include [\"<](SDL|(ui|text|records|sound|platform|script|app|game|actors|shop)/)"
+  "system|#include [\"<](SDL|(ui|text|records|sound|platform|script|app|game|shop)/)"
   "ui|#include [\"<](SDL|platform/|${game})"
   "text|#include [\"<](SDL|platform/|${game})"
   "records|#include [\"<](SDL|platform/|${game})"

@@ -1,7 +1,7 @@
 #include "app/FrmCtl.h"
 
 #include "script/ControlsHints.h"
-#include "app/ControlsRecord.h"
+#include "records/ControlsRecord.h"
 #include "script/MessageLine.h"
 #include "script/Styles.h"
 #include "records/DataFolder.h"

@@ -1,4 +1,4 @@
-#include "app/ControlsRecord.h"
+#include "records/ControlsRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "TouchSupport.h"
-#include "actors/FrmCcl.h"
-#include "actors/FrmPau.h"
+#include "game/FrmCcl.h"
+#include "game/FrmPau.h"
 #include "play/PlayfieldFixture.h"
 #include "ui/KeyCodes.h"
 
