@@ -24,7 +24,8 @@ TEST(ControlsRecordTest, WritesOneReadableLineEachAndReadsItBack) {
   c.bindButton(A::Zap, PadButton::North);
   c.swapAB = true;
   const std::string text = formatControlsRecord(c, kNames);
-  EXPECT_TRUE(text.starts_with("Up key=W\r\nUp button=Up\r\nDown key=Down\r\n")) << text;
+  EXPECT_TRUE(text.starts_with("Version=1\r\nUp key=W\r\nUp button=Up\r\nDown key=Down\r\n"))
+      << text;
   EXPECT_NE(text.find("Shoot key=Left Ctrl\r\n"), std::string::npos);
   EXPECT_NE(text.find("Zap button=Y\r\n"), std::string::npos);
   EXPECT_NE(text.find("Continue key=Keypad 5\r\n"), std::string::npos);
@@ -60,6 +61,8 @@ TEST(ControlsRecordTest, DamagedForeignAndPartlyValidFilesGiveTheDefaultsForWhat
        false},
       {"one key for two actions: the later has it", "Up key=W\r\nShoot key=W\r\n", space, w, a,
        false, false},
+      {"a UTF-8 byte-order mark before the first line", "\xEF\xBB\xBFUp key=W\r\nSwap A and B=yes",
+       w, space, a, true, false},
   };
   for (const Case& c : cases) {
     const ui::PlayControls read = parseControlsRecord(c.text, kNames);
@@ -74,6 +77,30 @@ TEST(ControlsRecordTest, DamagedForeignAndPartlyValidFilesGiveTheDefaultsForWhat
       EXPECT_EQ(read.actionOfKey(read.keyOf(action)), action) << c.what << ": one key each";
     }
   }
+}
+
+// A file of a later version is read as far as this one knows it; writing it keeps its version and
+// the lines only it knows, so going back to an older game for a while loses nothing.
+TEST(ControlsRecordTest, AFileOfANewerVersionKeepsItsVersionAndItsLinesWhenWritten) {
+  testing::TestGame game;
+  const std::filesystem::path file = game.script.recordToWrite(kControlsFile);
+  game.writeDataFile("Controls", "Version=3\r\nUp key=W\r\nJump key=J\r\nSwap A and B=yes\r\n"
+                                 "Finger size=large\r\n");
+  ui::PlayControls read = readControlsFile(file, kNames);
+  EXPECT_EQ(read.keyOf(A::Up), keys::letter('W'));
+  EXPECT_TRUE(read.swapAB);
+  read.bindKey(A::Up, keys::letter('X'));
+  ASSERT_TRUE(writeControlsFile(file, read, kNames));
+  const std::string written = game.readDataFile("Controls");
+  EXPECT_TRUE(written.starts_with("Version=3\r\nUp key=X\r\n")) << written;
+  EXPECT_TRUE(written.ends_with("Gentle flashes=no\r\nJump key=J\r\nFinger size=large\r\n"))
+      << written;
+  EXPECT_EQ(readControlsFile(file, kNames), read);
+
+  // A file of this version with lines of no known name is a damaged one: they go.
+  game.writeDataFile("Controls", "Version=1\r\nJump key=J\r\n");
+  ASSERT_TRUE(writeControlsFile(file, read, kNames));
+  EXPECT_EQ(game.readDataFile("Controls"), formatControlsRecord(read, kNames));
 }
 
 TEST(ControlsRecordTest, AMissingOrOversizedFileGivesTheDefaults) {
