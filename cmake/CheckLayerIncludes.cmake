@@ -2,7 +2,8 @@
 # docs/ARCHITECTURE.md and includes only folders on its own floor or below, but for the exceptions
 # listed here with their reasons. script/ and platform/ stand side by side and never include each
 # other. No folder but platform/ includes SDL, and the platform's decisions that need no SDL
-# (platform/sdlfree/) include neither SDL nor the platform's SDL files.
+# (platform/sdlfree/) and the platform's contract (platform/SystemPlatform.h) include neither SDL
+# nor the platform's SDL files.
 #   cmake -DSOURCE=<checkout>/src -P cmake/CheckLayerIncludes.cmake
 # The exceptions, the game's flow: "<folder> % <included header, a regular expression> % <why>".
 set(allowed
@@ -38,7 +39,10 @@ foreach(layer ${folders})
         set(broken 1)
         continue()
       endif()
-      if(name MATCHES "^platform/sdlfree/" AND line MATCHES "#[ \t]*include[ \t]*([\"<]SDL|\"platform/[A-Za-z]+\\.h)")
+      # The platform's contract (platform/SystemPlatform.h) names SDL's types without including SDL.
+      if((name MATCHES "^platform/sdlfree/" OR name STREQUAL "platform/SystemPlatform.h")
+         AND line MATCHES "#[ \t]*include[ \t]*([\"<]SDL|\"platform/[A-Za-z]+\\.h)"
+         AND NOT line MATCHES "\"platform/SystemPlatform\\.h\"")
         complain(${name} "${line}" "the platform's decisions without SDL")
         set(broken 1)
         continue()

@@ -13,7 +13,9 @@ set(cases
   "records/Planted.cpp % #include \"ui/PlayControls.h\" % pass"
   "sound/Planted.cpp % #include \"records/AtomicFile.h\" % pass"
   "game/Planted.cpp % #include \"shop/FrmShp.h\" % pass"
-  "platform/linux/Planted.cpp % #include <SDL.h> % pass")
+  "platform/linux/Planted.cpp % #include <SDL.h> % pass"
+  "platform/SystemPlatform.h % #include <SDL_video.h> % fail"
+  "platform/sdlfree/Planted.h % #include \"platform/SystemPlatform.h\" % pass")
 set(wrong 0)
 set(n 0)
 foreach(case ${cases})

@@ -1,0 +1,105 @@
+#pragma once
+// What each system's platform provides through SDL: every function here is defined once per
+// system, in platform/<system>/ (or a file another system's CMake file names), and nowhere
+// else. The system layer's own contract is system/System.h. This header includes no SDL (the
+// SDL types are only named), so the platform's decisions without SDL (sdlfree/) may include it.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/DisplayModeFile.h"
+
+struct SDL_Window;
+struct SDL_Rect;
+union SDL_Event;
+
+namespace skarrow::ui {
+class App;
+class Clock;
+}  // namespace skarrow::ui
+
+namespace skarrow::platform {
+
+class DesktopControls;
+class Gamepads;
+class SdlWindow;
+
+// --- the loop (RunEventLoop.cpp) ------------------------------------------------------------
+// Runs the game until its last screen is gone or the player closes the window: timers fire when
+// due, the window follows the screens, a frame is drawn when something changed and, in smooth
+// motion, at the display's rate while something is on its way between two ticks. A program with
+// a window of its own sleeps in SDL between events until the next timer or frame is due or input
+// arrives (platform/linux/, Linux's and Windows'); in the browser, which never lets a page sleep,
+// one pass runs at each display frame and this returns at once, the game going on after it
+// (platform/web/). The platform's own keys go to `controls`, the gamepads' events to `pads`.
+// `onFrame`, when given, hears of every frame shown (a measuring tool).
+struct FrameShown {
+  double shownMs;                     // when it was on the display
+  std::optional<double> motionAtMs;   // the moment moving things were drawn at; none: where they stand
+  double costMs = 0;                  // the processor time it took to draw and show
+};
+using FrameObserver = std::function<void(const FrameShown&)>;
+void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
+                  DesktopControls& controls, Gamepads& pads,
+                  MotionMode motion = MotionMode::Smooth, const FrameObserver& onFrame = {});
+
+// --- the loop's sleep with pads read in it (WaitForInput.cpp; a loop that sleeps) ------------
+// Sleeps in SDL until input comes or `timeoutMs` (-1: no limit) has passed; true with an event.
+// The pads may ask to be read more often than that: a wake that only read them and found nothing
+// new goes back to sleep at once, with no pass of the loop (Windows reads a pad this way while
+// it is plugged in, so the idle menu costs little more than without one); one that found a press
+// ends the sleep. So does the pads' waker, only when a read then finds something new.
+bool waitForInput(SDL_Event& event, int timeoutMs, Gamepads& pads);
+
+// --- how the window starts (GraphicsDevice.cpp) ----------------------------------------------
+// Whether the graphics device is there at all is the system's own question (system/System.h:
+// graphicsDevicePresent).
+// Whether the window's first renderer is already the accelerated one. A program with a window of
+// its own starts in software, as a small dialog needs no GL context, and takes the accelerated
+// one with the first full-screen layout; a browser's canvas keeps the kind of drawing context it
+// was first given, so a start in software would shut WebGL out for good.
+bool acceleratedFromTheStart();
+// Whether the window draws at the device's own pixels where a point is several of them (a
+// high-density screen): the browser's canvas does, so the page shows it sharp; a program with
+// a window of its own keeps the system's scaling.
+bool drawsAtDevicePixels();
+// The display the game's window is laid out on, given what SDL says of it. A browser's screen
+// turns with the phone or tablet while SDL keeps the size it had at the start, so there the
+// page's screen as it is now stands for it.
+SDL_Rect displayNow(SDL_Rect sdlBounds);
+
+// --- the window's icon, the hand pointer's size (SystemLook.cpp) -----------------------------
+// The window's icon: `Icon.png` where the window would otherwise have none; on Windows the
+// program's own icon (all its sizes, from its resources, which SDL gives its windows) stays.
+void setWindowIcon(SDL_Window* window, const std::filesystem::path& picturesFolder);
+// How much larger than its own pixels the system draws its pointers on the window's display: the
+// hand pointer is drawn as large. 1 where the system keeps pointers at one size.
+float pointerScale(SDL_Window* window);
+
+// --- the sound device's buffer (AudioBuffer.cpp) ---------------------------------------------
+// In sample frames. A program with a window of its own mixes on a thread of its own and keeps it
+// short (about 23 ms), so a command's click follows the key at once; the browser mixes on the
+// page's one thread, between frames, so its buffer must outlast a slow frame (about 93 ms) or the
+// sound stutters.
+int audioBufferFrames();
+
+// --- records kept after the write (RecordsKeeping.cpp) ---------------------------------------
+// A record the game wrote may still be lost afterwards: the browser keeps the records folder in
+// its own storage, copied out after each write, and that copy can fail (storage full, private
+// mode). `tell` hears, on the game's thread, the file names of the records such a failure left
+// unkept, so the game can say so as it does when the write itself fails. A program with a window
+// of its own has kept a record once the write returned, and never tells.
+using RecordsNotKept = std::function<void(const std::vector<std::string>& names)>;
+void onRecordsNotKept(RecordsNotKept tell);
+
+// --- the user's data folder (UserDataFolder.cpp) ---------------------------------------------
+// The player's own writable folder for the game's data (on Windows in the roaming application
+// data folder, %APPDATA%\Skarrow\Skarrow); empty when the system has none.
+std::filesystem::path userDataFolder();
+
+// Besides these, each system defines `DesktopControls` (DesktopControls.cpp: the desktop's keys)
+// and `Gamepads::startWaker`, `watchable` and `watchPads` (GamepadWaking.cpp: waking for a pad).
+
+}  // namespace skarrow::platform
