@@ -1,6 +1,6 @@
 #include "records/ControlsRecord.h"
 
-#include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "records/AtomicFile.h"
@@ -122,9 +122,17 @@ ui::PlayControls parseControlsRecord(std::string_view text, const ui::KeyNames& 
   return readControlsRecord(text, names).controls;
 }
 
+// A file too large to be ours is left unread, and the program's log says so: the player who
+// finds the controls back at their defaults can learn why.
 ui::PlayControls readControlsFile(const std::filesystem::path& file, const ui::KeyNames& names) {
-  const std::optional<std::string> text = readWholeFile(file);
-  return text ? parseControlsRecord(*text, names) : ui::PlayControls::defaults();
+  if (const std::optional<std::string> text = readWholeFile(file))
+    return parseControlsRecord(*text, names);
+  std::error_code error;
+  if (std::filesystem::is_regular_file(file, error) &&
+      std::filesystem::file_size(file, error) > kLargestRecordFile && !error)
+    std::fprintf(stderr, "Skarrow: the Controls file is larger than %zu KiB and was not read; "
+                         "the default controls hold\n", kLargestRecordFile / 1024);
+  return ui::PlayControls::defaults();
 }
 
 // A file a newer version wrote keeps its number and the lines only it knows, so that going back

@@ -112,7 +112,16 @@ TEST(ControlsRecordTest, AMissingOrOversizedFileGivesTheDefaults) {
   ASSERT_TRUE(writeControlsFile(file, c, kNames));
   EXPECT_EQ(readControlsFile(file, kNames), c);
   std::filesystem::resize_file(file, 200 * 1024);  // no record of ours is that large
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(readControlsFile(file, kNames), ui::PlayControls::defaults());
+  // Not without a word: the program's log says why the player's controls are not there.
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Skarrow: the Controls file is larger than 64 KiB and was not read; the default "
+            "controls hold\n");
+  std::filesystem::remove(file);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(readControlsFile(file, kNames), ui::PlayControls::defaults());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a missing file is no fault";
 }
 
 }  // namespace
