@@ -3,8 +3,10 @@
 // system, in platform/<system>/ (or a file another system's CMake file names), and nowhere
 // else. The system layer's own contract is system/System.h. This header includes no SDL (the
 // SDL types are only named), so the platform's decisions without SDL (sdlfree/) may include it.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,7 +101,24 @@ void onRecordsNotKept(RecordsNotKept tell);
 // data folder, %APPDATA%\Skarrow\Skarrow); empty when the system has none.
 std::filesystem::path userDataFolder();
 
-// Besides these, each system defines `DesktopControls` (DesktopControls.cpp: the desktop's keys)
-// and `Gamepads::startWaker`, `watchable` and `watchPads` (GamepadWaking.cpp: waking for a pad).
+// --- waking for a pad (GamepadWaking.cpp) ----------------------------------------------------
+// What ends the loop's wait when a pad has input, each system its own way: on Linux a thread
+// watching the pads' device files, on Windows the pads' raw input and a clock for pads that send
+// none, in the browser nothing but the event virtual pads' movers post.
+class PadWaking {
+ public:
+  virtual ~PadWaking() = default;
+  // The event that ends the loop's wait for the pads; 0 when nothing can wake it.
+  virtual std::uint32_t eventType() const = 0;
+  // Whether the pad at `devicePath` (SDL's path of it; may be null) can wake the loop.
+  virtual bool watchable(const char* devicePath) const = 0;
+  // Watches the pads at these paths (null: a pad without one). False when some pad would then go
+  // unread while the loop sleeps: every pad is then read as one nothing watches.
+  virtual bool watch(const std::vector<const char*>& devicePaths) = 0;
+};
+std::unique_ptr<PadWaking> startPadWaking();
+
+// Besides these, each system defines the class `DesktopControls` (platform/DesktopControls.h,
+// DesktopControls.cpp): what the desktop's keys do there.
 
 }  // namespace skarrow::platform
