@@ -215,11 +215,9 @@ void App::unregisterTimer(Timer* t) {
 
 void App::keyDown(const KeyEvent& event) {
   touch_->otherInput();
-  SKARROW_EVENT({
-    const KeyEvent outer = std::exchange(currentKey_, event);  // what it posts is not the key's
+  SKARROW_EVENT(asKey(event, [&] {  // what it posts runs after, not as the key
     if (Screen* s = activeScreen(); s && !pad_->keyDown(event.key)) s->keyDown(event.key);
-    currentKey_ = outer;
-  });
+  }));
 }
 
 void App::keyPress(const std::string& utf8) {
@@ -227,11 +225,9 @@ void App::keyPress(const std::string& utf8) {
 }
 
 void App::keyUp(const KeyEvent& event) {
-  SKARROW_EVENT({
-    const KeyEvent outer = std::exchange(currentKey_, event);
+  SKARROW_EVENT(asKey(event, [&] {
     if (Screen* s = activeScreen(); s && !pad_->keyUp(event.key)) s->keyUp(event.key);
-    currentKey_ = outer;
-  });
+  }));
 }
 
 void App::focusLost() {
