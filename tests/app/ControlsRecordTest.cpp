@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "records/AtomicFile.h"
 #include "records/DataFolder.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
@@ -101,6 +102,15 @@ TEST(ControlsRecordTest, AFileOfANewerVersionKeepsItsVersionAndItsLinesWhenWritt
   game.writeDataFile("Controls", "Version=1\r\nJump key=J\r\n");
   ASSERT_TRUE(writeControlsFile(file, read, kNames));
   EXPECT_EQ(game.readDataFile("Controls"), formatControlsRecord(read, kNames));
+}
+
+// The fuzzer starts from the file as this version writes it: a new line of the record (a key, a
+// preference) shows here until the seed has it too.
+TEST(ControlsRecordTest, TheFuzzersSeedIsTheFileThisVersionWrites) {
+  const auto seed = readWholeFile(std::filesystem::path(SKARROW_SOURCE_DIR) / "tools" / "fuzz" /
+                                  "corpus" / "controls" / "defaults");
+  ASSERT_TRUE(seed.has_value());
+  EXPECT_EQ(*seed, formatControlsRecord(ui::PlayControls::defaults(), kNames));
 }
 
 TEST(ControlsRecordTest, AMissingOrOversizedFileGivesTheDefaults) {
