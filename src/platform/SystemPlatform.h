@@ -118,7 +118,23 @@ class PadWaking {
 };
 std::unique_ptr<PadWaking> startPadWaking();
 
-// Besides these, each system defines the class `DesktopControls` (platform/DesktopControls.h,
-// DesktopControls.cpp): what the desktop's keys do there.
+// --- the desktop's keys (DesktopControls.cpp) -------------------------------------------------
+// What the platform's own keys do on each system (platform/DesktopControls carries them out): a
+// program with a window of its own switches between full screen and a window, remembered in the
+// Display record, and writes screenshots on a thread of its own; in the browser the page is the
+// display, and each screenshot is offered as a download.
+class DesktopSystem {
+ public:
+  virtual ~DesktopSystem() = default;
+  // The records folder is known: the window starts as the player last chose.
+  virtual void useRecordsFolder(const std::filesystem::path& records, SdlWindow& window) = 0;
+  // Alt+Enter and F11; `motion` is kept beside the choice.
+  virtual void toggleFullScreen(SdlWindow& window, MotionMode motion) = 0;
+  // F12: the desktop as `window` draws it, kept as a PNG.
+  virtual void takeScreenshot(SdlWindow& window, const ui::App& app) = 0;
+  // The file names (without their folder) of the shots written since the last call.
+  virtual std::vector<std::string> takeSaved() = 0;
+};
+std::unique_ptr<DesktopSystem> startDesktopSystem();
 
 }  // namespace skarrow::platform
