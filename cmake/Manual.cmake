@@ -1,4 +1,4 @@
-# The player's manual: docs/manual/<language>.md built into manual/skarrow-manual-<language>.pdf
+# The player's manual: docs/manual/<language>.md (for each language of src/text/languages.tsv) built into manual/skarrow-manual-<language>.pdf
 # beside the program, with the game's own texts, pictures and fonts (tools/manual/build_manual.py,
 # Debian's python3-reportlab). Installed into the documentation folder, where the installed game
 # finds it (SKARROW_INSTALLED_DOCS, from the program's folder).
@@ -17,14 +17,20 @@ if(SKARROW_MANUAL)
   file(GLOB manual_screens CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/manual/screens/*.png)
   set(manual_pdfs)
   set(index 0)
-  foreach(language en de it)
+  foreach(language ${SKARROW_LANGUAGES})
+    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/docs/manual/${language}.md)
+      message(WARNING "No manual for the language ${language}: docs/manual/${language}.md is missing")
+      math(EXPR index "${index} + 1")
+      continue()
+    endif()
     set(pdf ${manual_dir}/skarrow-manual-${language}.pdf)
     add_custom_command(OUTPUT ${pdf}
       COMMAND ${SKARROW_PYTHON} ${CMAKE_SOURCE_DIR}/tools/manual/build_manual.py
               ${CMAKE_SOURCE_DIR}/docs/manual/${language}.md
-              ${CMAKE_SOURCE_DIR}/src/text/TextTableData.cpp ${index} ${CMAKE_SOURCE_DIR} ${pdf}
+              ${CMAKE_SOURCE_DIR}/src/text ${index} ${CMAKE_SOURCE_DIR} ${pdf}
       DEPENDS ${CMAKE_SOURCE_DIR}/docs/manual/${language}.md ${CMAKE_SOURCE_DIR}/tools/manual/build_manual.py
-              ${CMAKE_SOURCE_DIR}/src/text/TextTableData.cpp ${manual_screens}
+              ${CMAKE_SOURCE_DIR}/tools/text/catalogue.py ${skarrow_languages_table}
+              ${SKARROW_TEXT_CATALOGUES} ${manual_screens}
       COMMENT "Writing the manual skarrow-manual-${language}.pdf"
       VERBATIM)
     list(APPEND manual_pdfs ${pdf})

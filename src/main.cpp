@@ -24,6 +24,13 @@
 
 int main(int argc, char** argv) {
   using namespace skarrow;
+  // --version: which release this is, for a bug report, without starting the game.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("Skarrow %s\n", SKARROW_RELEASE);
+      return 0;
+    }
+  }
   const platform::GameFiles files =
       platform::findGameFiles(platform::programFolder(), SKARROW_INSTALLED_SHARE,
                               SKARROW_INSTALLED_DOCS);
@@ -40,7 +47,7 @@ int main(int argc, char** argv) {
       sdl.forceMotion(MotionMode::Smooth);
     } else {
       std::fprintf(stderr, "Skarrow: unknown option %s left aside (known: --classic-motion, "
-                   "--smooth-motion)\n", argv[i]);
+                   "--smooth-motion, --version)\n", argv[i]);
     }
   }
   ui::App app(sdl.clock(), sdl.fonts(), sdl.dialogs());

@@ -17,7 +17,7 @@ void FrmExt::load() {
   lblCcl = question_.lblCcl;
 }
 
-void FrmExt::keyUp(int key) { question_.keyUp(key, script.settings.language); }
+void FrmExt::keyUp(int key) { question_.keyUp(key); }
 
 void FrmExt::quit() {
   script.playEffect("Click");

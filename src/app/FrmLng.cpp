@@ -1,7 +1,11 @@
 #include "app/FrmLng.h"
 
+#include <string>
+
+#include "app/LanguageRows.h"
 #include "app/SettingsFlow.h"
 #include "script/Styles.h"
+#include "text/TextTable.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {
@@ -11,20 +15,16 @@ FrmLng::FrmLng(Script& script) : GameScreen(script, "frmLng") {}
 void FrmLng::load() {
   useDialogLook();
   addTitleBlock("Zarnik’s", 16, 32, 64);
-  struct Choice {
-    int language;
-    float top;
-    const char* text;
-  };
-  for (Choice c : {Choice{1, 96, "&Deutsch"}, Choice{0, 128, "&English"},
-                   Choice{2, 160, "&Italiano"}}) {
-    ui::Label& label = addLabelWithTwin("lblLng(" + std::to_string(c.language) + ")",
-                                        {0, c.top, 0, 0}, style::commandStyle(), 2,
-                                        ui::colors::kBlack, c.text);
+  lblLng.assign(static_cast<size_t>(languageCount()), nullptr);
+  // From the top down, in the order of the languages' own names.
+  for (const LanguagePlace& row : chooserRows()) {
+    ui::Label& label = addLabelWithTwin(
+        "lblLng(" + std::to_string(row.language) + ")", {0, row.at, 0, 0}, style::commandStyle(), 2,
+        ui::colors::kBlack, std::string(language(row.language).ownName));
     label.centreOn(128);  // each choice is centred on the screen's middle
-    label.onClick = [this, language = c.language] { choose(language); };
+    label.onClick = [this, language = row.language] { choose(language); };
     choices_.add(label);
-    lblLng[static_cast<size_t>(c.language)] = &label;
+    lblLng[static_cast<size_t>(row.language)] = &label;
   }
 }
 
@@ -38,10 +38,11 @@ void FrmLng::choose(int language) {
 // (English at the start): the defaults are written with it before the program ends.
 void FrmLng::windowClosing() { writeDefaultSettings(script); }
 
+// Each language's own name underlines the letter that chooses it.
 void FrmLng::keyUp(int key) {
-  if (key == ui::keys::letter('E')) choose(0);
-  if (key == ui::keys::letter('D')) choose(1);
-  if (key == ui::keys::letter('I')) choose(2);
+  for (size_t i = 0; i < lblLng.size(); ++i)
+    if (lblLng[i]->shown().letter != 0 && key == static_cast<int>(lblLng[i]->shown().letter))
+      return choose(static_cast<int>(i));
 }
 
 }  // namespace skarrow

@@ -1,12 +1,13 @@
 #pragma once
-#include <array>
+#include <vector>
 
 #include "script/GameScreen.h"
 #include "ui/LitRule.h"
 
 namespace skarrow {
 
-// The first run's language chooser. Its texts are fixed: each language in its own words.
+// The first run's language chooser. Its texts are fixed: each language in its own words, one
+// choice per language of the text table (lblLng(i) for language i).
 class FrmLng : public GameScreen {
  public:
   explicit FrmLng(Script& script);
@@ -15,7 +16,7 @@ class FrmLng : public GameScreen {
   void mouseMoveBackground() override { choices_.restAll(); }
   void windowClosing() override;
 
-  std::array<ui::Label*, 3> lblLng{};
+  std::vector<ui::Label*> lblLng;
 
  private:
   void choose(int language);

@@ -4,8 +4,10 @@
 
 #include "app/FrmCtl.h"
 #include "app/FrmMnu.h"
+#include "app/LanguageRows.h"
 #include "script/SettingsSaving.h"
 #include "script/Styles.h"
+#include "text/TextTable.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {
@@ -37,7 +39,15 @@ void FrmSet::load() {
                    script.loadText(7010));
 
   addBox("shpLng", {16, 64, 233, 57}, "lblLngTtl", 7020);
-  addOptions(language_, "lblLng", {"English", "Deutsch", "Italiano"}, {104, 32, 176}, 96, 57);
+  // Each language by its own name, the same in every language, in the places the table gives.
+  std::vector<std::string> ownNames(static_cast<size_t>(languageCount()));
+  std::vector<float> lefts(ownNames.size());
+  const std::vector<LanguagePlace> columns = settingsColumns();
+  for (const LanguagePlace& place : columns) {
+    ownNames[static_cast<size_t>(place.language)] = shownOwnName(place.language);
+    lefts[static_cast<size_t>(place.language)] = place.at;
+  }
+  addOptions(language_, "lblLng", ownNames, lefts, 96, columns.front().width);
   language_.chosen = s.language;
 
   addBox("shpScr", {264, 64, 233, 73}, "lblScrTtl", 7030);
@@ -87,7 +97,7 @@ void FrmSet::addBox(const char* name, ui::Rect box, const char* titleName, int t
                    script.loadText(titleText));
 }
 
-void FrmSet::addOptions(Options& options, const char* name, const std::vector<const char*>& texts,
+void FrmSet::addOptions(Options& options, const char* name, const std::vector<std::string>& texts,
                         const std::vector<float>& lefts, float top, float width) {
   for (size_t i = 0; i < texts.size(); ++i) {
     ui::Label& option = addLabelWithTwin(

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <vector>
+#include <string>
 
 #include "script/GameScreen.h"
 #include "ui/LitRule.h"
@@ -40,7 +41,7 @@ class FrmSet : public GameScreen {
   };
 
   void addBox(const char* name, ui::Rect box, const char* titleName, int titleText);
-  void addOptions(Options& options, const char* name, const std::vector<const char*>& texts,
+  void addOptions(Options& options, const char* name, const std::vector<std::string>& texts,
                   const std::vector<float>& lefts, float top, float width);
   void choose(Options& options, int index);
   void addVolume(Volume& volume, const char* name, float left, int captionText, int value);

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "text/TextTable.h"
+
 namespace skarrow {
 namespace {
 
@@ -11,9 +13,8 @@ constexpr std::size_t kLongestLine = 72;
 }  // namespace
 
 std::string manualFileName(int language) {
-  static constexpr const char* kCodes[] = {"en", "de", "it"};
-  const char* code = language >= 0 && language < 3 ? kCodes[language] : kCodes[0];
-  return std::string("skarrow-manual-") + code + ".pdf";
+  // A language outside the table names the English manual.
+  return "skarrow-manual-" + std::string(skarrow::language(language).code) + ".pdf";
 }
 
 std::string manualToOpen(const std::filesystem::path& folder, int language) {

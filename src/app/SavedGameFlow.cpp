@@ -12,8 +12,24 @@
 namespace skarrow {
 namespace {
 
-std::filesystem::path placeFile(const Script& script, int place) {
-  return savedGameFile(script.folders().records, place);
+constexpr int kSavedGameStaysText = 210;
+
+std::string placeName(int place) { return savedGameFile({}, place).string(); }
+
+// Where a place's game is read: the copy written last, or where there is none, the one of an
+// installed Data folder the game cannot write (a place in use there stays in use).
+std::filesystem::path placeToRead(const Script& script, int place) {
+  return script.recordToRead(placeName(place));
+}
+
+// Where a save goes: always the folder the game writes.
+std::filesystem::path placeToWrite(const Script& script, int place) {
+  return script.recordToWrite(placeName(place));
+}
+
+bool somethingAt(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(file, error));
 }
 
 // Energy as a whole number, halves to even; but a figure that still has energy is never written
@@ -50,8 +66,7 @@ void refuseSavedGame(Script& script, int text) {
 // Anything at all in a place's name (a file, or a folder someone put there) takes the place: a
 // save never lands on it, and its code gets a clear answer.
 bool savingPlaceInUse(const Script& script, int place) {
-  std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(placeFile(script, place), error));
+  return somethingAt(placeToRead(script, place));
 }
 
 bool saveHasPlace(const Script& script) {
@@ -62,14 +77,14 @@ bool saveGame(Script& script) {
   const std::int16_t place =
       script.play.savingPlace != 0 ? script.play.savingPlace : lowestFreePlace(script);
   if (place == 0) return false;
-  if (!writeSavedGameFile(placeFile(script, place), recordOf(script.game))) return false;
+  if (!writeSavedGameFile(placeToWrite(script, place), recordOf(script.game))) return false;
   script.play.savingPlace = place;  // only once the place really holds the game
   showMessage(script, script.loadText(60) + " SAV" + std::to_string(place) + ")", false);
   return true;
 }
 
 void loadGame(Script& script) {
-  const SavedGameRead read = readSavedGameFile(placeFile(script, script.play.savingPlace));
+  const SavedGameRead read = readSavedGameFile(placeToRead(script, script.play.savingPlace));
   switch (read.state) {
     case SavedGameFileState::Ok:
       script.game = gameOf(read.game);
@@ -84,14 +99,22 @@ void loadGame(Script& script) {
   }
 }
 
-// Only a file is removed; a folder in the place's name is not the game's to delete.
-void deleteSavedGame(Script& script) {
-  if (script.play.savingPlace == 0) return;
-  const std::filesystem::path file = placeFile(script, script.play.savingPlace);
+// Only a file is removed; a folder in the place's name is not the game's to delete. A game read
+// from a Data folder the game cannot write stays there (the game never writes into it): the
+// place keeps that game, and the player is told so instead of being left to think it free.
+bool deleteSavedGame(Script& script) {
+  const int place = script.play.savingPlace;
+  if (place == 0) return true;
+  const std::filesystem::path file = placeToWrite(script, place);
   std::error_code error;
   const auto status = std::filesystem::symlink_status(file, error);
   if (std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status))
     std::filesystem::remove(file, error);
+  const std::filesystem::path& installed = script.folders().installedRecords;
+  if (installed.empty() || somethingAt(file) || !somethingAt(installed / placeName(place)))
+    return true;
+  tellPlayer(script, script.loadText(kSavedGameStaysText) + " SAV" + std::to_string(place) + ")", true);
+  return false;
 }
 
 }  // namespace skarrow

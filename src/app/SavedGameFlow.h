@@ -20,6 +20,6 @@ bool saveGame(Script& script);
 void loadGame(Script& script);
 
 // A game that ends otherwise than by saving takes its saved game with it.
-void deleteSavedGame(Script& script);
+bool deleteSavedGame(Script& script);
 
 }  // namespace skarrow

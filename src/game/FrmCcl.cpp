@@ -18,7 +18,7 @@ void FrmCcl::load() {
   lblCcl = question_.lblCcl;
 }
 
-void FrmCcl::keyUp(int key) { question_.keyUp(key, script.settings.language); }
+void FrmCcl::keyUp(int key) { question_.keyUp(key); }
 
 // The game is lost: its saved game goes, the menu comes back with the news, the playfield closes.
 void FrmCcl::cancelGame() {

@@ -16,7 +16,13 @@ constexpr std::size_t kLargestDisplayFile = 256;
 
 }  // namespace
 
+bool isRecordName(std::string_view name) {
+  return name == kSettingsFile || name == kBestPlayersFile || isSavedGameFileName(name) ||
+         name == kDisplayModeFileName || name == kControlsFile;
+}
+
 RecordVerdict checkRecordFile(std::string_view name, const std::filesystem::path& file) {
+  if (!isRecordName(name)) return RecordVerdict::Foreign;
   if (name == kSettingsFile) {
     // A missing or unreadable file reads as Missing: the game would ask for the language again.
     switch (readSettingsFile(file).state) {

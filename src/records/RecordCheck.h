@@ -13,6 +13,9 @@ enum class RecordVerdict {
   Damaged,       // a record the game would not read as it stands
 };
 
+// True for a file name the game keeps a record under (whatever the file holds).
+bool isRecordName(std::string_view name);
+
 // `name` is the record's file name in the records folder, `file` where its bytes are now.
 RecordVerdict checkRecordFile(std::string_view name, const std::filesystem::path& file);
 

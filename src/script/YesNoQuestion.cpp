@@ -5,22 +5,6 @@
 #include "ui/KeyCodes.h"
 
 namespace skarrow {
-namespace {
-
-// The letter that says "yes" in each language: Y, J(a), S(ì).
-int yesLetter(int language) {
-  switch (language) {
-    case 1:
-      return ui::keys::letter('J');
-    case 2:
-      return ui::keys::letter('S');
-    default:
-      return ui::keys::letter('Y');
-  }
-}
-
-}  // namespace
-
 void YesNoQuestion::add(ui::Screen& dialog, const Script& script, Texts texts,
                         std::function<void()> yes, std::function<void()> no) {
   yes_ = std::move(yes);
@@ -45,10 +29,14 @@ void YesNoQuestion::add(ui::Screen& dialog, const Script& script, Texts texts,
   dialog.pad.safeCommand = lblCcl;
 }
 
-void YesNoQuestion::keyUp(int key, int language) const {
-  if (key == ui::keys::kEnter || key == yesLetter(language))
+// The letters are those underlined in the answers' texts (Y, J, S for yes; N for no).
+void YesNoQuestion::keyUp(int key) const {
+  const auto letter = [key](const ui::Label* answer) {
+    return answer->shown().letter != 0 && key == static_cast<int>(answer->shown().letter);
+  };
+  if (key == ui::keys::kEnter || letter(lblOK))
     yes_();
-  else if (key == ui::keys::kEscape || key == ui::keys::letter('N'))
+  else if (key == ui::keys::kEscape || letter(lblCcl))
     no_();
 }
 

@@ -6,6 +6,7 @@
 #include "records/BestPlayers.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
+#include "text/TextTable.h"
 
 namespace skarrow {
 namespace {
@@ -53,13 +54,15 @@ TEST(BestPlayersScreensTest, EmptyListSaysSo) {
 // The title stands on the dialog's middle, 256, in every language.
 TEST(BestPlayersScreensTest, TitleStandsOnTheMiddleInEveryLanguage) {
   const char* titles[] = {"BEST PLAYERS", "BESTE SPIELER", "MIGLIORI GIOCATORI"};
-  for (int language = 0; language < 3; ++language) {
+  for (int language = 0; language < languageCount(); ++language) {
     TestGame game;
     game.writeDataFile("BestPlayers", formatBestPlayersFile(emptyBestPlayers()));
     menuReady(game, testing::settingsLine(language));
     game.press(keys::functionKey(3));
     const FrmTop& top = *game.find<FrmTop>();
-    EXPECT_EQ(top.lblTtl->text(), titles[language]);
+    if (language < static_cast<int>(std::size(titles))) {
+      EXPECT_EQ(top.lblTtl->text(), titles[language]);
+    }
     EXPECT_EQ(top.lblTtl->left + top.lblTtl->width / 2, 256) << language;
     EXPECT_EQ(top.lblTtl->top, 16) << language;
     EXPECT_EQ(top.lblTtl->twin()->left, top.lblTtl->left + 2) << language;

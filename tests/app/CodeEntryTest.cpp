@@ -10,6 +10,7 @@
 #include "records/SavedGame.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
+#include "text/TextTable.h"
 
 namespace skarrow {
 namespace {
@@ -53,11 +54,13 @@ void expectRefused(TestGame& game, const std::string& message, const std::string
 // The title stands on the dialog's middle, 128, in every language.
 TEST(CodeEntryTest, TitleStandsOnTheMiddleInEveryLanguage) {
   const char* titles[] = {"ENTER CODE", "CODE EINGEBEN", "INSERIRE CODICE"};
-  for (int language = 0; language < 3; ++language) {
+  for (int language = 0; language < languageCount(); ++language) {
     TestGame game;
     menuReady(game, testing::settingsLine(language));
     const FrmCod& entry = openCodeEntry(game);
-    EXPECT_EQ(entry.lblTtl->text(), titles[language]);
+    if (language < static_cast<int>(std::size(titles))) {
+      EXPECT_EQ(entry.lblTtl->text(), titles[language]);
+    }
     EXPECT_EQ(entry.lblTtl->left + entry.lblTtl->width / 2, 128) << language;
     EXPECT_EQ(entry.lblTtl->top, 16) << language;
     EXPECT_EQ(entry.lblTtl->twin()->left, entry.lblTtl->left + 2) << language;

@@ -8,6 +8,7 @@
 #include "app/MenuTestSupport.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
+#include "text/TextTable.h"
 
 namespace skarrow {
 namespace {
@@ -23,7 +24,8 @@ struct ControlsGame : testing::TestGame {
   explicit ControlsGame(int language = 0) {
     testing::menuReady(*this, testing::settingsLine(language));
     press(keys::functionKey(6));
-    press(keys::letter("TTA"[language]));
+    // The letter underlined in the settings' Controls command (T, T, A).
+    press(static_cast<int>(label(*find<FrmSet>(), "lblCtl").shown().letter));
   }
   FrmCtl& ctl() { return *find<FrmCtl>(); }
   std::string note() { return ctl().lblNote->text(); }
@@ -174,12 +176,18 @@ TEST(ControlsDialogTest, CancelDropsAndResetBringsBackTheKeysButKeepsTheOptions)
 
 TEST(ControlsDialogTest, ItsTextsStandInEachLanguage) {
   const char* titles[] = {"CONTROLS", "STEUERUNG", "COMANDI"};
-  for (int language = 0; language < 3; ++language) {
+  const char saveLetters[] = "SSM";
+  // The shipped languages' texts; a language added later is only played through.
+  for (int language = 0; language < languageCount(); ++language) {
+    const bool shipped = language < static_cast<int>(std::size(titles));
     ControlsGame game(language);
     ASSERT_NE(game.find<FrmCtl>(), nullptr) << language;
-    EXPECT_EQ(game.label(game.ctl(), "lblTtl").text(), titles[language]);
-    game.press(keys::letter("SSM"[language]));
-    EXPECT_EQ(game.find<FrmCtl>(), nullptr) << "saved by its letter";
+    if (shipped) {
+      EXPECT_EQ(game.label(game.ctl(), "lblTtl").text(), titles[language]);
+    }
+    game.press(shipped ? keys::letter(saveLetters[language])
+                       : static_cast<int>(game.ctl().lblOK->shown().letter));
+    EXPECT_EQ(game.find<FrmCtl>(), nullptr) << "saved and closed in language " << language;
   }
 }
 

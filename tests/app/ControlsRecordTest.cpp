@@ -4,6 +4,7 @@
 
 #include "records/AtomicFile.h"
 #include "records/DataFolder.h"
+#include "support/LargeFile.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
 #include "ui/PlainKeyNames.h"
@@ -121,7 +122,7 @@ TEST(ControlsRecordTest, AMissingOrOversizedFileGivesTheDefaults) {
   c.gentleFlashes = true;
   ASSERT_TRUE(writeControlsFile(file, c, kNames));
   EXPECT_EQ(readControlsFile(file, kNames), c);
-  std::filesystem::resize_file(file, 200 * 1024);  // no record of ours is that large
+  testing::growFile(file, 200 * 1024);  // no record of ours is that large
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(readControlsFile(file, kNames), ui::PlayControls::defaults());
   // Not without a word: the program's log says why the player's controls are not there.

@@ -33,6 +33,15 @@ void resume(TestGame& game, int place) {
   game.press(keys::kEnter);
 }
 
+// A resumed game put away: its level message closed and the menu back, as a game's end does.
+void backToMenu(TestGame& game) {
+  game.app.dispatch([&] {
+    game.app.close<FrmMsg>();
+    game.app.close<FrmGam>();
+    game.script.screen<FrmMnu>().returnFromGame();
+  });
+}
+
 TEST(SavedGameTest, SavedAndResumedGameGoesOnWhereItStopped) {
   TestGame game;
   FrmMnu& menu = menuReady(game);
@@ -148,6 +157,66 @@ TEST(SavedGameTest, AGameThatEndsTakesItsSavedGameWithIt) {
   game.script.play.savingPlace = 2;
   game.app.dispatch([&] { deleteSavedGame(game.script); });
   EXPECT_TRUE(std::filesystem::is_directory(game.root / "Data" / "SavedGame2"));
+}
+
+// A game installed where it cannot write keeps the saved games of its Data folder playable:
+// a place that holds a game in either folder is in use, saves go to the user's folder, and a
+// game of the read-only folder that ends stays there, which the player is told.
+TEST(SavedGameTest, SavedGamesOfAReadOnlyDataFolderStayReachable) {
+  TestGame game(TestGame::BehindReadOnlyData{});
+  FrmMnu& menu = menuReady(game);
+  const std::string first = formatSavedGame({2, 3, 100, 1500, 1, 80, 3, 3, 160, 2500, 0});
+  const std::string third = formatSavedGame({5, 1, 9000, 700, 12, 40, 5, 4, 200, 1800, 2});
+  game.writeDataFile("SavedGame1", first);
+  game.writeDataFile("SavedGame3", third);
+  game.makeDataReadOnly();
+  const auto userFile = [&](int place) { return game.userData() / ("SavedGame" + std::to_string(place)); };
+  EXPECT_TRUE(savingPlaceInUse(game.script, 1));
+  EXPECT_FALSE(savingPlaceInUse(game.script, 2));
+  EXPECT_TRUE(savingPlaceInUse(game.script, 3));
+
+  // A new game takes the lowest place free in both folders, written to the user's.
+  game.script.game = gameInProgress();
+  ASSERT_TRUE(save(game));
+  EXPECT_EQ(game.script.play.savingPlace, 2);
+  EXPECT_EQ(menu.lblMsg->text(), "The game has been saved. (code SAV2)");
+  EXPECT_TRUE(std::filesystem::exists(userFile(2)));
+
+  // The read-only folder's game resumes, and saved again goes to the user's folder, which is
+  // then what its code resumes.
+  game.script.play.savingPlace = 0;
+  resume(game, 1);
+  ASSERT_EQ(game.script.play.savingPlace, 1);
+  EXPECT_EQ(game.script.game, (GameState{2, 3, 100, 1500, 1, 80, 3, 3, 160, 2500, 0}));
+  backToMenu(game);
+  game.script.game.score = 4321;
+  ASSERT_TRUE(save(game));
+  EXPECT_EQ(parseSavedGame(game.readDataFile("SavedGame1")).state, SavedGameFileState::Ok);
+  EXPECT_EQ(game.readDataFile("SavedGame1"), first) << "the read-only copy is left as it was";
+  game.script.play.savingPlace = 0;
+  game.script.game = GameState{};
+  resume(game, 1);
+  EXPECT_EQ(game.script.game.score, 4321);
+  backToMenu(game);
+
+  // That game ends: the user's copy goes, the read-only one stays in its place, and the player
+  // is told so rather than left to think the place free.
+  EXPECT_FALSE(deleteSavedGame(game.script));
+  EXPECT_FALSE(std::filesystem::exists(userFile(1)));
+  EXPECT_EQ(game.readDataFile("SavedGame1"), first);
+  EXPECT_TRUE(savingPlaceInUse(game.script, 1));
+  EXPECT_EQ(menu.lblMsg->text(),
+            "The saved game stays: its folder cannot be written. (code SAV1)");
+  EXPECT_EQ(menu.lblMsg->color(), ui::colors::kRed);
+  game.script.play.savingPlace = 0;
+  resume(game, 1);
+  EXPECT_EQ(game.script.game.score, 100) << "the code resumes the game the folder holds";
+  backToMenu(game);
+
+  // A game of the user's own folder goes as ever.
+  game.script.play.savingPlace = 2;
+  EXPECT_TRUE(deleteSavedGame(game.script));
+  EXPECT_FALSE(savingPlaceInUse(game.script, 2));
 }
 
 // Energy is written as a whole number, halves to even; but a figure with energy left is never

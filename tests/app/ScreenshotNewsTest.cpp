@@ -8,6 +8,7 @@
 #include "game/FrmGam.h"
 #include "play/PlayfieldFixture.h"
 #include "ui/KeyCodes.h"
+#include "text/TextTable.h"
 
 namespace skarrow {
 namespace {
@@ -16,11 +17,13 @@ namespace {
 TEST(ScreenshotNews, TheMenuSaysItOnItsMessageLineInEachLanguage) {
   const char* said[] = {"Screenshot saved: skarrow-1.png", "Bildschirmfoto gespeichert: skarrow-1.png",
                         "Schermata salvata: skarrow-1.png"};
-  for (int language = 0; language < 3; ++language) {
+  for (int language = 0; language < languageCount(); ++language) {
     testing::TestGame game;
     FrmMnu& menu = testing::menuReady(game, testing::settingsLine(language));
     game.app.dispatch([&] { tellScreenshotSaved(game.script, "skarrow-1.png"); });
-    EXPECT_EQ(menu.lblMsg->text(), said[language]);
+    if (language < static_cast<int>(std::size(said))) {
+      EXPECT_EQ(menu.lblMsg->text(), said[language]);
+    }
     EXPECT_TRUE(menu.lblMsg->visible);
     EXPECT_TRUE(game.app.notice().empty());
     EXPECT_TRUE(game.audio.log.empty()) << "no sound";

@@ -5,6 +5,7 @@
 #include "app/FrmMnu.h"
 #include "app/FrmSet.h"
 #include "support/TestGame.h"
+#include "text/TextTable.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {
@@ -59,6 +60,28 @@ const Letters kLetters[] = {
 
 // Changes everything, saves with the letter of the language shown, then opens the screen again in
 // the new language and leaves it with that language's cancel letter.
+// Each language by its own name, the same in every language, in its place of the language box.
+TEST(SettingsScreen, TheLanguagesStandInTheirPlacesByTheirOwnNames) {
+  if (languageCount() != 3) GTEST_SKIP() << "these are the places of three languages (LanguageRows lays out more)";
+  struct Place {
+    int language;
+    const char* text;
+    float left;
+  };
+  for (int shownIn : {0, 2}) {
+    SettingsGame game(settingsLine(shownIn));
+    game.open();
+    for (const Place& p : {Place{1, "Deutsch", 32}, Place{0, "English", 104}, Place{2, "Italiano", 176}}) {
+      const ui::Label& option = game.on(lng(p.language));
+      EXPECT_EQ(option.text(), p.text);
+      EXPECT_EQ(option.left, p.left) << p.text;
+      EXPECT_EQ(option.top, 96) << p.text;
+      EXPECT_EQ(option.width, 57) << p.text;
+      EXPECT_EQ(option.height, 17) << p.text;
+    }
+  }
+}
+
 TEST(SettingsScreen, RoundTripThroughTheFileWithEachLanguagesLetters) {
   for (const Letters& shown : kLetters) {
     SCOPED_TRACE(shown.language);

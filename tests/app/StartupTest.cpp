@@ -6,6 +6,7 @@
 #include "app/FrmMnu.h"
 #include "script/SettingsSaving.h"
 #include "support/TestGame.h"
+#include "text/TextTable.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {
@@ -15,6 +16,34 @@ using testing::TestGame;
 namespace keys = ui::keys;
 
 const std::string kEnglishDefaults = "3,0,0,4,0,#TRUE#,50,25,75\r\n";
+
+// The chooser lists the languages from the top by their own names, each centred on the middle,
+// and the underlined letter of each chooses it; other letters do nothing.
+TEST(StartupTest, TheChooserPlacesEachLanguageAndTakesItsLetter) {
+  if (languageCount() != 3) GTEST_SKIP() << "these are the places of three languages (LanguageRows lays out more)";
+  struct Choice {
+    int language;
+    const char* text;
+    float top;
+    char letter;
+  };
+  const Choice choices[] = {{1, "&Deutsch", 96, 'D'}, {0, "&English", 128, 'E'}, {2, "&Italiano", 160, 'I'}};
+  for (const Choice& c : choices) {
+    TestGame game;
+    game.start();
+    FrmLng& chooser = *game.find<FrmLng>();
+    ASSERT_EQ(chooser.lblLng.size(), 3u);
+    const ui::Label& label = *chooser.lblLng[static_cast<size_t>(c.language)];
+    EXPECT_EQ(label.text(), c.text);
+    EXPECT_EQ(label.top, c.top) << c.text;
+    EXPECT_FLOAT_EQ(label.left + label.width / 2, 128) << c.text;
+    game.press(keys::letter('X'));
+    ASSERT_TRUE(game.visible(&chooser));
+    game.press(keys::letter(c.letter));
+    EXPECT_FALSE(game.visible(&chooser)) << c.letter;
+    EXPECT_EQ(game.script.settings.language, c.language) << c.letter;
+  }
+}
 
 TEST(StartupTest, FirstRunAsksForTheLanguageThenShowsTheStartUpScreenInIt) {
   TestGame game;

@@ -45,8 +45,8 @@ for channel in Music Effect Voice; do
 done
 check "the start-up voice" '[ -f "$data/sound/Voice/ZarnikPresents.mp3" ]'
 check "no file of the game is writable by others" '[ -z "$(find "$prefix" -type f -perm /022)" ]'
-desktop="$share/applications/org.example.skarrow.desktop"
-metainfo="$share/metainfo/org.example.skarrow.metainfo.xml"
+desktop="$share/applications/org.skarrow.skarrow.desktop"
+metainfo="$share/metainfo/org.skarrow.skarrow.metainfo.xml"
 check "the desktop entry" '[ -f "$desktop" ] && grep -q "^Exec=skarrow$" "$desktop" && grep -q "^Icon=skarrow$" "$desktop"'
 check "the metainfo" '[ -f "$metainfo" ]'
 for size in 16 22 24 32 48 64 128 256 512; do
@@ -54,7 +54,8 @@ for size in 16 22 24 32 48 64 128 256 512; do
 done
 check "the manual page" '[ -f "$share/man/man6/skarrow.6" ]'
 check "the licence" '[ -f "$share/doc/skarrow/LICENSE" ]'
-for language in en de it; do
+for language in $(grep -v '^#' "$source/src/text/languages.tsv" | cut -f1); do
+  [ -f "$source/docs/manual/$language.md" ] || continue  # a language without a manual of its own
   check "the manual skarrow-manual-$language.pdf" '[ -s "$share/doc/skarrow/skarrow-manual-$language.pdf" ]'
 done
 
@@ -64,7 +65,10 @@ else
   echo "skipped: desktop-file-validate is not installed (Debian's desktop-file-utils)"
 fi
 if command -v appstreamcli >/dev/null; then
-  check "appstreamcli validate" 'appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log"; false; }'
+  # Strictly valid, with what software centres need: the content rating, this release, its
+  # screenshots from the repository, the launchable and the developer.
+  release="$(sed -n 's/^SKARROW_RELEASE:INTERNAL=//p' "$build/CMakeCache.txt")"
+  check "the metainfo of release $release, strictly valid and complete" 'python3 "$source/tests/install/check_metainfo.py" "$metainfo" "$release" "$source"'
   check "appstreamcli validate-tree (the metainfo with its desktop entry and icons)" 'appstreamcli validate-tree --no-net "$prefix" >"$work/tree.log" 2>&1 || { cat "$work/tree.log"; false; }'
 else
   echo "skipped: appstreamcli is not installed (Debian's appstream)"

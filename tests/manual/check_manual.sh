@@ -1,8 +1,13 @@
 #!/bin/sh
-# Checks the three PDF manuals the build wrote: each is there, is a whole PDF of a real manual's
+# Checks the PDF manuals the build wrote, one for each language with a docs/manual/<code>.md: each is there, is a whole PDF of a real manual's
 # length, and speaks its own language — its chapters, and the game's own texts quoted as the game
 # shows them. Usage: check_manual.sh MANUAL_FOLDER. Ends with "N passed, N failed".
 folder="$1"
+source="$(cd "$(dirname "$0")/../.." && pwd)"
+languages=
+for code in $(grep -v '^#' "$source/src/text/languages.tsv" | cut -f1); do
+  [ -f "$source/docs/manual/$code.md" ] && languages="$languages $code"
+done
 passed=0
 failed=0
 work="$(mktemp -d)"
@@ -19,7 +24,7 @@ check() {
   done
 }
 
-for language in en de it; do
+for language in $languages; do
   pdf="$folder/skarrow-manual-$language.pdf"
   if [ ! -s "$pdf" ]; then
     fail "$pdf is missing"
@@ -47,11 +52,13 @@ check it "Indice" "Il negozio" "Energia e velocità" "I Vorlaks" "Codici e posti
   "BREVE MANUALE" "Istruzioni dettagliate e altre informazioni" "Ridurre il tempo di ricarica dell’arma" \
   "Memorizzare & Finire" "Tutti i posti di memoria sono già occupati." "Posto di memoria non in uso." \
   "Premere la barra spaziatrice quando pronti." "skarrow-manual-it.pdf" "/usr/share/doc/skarrow"
-# Each manual is in its own language: the others' chapter names are not in it.
-for pair in "en:Inhalt" "en:Indice" "de:Contents" "de:Indice" "it:Contents" "it:Inhalt"; do
-  language="${pair%%:*}"
-  word="${pair#*:}"
-  if grep -qF -- "$word" "$work/$language.txt"; then fail "$language: \"$word\" of another language"; else pass; fi
+# Each manual is in its own language: the others' names for their contents are not in it.
+for language in $languages; do
+  for other in $languages; do
+    [ "$other" = "$language" ] && continue
+    word="$(sed -n 's/^@contents //p' "$source/docs/manual/$other.md")"
+    if grep -qF -- "$word" "$work/$language.txt"; then fail "$language: \"$word\" of another language"; else pass; fi
+  done
 done
 
 echo "$passed passed, $failed failed"

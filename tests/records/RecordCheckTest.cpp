@@ -65,5 +65,14 @@ TEST(RecordCheckOfAMissingFile, IsDamaged) {
   EXPECT_EQ(checkRecordFile("SavedGame1", folder / "nothing"), RecordVerdict::Damaged);
 }
 
+// An imported Data folder's other files (a log, the sounds, notes) are told apart by name alone.
+TEST(RecordNames, AreTheGamesOwnAndNothingElse) {
+  for (const char* name : {"Settings", "BestPlayers", "SavedGame1", "SavedGame9", "Controls", "Display"})
+    EXPECT_TRUE(isRecordName(name)) << name;
+  for (const char* name : {"SavedGame0", "SavedGame10", "skarrow.log", "Sound", "settings", "__proto__",
+                           "toString", "Settings.bak", ""})
+    EXPECT_FALSE(isRecordName(name)) << name;
+}
+
 }  // namespace
 }  // namespace skarrow

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LargeFile.h"
 #include "support/TemporaryFolder.h"
 
 namespace skarrow {
@@ -135,7 +136,7 @@ TEST(SavedGameFormatTest, FilesThatCannotBeAGameAreDamageAndStayAsTheyWere) {
   // A good line followed by 50 MB of zeros: too large to be a saved game, and not read through.
   const fs::path huge = folder / "SavedGame3";
   std::ofstream(huge, std::ios::binary) << formatSavedGame(kExample);
-  fs::resize_file(huge, 50u * 1024 * 1024);
+  testing::growFile(huge, 50u * 1024 * 1024);
   EXPECT_EQ(readSavedGameFile(huge).state, SavedGameFileState::Damaged);
   EXPECT_EQ(fs::file_size(huge), 50u * 1024 * 1024);
 

@@ -11,6 +11,7 @@
 #include "platform/SdlFonts.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
+#include "text/TextTable.h"
 
 namespace skarrow::platform {
 namespace {
@@ -48,7 +49,7 @@ TEST(TitleCentre, EachTitleStandsOnItsDialogsMiddleInEveryLanguage) {
       {ui::keys::functionKey(4), "frmMan", 256},
       {ui::keys::functionKey(5), "frmMus", 256},
   };
-  for (int language = 0; language < 3; ++language) {
+  for (int language = 0; language < skarrow::languageCount(); ++language) {
     for (const Title& t : titles) {
       testing::TestGame game(fonts);
       skarrow::testing::menuReady(game, skarrow::testing::settingsLine(language));

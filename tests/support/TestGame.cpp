@@ -22,9 +22,27 @@ DataFolders foldersIn(const std::filesystem::path& root) {
   return DataFolders{root / "Data", root / "Data" / "Sound", true, {}};
 }
 
+DataFolders foldersBehindReadOnlyData(const std::filesystem::path& root) {
+  std::filesystem::create_directories(root / "User" / "Data");
+  return DataFolders{root / "User" / "Data", root / "Data" / "Sound", true, root / "Data"};
+}
+
 }  // namespace
 
 TestGame::TestGame() : TestGame(metrics) {}
+
+TestGame::TestGame(BehindReadOnlyData)
+    : root(makeTempRoot()),
+      app(clock, metrics, dialogs),
+      script(app, audio, foldersBehindReadOnlyData(root)) {
+  script.random.seed(1);
+}
+
+void TestGame::makeDataReadOnly() {
+  namespace fs = std::filesystem;
+  fs::permissions(root / "Data", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+}
 
 TestGame::TestGame(ui::TextMetrics& textMetrics)
     : root(makeTempRoot()),
@@ -35,6 +53,8 @@ TestGame::TestGame(ui::TextMetrics& textMetrics)
 
 TestGame::~TestGame() {
   std::error_code ignored;
+  std::filesystem::permissions(root / "Data", std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
   std::filesystem::remove_all(root, ignored);
 }
 

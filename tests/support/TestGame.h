@@ -16,6 +16,10 @@ class TestGame {
   TestGame();
   // With the platform's own text metrics, so that labels size themselves as the game draws them.
   explicit TestGame(ui::TextMetrics& textMetrics);
+  // A game installed where it cannot write: its Data folder (root/Data, where writeDataFile
+  // writes) is only read, and the records are written to the user's folder, userData().
+  struct BehindReadOnlyData {};
+  explicit TestGame(BehindReadOnlyData);
   ~TestGame();
 
   // Runs the program's start as the real one does.
@@ -41,6 +45,11 @@ class TestGame {
   void writeSettings(const std::string& line);
   std::string readDataFile(const std::string& name) const;
   bool dataFileExists(const std::string& name) const;
+  // The folder the records are written to when the Data folder is only read.
+  std::filesystem::path userData() const { return root / "User" / "Data"; }
+  // Takes write permission from the Data folder (root, whom permissions do not stop, still
+  // could; the game never tries).
+  void makeDataReadOnly();
 
   std::filesystem::path root;
   ui::VirtualClock clock;

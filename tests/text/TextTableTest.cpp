@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <climits>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ std::vector<int> expectedBases() {
     int first, last;
   };
   const Run runs[] = {
-      {10, 200},     {1010, 1080},  {2010, 2030},  {3010, 3030},   {4010, 4030},   {5000, 5020},
+      {10, 210},     {1010, 1080},  {2010, 2030},  {3010, 3030},   {4010, 4030},   {5000, 5020},
       {5050, 5070},  {5090, 5160},  {5180, 5180},  {6010, 6140},   {7010, 7140},   {7210, 7400},  {7430, 7480},
       {8010, 8100},  {9010, 9040},  {10010, 10010}, {11010, 11020}, {12010, 12030}, {13010, 13030}, {13060, 13130},
       {14010, 14020}, {15010, 15020}, {16010, 16060}, {17010, 17030}, {18010, 18020}, {19010, 19040},
@@ -96,20 +97,51 @@ TEST(TextTable, LooksUpTheTextOfBasePlusLanguage) {
   for (const Case& c : cases) EXPECT_EQ(loadText(c.base, c.language), c.text) << c.base << "+" << c.language;
 
   // On Linux the no-sound message speaks of the sound output, never of another system's player.
-  for (int language = 0; language < kLanguageCount; ++language)
+  for (int language = 0; language < languageCount(); ++language)
     EXPECT_EQ(loadText(80, language).find("Windows"), std::string::npos) << language;
 }
 
-TEST(TextTable, LanguageOutsideTheThreeShowsEnglish) {
-  for (int language : {-1, 3, 42, INT_MIN, INT_MAX})
+TEST(TextTable, LanguageOutsideTheTableShowsEnglish) {
+  for (int language : {-1, languageCount(), 42, INT_MIN, INT_MAX})
     for (int base : textBases())
       EXPECT_EQ(loadText(base, language), loadText(base, kEnglish)) << base << "+" << language;
-  EXPECT_EQ(loadText(1010, 3), "Start Game");
+  EXPECT_EQ(loadText(1010, languageCount()), "Start Game");
+}
+
+// The three languages in the order of their numbers, each with its own name and the letter that
+// chooses it (E, D, I); the chooser and the settings list them by their own names. A language
+// added later follows them, with a code of its own.
+TEST(TextTable, KnowsEachLanguageByItsCodeAndItsOwnName) {
+  ASSERT_GE(languageCount(), 3);
+  EXPECT_EQ(language(kEnglish).code, "en");
+  EXPECT_EQ(language(kGerman).code, "de");
+  EXPECT_EQ(language(kItalian).code, "it");
+  EXPECT_EQ(language(kEnglish).ownName, "&English");
+  EXPECT_EQ(language(kGerman).ownName, "&Deutsch");
+  EXPECT_EQ(language(kItalian).ownName, "&Italiano");
+  EXPECT_EQ(shownOwnName(kGerman), "Deutsch");
+  std::vector<int> shipped;
+  for (int number : languagesByOwnName())
+    if (number <= kItalian) shipped.push_back(number);
+  EXPECT_EQ(shipped, (std::vector<int>{kGerman, kEnglish, kItalian}));
+  for (int outside : {-1, languageCount(), INT_MAX}) EXPECT_EQ(language(outside).code, "en") << outside;
+  for (int a = 0; a < languageCount(); ++a)
+    for (int b = a + 1; b < languageCount(); ++b) EXPECT_NE(language(a).code, language(b).code);
+}
+
+// Every shipped language has a text of its own for every entry; the list names those missing, so
+// a translator sees at once what is left.
+TEST(TextTable, EveryLanguageTranslatesEveryText) {
+  for (int language = 0; language < languageCount(); ++language) {
+    std::string missing;
+    for (int base : untranslatedTexts(language)) missing += " " + std::to_string(base);
+    EXPECT_TRUE(missing.empty()) << skarrow::language(language).code << " lacks:" << missing;
+  }
 }
 
 TEST(TextTable, BaseOutsideTheTableGivesEmptyText) {
   // Gaps in the numbering, numbers between bases, text numbers that are not bases, far-off values.
-  for (int base : {0, 1, 5, 210, 1011, 1012, 5030, 5170, 13040, 19050, 20010, -10, INT_MIN, INT_MAX}) {
+  for (int base : {0, 1, 5, 220, 1011, 1012, 5030, 5170, 13040, 19050, 20010, -10, INT_MIN, INT_MAX}) {
     EXPECT_FALSE(isTextBase(base)) << base;
     for (int language : {kEnglish, kGerman, kItalian, 5}) EXPECT_EQ(loadText(base, language), "") << base;
   }
@@ -117,11 +149,11 @@ TEST(TextTable, BaseOutsideTheTableGivesEmptyText) {
 
 TEST(TextTable, HoldsEveryBaseWithATextInEachLanguage) {
   const std::vector<int> expected = expectedBases();
-  ASSERT_EQ(expected.size(), 156u);
+  ASSERT_EQ(expected.size(), 157u);
   EXPECT_EQ(textBases(), expected);
   for (int base : expected) {
     EXPECT_TRUE(isTextBase(base)) << base;
-    for (int language = 0; language < kLanguageCount; ++language) {
+    for (int language = 0; language < languageCount(); ++language) {
       const std::string text = loadText(base, language);
       EXPECT_EQ(text.empty(), base == kEmptyBase) << base << "+" << language;
       EXPECT_TRUE(isValidUtf8(text)) << base << "+" << language;
@@ -145,7 +177,7 @@ TEST(TextTable, TranslationsKeepTheMarkupOfTheEnglishText) {
 TEST(TextTable, AccessLettersMatchTheKeysTheDialogsAccept) {
   struct Case {
     int base;
-    const char letters[kLanguageCount + 1];  // English, German, Italian
+    const char letters[4];  // English, German, Italian
   };
   const Case cases[] = {
       {4020, "YJS"}, {17020, "YJS"},  // yes
@@ -156,10 +188,12 @@ TEST(TextTable, AccessLettersMatchTheKeysTheDialogsAccept) {
       {7140, "TTA"},                  // controls
   };
   for (const Case& c : cases)
-    for (int language = 0; language < kLanguageCount; ++language) {
+    for (int language = 0; language < languageCount(); ++language) {
       const Markup m = markupOf(loadText(c.base, language));
       EXPECT_EQ(m.accessMarks, 1) << c.base << "+" << language;
-      EXPECT_EQ(m.accessLetter, c.letters[language]) << c.base << "+" << language;
+      if (language < static_cast<int>(std::strlen(c.letters))) {
+        EXPECT_EQ(m.accessLetter, c.letters[language]) << c.base << "+" << language;
+      }
     }
 }
 

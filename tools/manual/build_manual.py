@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Builds one language's PDF manual from its text in docs/manual.
 
-Usage: build_manual.py SOURCE.md TEXT_TABLE.cpp LANGUAGE_INDEX ROOT OUT.pdf
+Usage: build_manual.py SOURCE.md TEXT_FOLDER LANGUAGE_INDEX ROOT OUT.pdf
+
+TEXT_FOLDER is src/text (languages.tsv and po/<code>.po); LANGUAGE_INDEX the language's number.
 
 The source is a small subset of Markdown:
   % Title line          the title page's lines (first: the manual's title)
@@ -12,7 +14,7 @@ The source is a small subset of Markdown:
   ![caption](path){w}   a picture, path below ROOT, w its width in centimetres
   ![](a.png b.png){w}   small pictures in one row, no caption
   **bold**, `key`       inline marks
-  [[13130]]             the game's own text number 13130 in this language, from its text table,
+  [[13130]]             the game's own text number 13130 in this language, from its catalogue,
                         so that every quoted text is exactly the one the game shows.
 """
 import os
@@ -31,22 +33,23 @@ from reportlab.platypus import (BaseDocTemplate, Frame, Image, KeepTogether, Nex
                                 Spacer, Table, TableStyle)
 from reportlab.platypus.tableofcontents import TableOfContents
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "text"))
+from catalogue import CatalogueError, Texts  # noqa: E402
+
 GREEN = colors.Color(0, 0.5, 0)
 LIGHT = colors.Color(0.90, 0.97, 0.90)
 KEY = colors.Color(0.35, 0.45, 0)
 
 
-def read_text_table(path):
-    """The game's texts by base number: {base: [english, german, italian]}."""
-    source = open(path, encoding="utf-8").read()
-    texts = {}
-    string = r'"((?:[^"\\]|\\.)*)"'
-    for match in re.finditer(r"\{(\d+),\s*\{\s*" + r",\s*".join([string] * 3) + r"\s*\}\}", source):
-        texts[int(match.group(1))] = [bytes(s, "utf-8").decode("unicode_escape").encode(
-            "latin-1").decode("utf-8") for s in match.groups()[1:]]
-    if len(texts) < 100:
-        sys.exit(f"{path}: the text table could not be read")
-    return texts
+def read_text_table(folder):
+    """The game's texts by base number: {base: [text in language 0, 1, ...]}, read from the same
+    catalogues the game's text table is made from (English where a language has no text)."""
+    try:
+        texts = Texts(folder)
+    except (CatalogueError, OSError) as error:
+        sys.exit(f"the game's texts: {error}")
+    count = len(texts.languages)
+    return {base: [texts.text(base, language) for language in range(count)] for base in texts.bases()}
 
 
 def shown(text):

@@ -73,8 +73,8 @@ while read -r link source; do
   [ -n "$link" ] || continue
   check "$link: a link to /$source" 'grep -qE "^\./$link -> (/?[^ ]*/)?$(basename "$source")$" "$out/files.txt"'
 done <<<"$links"
-check "the menu entry" 'has ./usr/share/applications/org.example.skarrow.desktop'
-check "the AppStream metainfo" 'has ./usr/share/metainfo/org.example.skarrow.metainfo.xml'
+check "the menu entry" 'has ./usr/share/applications/org.skarrow.skarrow.desktop'
+check "the AppStream metainfo" 'has ./usr/share/metainfo/org.skarrow.skarrow.metainfo.xml'
 check "the icons" '[ "$(grep -c "^./usr/share/icons/hicolor/.*/apps/skarrow.png$" "$out/files.txt")" -eq 9 ]'
 check "the manual page in section 6" 'has ./usr/share/man/man6/skarrow.6.gz'
 check "the copyright" 'has ./usr/share/doc/skarrow/copyright'
@@ -139,48 +139,13 @@ done <<<"$links"
 check "the game on the players' path" '[ "$(PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games command -v skarrow)" = /usr/games/skarrow ]'
 check "the manual page found" '! command -v man >/dev/null || [ "$(man -w 6 skarrow)" = /usr/share/man/man6/skarrow.6.gz ]'
 
-# The installed game, started by name as the menu entry does, by a user with an empty home.
-as_player=()
-if id nobody >/dev/null 2>&1; then
-  chown nobody "$player"
-  as_player=(runuser -u nobody --)
-fi
+# The installed game, started by name by a user with an empty home, up to its main menu and out
+# through it: the check Debian's autopkgtest runs too (debian/tests/installed-game).
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null; then
-  start_virtual_display
-  "${as_player[@]}" env -i HOME="$player" DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy \
-    PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games skarrow >"$out/game.log" 2>&1 &
-  game=$!
-  window() { xdotool search --onlyvisible --name '^Skarrow$' 2>/dev/null | head -n 1; }
-  # The start-up screen, then the language chooser of a first start: English, until the choice
-  # is written.
-  for _ in $(seq 60); do
-    [ -f "$records/Settings" ] && break
-    [ -n "$(window)" ] && xdotool key e
-    sleep 0.5
-  done
-  check "the language chosen and written in the player's own folder" '[ -f "$records/Settings" ]'
-  # The main menu fills the display (a first start is full screen); its opening sequence ends.
-  for _ in $(seq 60); do
-    w=$(window)
-    [ -n "$w" ] && xdotool getwindowgeometry "$w" | grep -q "Geometry: 1280x1024" && break
-    sleep 0.5
-  done
-  sleep 15
-  import -window root "$out/main-menu.png"
-  check "the main menu shows, full screen" '[ -n "$w" ] && xdotool getwindowgeometry "$w" | grep -q "Geometry: 1280x1024"'
-  # Its commands are green on the dark backdrop in the lower half of the screen.
-  green=$(convert "$out/main-menu.png" -crop 1280x512+0+512 +repage -fuzz 25% -fill white \
-          -opaque '#00ff00' -fill black +opaque white -format '%[fx:mean>0.005]' info:)
-  check "the main menu's commands on the screen ($out/main-menu.png)" '[ "$green" = 1 ]'
-  # Quit Program (Esc) and Yes (Enter); the farewell shows for a few seconds.
-  xdotool key Escape; sleep 1; xdotool key Return
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
-  kill "$game" 2>/dev/null
-  wait "$game"
-  status=$?
-  game=
-  check "the game ends cleanly through its menu (status $status)" '[ "$status" -eq 0 ] || { cat "$out/game.log"; false; }'
-  stop_virtual_display
+  bash "$repo/debian/tests/installed-game" "$out" "$player" >"$out/installed-game.txt" 2>&1
+  game_status=$?
+  sed 's/^/  /' "$out/installed-game.txt"
+  check "the installed game starts to its main menu and ends through it" '[ "$game_status" -eq 0 ]'
 else
   skip "starting the installed game: needs Xvfb, xdotool and ImageMagick (xvfb, xdotool, imagemagick)"
 fi

@@ -1,17 +1,27 @@
 // Walks the game's screens headless on a virtual clock, in each language, and saves what a player
 // would see as PNG files for review: `skarrow_screenshots [folder]` (default: screenshots).
+// At every shot it checks that each label's text fits its place (platform/LabelFit) and lists
+// the labels that do not; `skarrow_screenshots --check-fit` only checks, saves nothing, and fails
+// when a label does not fit.
 #include <SDL.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/FrmCtl.h"
 #include "app/FrmNam.h"
 #include "game/FrmGam.h"
+#include "game/FrmMad.h"
+#include "game/FrmOvr.h"
+#include "script/MessageLine.h"
+#include "platform/LabelFit.h"
 #include "platform/Screenshot.h"
 #include "platform/SdlFonts.h"
 #include "support/TestGame.h"
+#include "text/TextTable.h"
+#include "ui/AccessText.h"
 #include "ui/KeyCodes.h"
 
 namespace {
@@ -22,10 +32,15 @@ namespace fs = std::filesystem;
 
 const fs::path kBuild = SKARROW_BUILD_DIR;
 
+// The labels that did not fit, over the whole walk.
+std::vector<std::string> misfits;
+
 class Shooter {
  public:
   Shooter(fs::path folder, std::string prefix) : folder_(std::move(folder)), prefix_(prefix) {}
   void shoot(TestGame& game, const std::string& name) {
+    check(game, name);
+    if (folder_.empty()) return;  // checking only
     // The part of the desktop the window would show: the whole desktop, or the small dialog alone.
     SDL_Rect area{0, 0, 1024, 768};
     if (game.app.zOrder().size() == 1) {
@@ -38,6 +53,11 @@ class Shooter {
     fs::path file = folder_ / (prefix_ + "-" + number + "-" + name + ".png");
     if (!skarrow::platform::saveScreenshot(game.app, fonts_, kBuild / "pictures", area, file))
       std::fprintf(stderr, "could not write %s\n", file.c_str());
+  }
+  // Checks the labels without saving a picture.
+  void check(TestGame& game, const std::string& name) {
+    for (const auto& misfit : skarrow::platform::labelMisfits(game.app, fonts_))
+      misfits.push_back(prefix_ + " " + name + ": " + skarrow::platform::describe(misfit));
   }
   skarrow::platform::SdlFonts& fonts() { return fonts_; }
 
@@ -162,7 +182,8 @@ void momentsOfPlay(TestGame& game, Shooter& shot) {
 // The Controls dialog over the settings: as it opens, waiting for the key of Shoot, refusing F1,
 // and with W taken for Up and A and B swapped.
 void controlsWalk(TestGame& game, Shooter& shot, int language) {
-  game.press(keys::letter("TTA"[language]));
+  game.press(static_cast<int>(
+      skarrow::ui::parseAccessText(skarrow::loadText(7140, language)).letter));
   shot.shoot(game, "controls");
   if (!game.find<skarrow::FrmCtl>()) return std::fprintf(stderr, "no Controls dialog\n"), void();
   auto& ctl = *game.find<skarrow::FrmCtl>();
@@ -220,19 +241,48 @@ void ownControlsWalk(TestGame& game, Shooter& shot) {
   controls = skarrow::ui::PlayControls::defaults();
 }
 
+// Every text of the menu's message line in turn (checked, not saved).
+void messagesAndEndsWalk(TestGame& game, Shooter& shot) {
+  const int language = game.script.settings.language;
+  for (int base : {10, 20, 30, 40, 50, 60, 70, 90, 100, 110, 150, 160, 170, 180, 200, 7470, 7480}) {
+    std::string text = skarrow::loadText(base, language);
+    if (base == 60) text += " sav2)";
+    if (base == 200) text += " skarrow-2027-01-04-12-00-00.png";
+    skarrow::showMessage(game.script, text, false);
+    shot.check(game, "message-" + std::to_string(base));
+  }
+  game.advance(6000);
+}
+
+// The ends of a game that the walk does not reach, each over a menu of its own: game over and
+// all levels made.
+void endsWalk(Shooter& shot, int language) {
+  for (const char* end : {"game-over", "all-levels-made"}) {
+    TestGame game(shot.fonts());
+    game.writeDataFile("Settings", "3,0," + std::to_string(language) + ",4,0,#TRUE#,50,25,75\r\n");
+    game.start();
+    game.advance(5000 + 3000 + 9700);
+    if (end == std::string("game-over"))
+      game.app.dispatch([&] { skarrow::openScreen<skarrow::FrmOvr>(game.script); });
+    else
+      game.app.dispatch([&] { skarrow::openScreen<skarrow::FrmMad>(game.script); });
+    game.advance(100);
+    shot.shoot(game, end);
+  }
+}
+
 void walk(const fs::path& folder, int language) {
-  static const char* kNames[] = {"en", "de", "it"};
-  static const char kLetters[] = {'E', 'D', 'I'};
-  Shooter shot(folder, kNames[language]);
+  Shooter shot(folder, std::string(skarrow::language(language).code));
   TestGame game(shot.fonts());
   game.start();
   shot.shoot(game, "language");
-  game.press(keys::letter(kLetters[language]));
+  game.press(static_cast<int>(skarrow::ui::parseAccessText(skarrow::language(language).ownName).letter));
   shot.shoot(game, "start-up");
   game.advance(5000 + 3000);
   shot.shoot(game, "logo-building");
   game.advance(9700);
   shot.shoot(game, "menu");
+  messagesAndEndsWalk(game, shot);
   recordsWalk(game, shot);
   playWalk(game, shot);
   if (language == 0) momentsOfPlay(game, shot);
@@ -253,14 +303,21 @@ void walk(const fs::path& folder, int language) {
   shot.shoot(game, "quit");
   game.press(keys::kEnter);
   shot.shoot(game, "farewell");
+  endsWalk(shot, language);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path folder = argc > 1 ? argv[1] : "screenshots";
-  fs::create_directories(folder);
-  for (int language = 0; language < 3; ++language) walk(folder, language);
+  const bool checkOnly = argc > 1 && std::string(argv[1]) == "--check-fit";
+  fs::path folder = checkOnly ? fs::path() : fs::path(argc > 1 ? argv[1] : "screenshots");
+  if (!checkOnly) fs::create_directories(folder);
+  for (int language = 0; language < skarrow::languageCount(); ++language) walk(folder, language);
+  for (const std::string& misfit : misfits) std::printf("does not fit: %s\n", misfit.c_str());
+  if (checkOnly) {
+    std::printf("%zu labels do not fit\n", misfits.size());
+    return misfits.empty() ? 0 : 1;
+  }
   std::printf("screenshots written to %s\n", folder.c_str());
   return 0;
 }

@@ -3,9 +3,9 @@
 # npm, served on 127.0.0.1 only (test/serve.py, a static host serving precompressed copies):
 # the game played (test/play.js), a failed download said (test/loading-failure.js), the records
 # kept through a full storage (test/records-fault.js) and a closing tab (test/records-close.js),
-# exported and imported (test/records-transfer.js), the game installable and played offline
-# (test/offline.js), and a game played by touch alone on a phone (test/phone.js), each in a
-# browser of its own. Screenshots go to OUT-shots. Run as root: the full-storage check mounts a
+# exported and imported (test/records-transfer.js), hostile zips refused (test/hostile-zip.js), the
+# game installable and played offline (test/offline.js), and a game played by touch alone on a
+# phone (test/phone.js), each in a browser of its own. Screenshots go to OUT-shots. Run as root: the full-storage check mounts a
 # small tmpfs for its browser's profile.
 #   tools/web/check.sh [OUT]
 set -euo pipefail
@@ -53,7 +53,7 @@ for _ in $(seq 50); do
 done
 # Each check in a browser of its own.
 failed=0
-for check in play loading-failure records-fault records-close records-transfer offline phone; do
+for check in play loading-failure records-fault records-close records-transfer hostile-zip offline phone; do
   SMALL_DISK=$disk PUPPETEER_CORE=$tests/node_modules/puppeteer-core \
     setsid -w node "$root/tools/web/test/$check.js" "http://127.0.0.1:$port/" "$out-shots" &
   player=$!

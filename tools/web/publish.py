@@ -108,7 +108,15 @@ os.makedirs(os.path.join(out, 'icons'), exist_ok=True)
 for size in (32, 128, 256, 512):
     shutil.copy(os.path.join(assets, 'desktop', 'icons', 'skarrow-%d.png' % size),
                 os.path.join(out, 'icons'))
-shutil.copy(os.path.join(root, 'tools', 'web', 'manifest.webmanifest'), out)
+# The manifest names the release the build was made for (NEWS's newest, in the build's cache).
+with open(os.path.join(root, 'tools', 'web', 'manifest.webmanifest'), encoding='utf-8') as f:
+    manifest = json.load(f)
+with open(os.path.join(build, 'CMakeCache.txt'), encoding='utf-8') as f:
+    manifest['version'] = next(line.split('=', 1)[1].strip() for line in f
+                               if line.startswith('SKARROW_RELEASE:'))
+with open(os.path.join(out, 'manifest.webmanifest'), 'w', encoding='utf-8') as f:
+    json.dump(manifest, f, indent=2, ensure_ascii=False)
+    f.write('\n')
 kept = ['./', 'manifest.webmanifest'] + ['icons/skarrow-%d.png' % size for size in (32, 128, 256, 512)]
 kept += [f['url'] for f in files.values()] + sorted(
     'page/' + n for n in os.listdir(os.path.join(out, 'page')))

@@ -6,14 +6,21 @@
 // records replace this browser's, and the game starts again with them.
 (function () {
   var scratch = '/tmp/skarrow-import';
+  var largestRecord = 64 * 1024;  // as the game reads a record file, at most
   var verdicts = ['', 'is not a record of this game', 'comes from another version of the game',
                   'is damaged'];
 
   function $(id) { return document.getElementById(id); }
 
-  function say(text) {
+  // The answer, whole, where the player sees it, in the game's colours: news white, a refusal
+  // or a failure red.
+  function say(text, error) {
     var line = $('records-said');
-    if (line) line.textContent = text;
+    if (!line) return;
+    line.textContent = text;
+    line.classList.toggle('error', !!error);
+    clearTimeout(say.fading);
+    if (!error) say.fading = setTimeout(function () { line.textContent = ''; }, 15000);
   }
 
   function folder() {
@@ -52,27 +59,48 @@
     say('Exported ' + names.length + ' records to "' + link.download + '".');
   }
 
-  // Folders a zip tool adds on its own (a Mac's __MACOSX) and hidden files are no records.
-  function ignored(name) {
-    return /(^|\/)__MACOSX\//.test(name) || name.split('/').pop()[0] === '.';
+  // A record is a file under a name the game keeps one, at the zip's top or in a folder named
+  // Data (as the desktop game's own folder is zipped). Everything else (the desktop game's log,
+  // its sounds, a zip tool's __MACOSX, notes) is passed over, never unpacked.
+  function recordPlace(name) {
+    var parts = name.split('/');
+    var base = parts.pop();
+    if (parts.length && parts[parts.length - 1] !== 'Data') return false;
+    if (parts.some(function (p) { return p === '__MACOSX' || p[0] === '.'; })) return false;
+    return Module.ccall('skarrow_is_record_name', 'number', ['string'], [base]) === 1;
+  }
+
+  // A name from a zip as it can be shown: no control characters (a NUL shows as nothing at
+  // all), and a long one cut down to its start and end.
+  function clean(text) { return text.replace(/[\u0000-\u001f\u007f-\u009f\u2028\u2029]/g, '\ufffd'); }
+  function shown(name) {
+    var letters = Array.from(clean(name));
+    return letters.length > 60 ? letters.slice(0, 40).join('') + '…' + letters.slice(-15).join('')
+                               : letters.join('');
+  }
+
+  // The files passed over, in one clause: 'passed over 2 files that are not records
+  // (Data/skarrow.log, Data/Sound/Music/Menu.mp3)', at most a few named.
+  function passedOver(names) {
+    if (!names.length) return '';
+    var listed = names.slice(0, 3).map(shown).join(', ') + (names.length > 3 ? ', …' : '');
+    return 'passed over ' + names.length + (names.length === 1 ? ' file that is not a record'
+        : ' files that are not records') + ' (' + listed + ')';
   }
 
   // The records of the zip's files, each checked: [{ name, bytes }], or an Error naming the
   // first problem.
   function checked(files) {
-    var records = files.filter(function (f) { return !ignored(f.name); }).map(function (f) {
+    var records = files.filter(function (f) { return f.bytes; }).map(function (f) {
       return { name: f.name.split('/').pop(), bytes: f.bytes };
     });
     if (!records.length) throw new Error('it holds no records');
-    var seen = {};
+    var seen = new Set();
     FS.mkdirTree(scratch);
     try {
       records.forEach(function (record) {
-        if (seen[record.name]) throw new Error('it holds two records named ' + record.name);
-        seen[record.name] = true;
-        // Record names are plain words; anything else cannot be one (nor become a path).
-        if (!/^[A-Za-z0-9_-]+$/.test(record.name))
-          throw new Error('"' + record.name + '" ' + verdicts[1]);
+        if (seen.has(record.name)) throw new Error('it holds two records named ' + record.name);
+        seen.add(record.name);
         var file = scratch + '/' + record.name;
         FS.writeFile(file, record.bytes);
         var verdict = Module.ccall('skarrow_check_record', 'number', ['string', 'string'],
@@ -102,27 +130,31 @@
 
   function importRecords(file) {
     file.arrayBuffer().then(function (data) {
-      return zipFiles.read(new Uint8Array(data));
+      return zipFiles.read(new Uint8Array(data), recordPlace, largestRecord);
     }).then(function (files) {
       var records = checked(files);
+      var others = passedOver(files.filter(function (f) { return !f.bytes; }).map(function (f) { return f.name; }));
       var path = folder();
       var kept = path ? recordNames(path) : [];
       var question = 'Replace ' + (kept.length ? 'the ' + kept.length + ' records kept in this ' +
           'browser (' + kept.join(', ') + ')' : 'this browser\'s records') + ' with the ' +
           records.length + ' records of "' + file.name + '" (' +
-          records.map(function (r) { return r.name; }).join(', ') + ')? The game starts again with them.';
+          records.map(function (r) { return r.name; }).join(', ') + ')' + (others ? ', ' + others : '') +
+          '? The game starts again with them.';
       if (!window.confirm(question)) return say('Nothing was imported.');
       return replaceWith(records).then(function (error) {
         if (error) {
           say('The records were imported, but this browser could not keep them: ' +
-              recordsStore.describe(error) + '.');
+              recordsStore.describe(error) + '.', true);
           return;
         }
-        say('Imported ' + records.length + ' records. The game starts again with them.');
+        say('Imported ' + records.length + ' records' + (others ? '; ' + others : '') +
+            '. The game starts again with them.');
         setTimeout(function () { location.reload(); }, 500);
       });
     }).catch(function (error) {
-      say('"' + file.name + '" cannot be imported: ' + error.message + '. Nothing was changed.');
+      say('"' + shown(file.name) + '" cannot be imported: ' + (error.entry ? shown(error.entry) + error.fault : clean(error.message)) +
+          '. Nothing was changed.', true);
     });
   }
 
@@ -139,6 +171,7 @@
       chooser.click();
       event.target.blur();
     });
+    $('records-said').addEventListener('click', function (event) { event.target.textContent = ''; });
     chooser.addEventListener('change', function () {
       if (chooser.files && chooser.files[0]) importRecords(chooser.files[0]);
     });

@@ -71,55 +71,126 @@ var zipFiles = (function () {
     return out;
   }
 
-  function inflate(bytes) {
+  // Unpacks a deflated entry as a stream, stopping (and refusing) as soon as more comes out
+  // than the entry claims: a small zip claiming little but unpacking to gigabytes costs no more
+  // memory than what it claims.
+  function inflate(bytes, size) {
     if (typeof DecompressionStream === 'undefined')
       return Promise.reject(new Error('this browser cannot unpack packed zip entries'));
-    var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-    return new Response(stream).arrayBuffer().then(function (b) { return new Uint8Array(b); });
+    var reader = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+    var out = new Uint8Array(size), got = 0;
+    function next() {
+      return reader.read().then(function (chunk) {
+        if (chunk.done) return got === size ? out : Promise.reject(new Error('unpacks to less than it claims'));
+        if (got + chunk.value.length > size) {
+          reader.cancel().catch(function () {});
+          return Promise.reject(new Error('unpacks to more than it claims'));
+        }
+        out.set(chunk.value, got);
+        got += chunk.value.length;
+        return next();
+      });
+    }
+    return next();
   }
 
-  // Uint8Array -> Promise of [{ name, bytes }] for the files (folders left out). Rejects with
-  // an Error saying what is wrong for anything but a whole, readable zip file.
-  function read(data) {
+  function refuse(message) { return Promise.reject(new Error(message)); }
+  // A refusal about one entry, its name kept apart (`entry`, `fault`) for the page to show as
+  // it can: a name in a zip may be long or hold control characters.
+  function entryError(name, fault) {
+    var error = new Error(name + fault);
+    error.entry = name;
+    error.fault = fault;
+    return error;
+  }
+  function refuseEntry(name, fault) { return Promise.reject(entryError(name, fault)); }
+
+  // Uint8Array -> Promise of [{ name, bytes }] for the files (folders left out), read from the
+  // central directory as zip tools read it: offsets counted from where that directory really
+  // stands, so that a zip with bytes before it (a self-extracting one) reads too. `wanted(name)`
+  // says which files are unpacked; the others come back with bytes null, never unpacked. Every
+  // entry is checked before anything is unpacked: each wanted one must claim at most `largest`
+  // bytes, be stored or deflated, and no two entries may share bytes. Rejects with an Error
+  // saying what is wrong for anything but a whole, readable zip file.
+  function read(data, wanted, largest) {
+    wanted = wanted || function () { return true; };
+    largest = largest || Infinity;
     var view = new DataView(data.buffer, data.byteOffset, data.byteLength);
     var end = -1;
     for (var i = data.length - 22; i >= Math.max(0, data.length - 22 - 65535); --i)
-      if (view.getUint32(i, true) === 0x06054b50) { end = i; break; }
-    if (end < 0) return Promise.reject(new Error('it is not a zip file'));
-    var count = view.getUint16(end + 10, true);
-    var at = view.getUint32(end + 16, true);
-    var decoder = new TextDecoder();
-    var files = [];
-    try {
-      for (var n = 0; n < count; ++n) {
-        if (at + 46 > data.length || view.getUint32(at, true) !== 0x02014b50) throw 0;
-        var method = view.getUint16(at + 10, true);
-        var crc = view.getUint32(at + 16, true);
-        var packed = view.getUint32(at + 20, true);
-        var nameLength = view.getUint16(at + 28, true);
-        var skip = nameLength + view.getUint16(at + 30, true) + view.getUint16(at + 32, true);
-        var local = view.getUint32(at + 42, true);
-        var name = decoder.decode(data.subarray(at + 46, at + 46 + nameLength));
-        if (local + 30 > data.length || view.getUint32(local, true) !== 0x04034b50) throw 0;
-        var start = local + 30 + view.getUint16(local + 26, true) + view.getUint16(local + 28, true);
-        if (start + packed > data.length) throw 0;
-        files.push({ name: name, method: method, crc: crc, bytes: data.subarray(start, start + packed) });
-        at += 46 + skip;
+      if (view.getUint32(i, true) === 0x06054b50 && i + 22 + view.getUint16(i + 20, true) <= data.length) {
+        end = i;
+        break;
       }
-    } catch (e) {
-      return Promise.reject(new Error('the zip file is damaged or cut short'));
+    if (end < 0) {
+      // A zip cut short has lost its end, where the directory is found, but starts as one.
+      var starts = data.length >= 4 && view.getUint32(0, true) === 0x04034b50;
+      return refuse(starts ? 'the zip file is cut short or damaged' : 'it is not a zip file');
     }
-    return Promise.all(files.filter(function (f) { return !/\/$/.test(f.name); }).map(function (f) {
-      var unpacked = f.method === 0 ? Promise.resolve(f.bytes)
-          : f.method === 8 ? inflate(f.bytes)
-          : Promise.reject(new Error(f.name + ' is packed in a way this page does not read'));
-      return unpacked.then(function (bytes) {
-        if (crc32(bytes) !== f.crc) throw new Error(f.name + ' in the zip file is damaged');
-        return { name: f.name, bytes: bytes };
-      }, function (e) {
-        throw e.message && /zip|packed/.test(e.message) ? e : new Error(f.name + ' in the zip file is damaged');
+    var count = view.getUint16(end + 10, true);
+    var centralSize = view.getUint32(end + 12, true);
+    var centralAt = view.getUint32(end + 16, true);
+    var zip64 = end >= 20 && view.getUint32(end - 20, true) === 0x07064b50;
+    if (zip64 || count === 0xffff || centralSize === 0xffffffff || centralAt === 0xffffffff)
+      return refuse('it is a zip64 file (made for archives of over 4 GB), which this page does not read');
+    if (centralSize > end) return refuse('the zip file is damaged or cut short');
+    // Bytes before the zip (a self-extracting archive's program) move every offset by as much.
+    var shift = end - centralSize - centralAt;
+    if (shift < 0) return refuse('the zip file is damaged or cut short');
+    var decoder = new TextDecoder();
+    var entries = [], spans = [];
+    var at = end - centralSize;
+    for (var n = 0; n < count; ++n) {
+      if (at + 46 > end || view.getUint32(at, true) !== 0x02014b50)
+        return refuse('the zip file is damaged or cut short');
+      var flags = view.getUint16(at + 8, true);
+      var method = view.getUint16(at + 10, true);
+      var crc = view.getUint32(at + 16, true);
+      var packed = view.getUint32(at + 20, true);
+      var size = view.getUint32(at + 24, true);
+      var nameLength = view.getUint16(at + 28, true);
+      var skip = nameLength + view.getUint16(at + 30, true) + view.getUint16(at + 32, true);
+      var local = view.getUint32(at + 42, true) + shift;
+      if (at + 46 + nameLength > end) return refuse('the zip file is damaged or cut short');
+      var name = decoder.decode(data.subarray(at + 46, at + 46 + nameLength));
+      if (packed === 0xffffffff || size === 0xffffffff || local - shift === 0xffffffff)
+        return refuse('it is a zip64 file (made for archives of over 4 GB), which this page does not read');
+      if (local + 30 > data.length || view.getUint32(local, true) !== 0x04034b50)
+        return refuse('the zip file is damaged or cut short');
+      var start = local + 30 + view.getUint16(local + 26, true) + view.getUint16(local + 28, true);
+      if (start + packed > end - centralSize) return refuse('the zip file is damaged or cut short');
+      spans.push([local, start + packed]);
+      at += 46 + skip;
+      if (/\/$/.test(name)) continue;  // a folder
+      var entry = { name: name, method: method, crc: crc, size: size, wanted: wanted(name),
+                    bytes: data.subarray(start, start + packed) };
+      if (entry.wanted) {
+        if (flags & 1) return refuseEntry(name, ' is locked with a password');
+        if (method !== 0 && method !== 8) return refuseEntry(name, ' is packed in a way this page does not read');
+        if (size > largest) return refuseEntry(name, ' claims ' + size + ' bytes, more than any record holds');
+        if (method === 0 && packed !== size) return refuseEntry(name, ' in the zip file is damaged');
+      }
+      entries.push(entry);
+    }
+    // Entries that share bytes are no zip tool's work, and a way to unpack one stream many times.
+    spans.sort(function (a, b) { return a[0] - b[0]; });
+    for (var k = 1; k < spans.length; ++k)
+      if (spans[k][0] < spans[k - 1][1]) return refuse('its entries overlap, as no zip tool makes them');
+    // One at a time: at most one record's bytes are being unpacked at any moment.
+    var files = [];
+    return entries.reduce(function (done, f) {
+      return done.then(function () {
+        if (!f.wanted) return files.push({ name: f.name, bytes: null });
+        var unpacked = f.method === 0 ? Promise.resolve(f.bytes) : inflate(f.bytes, f.size);
+        return unpacked.then(function (bytes) {
+          if (crc32(bytes) !== f.crc) throw entryError(f.name, ' in the zip file is damaged');
+          files.push({ name: f.name, bytes: bytes });
+        }, function (e) {
+          throw e.entry || /browser/.test(e.message) ? e : entryError(f.name, ' in the zip file is damaged (it ' +
+              (/claims/.test(e.message) ? e.message : 'does not unpack') + ')');
+        });
       });
-    }));
+    }, Promise.resolve()).then(function () { return files; });
   }
 
   return { make: make, read: read };

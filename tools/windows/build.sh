@@ -37,7 +37,8 @@ cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mi
 targets=(skarrow skarrow_manual skarrow_autoplay $(cd "$source/tests" && for d in */; do
   [[ -n $(find "$d" -maxdepth 2 -name '*.cpp') && $d != support/ ]] && echo "test_${d%/}"; done))
 cmake --build "$build" -j"${JOBS:-2}" --target "${targets[@]}"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+# The release's number (NEWS's newest), as the program's version block has it.
+version=$(sed -n 's/^SKARROW_RELEASE:INTERNAL=//p' "$build/CMakeCache.txt")
 
 # The DLLs that go beside the program: the SDL family's and the thread library GCC's runtime uses.
 runtime_dlls=("$prefix"/bin/*.dll /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll)
@@ -104,6 +105,10 @@ setup=$out/$name-setup.exe
     find . -mindepth 1 -type d | sort -r | while read -r d; do d=${d#./}; printf '%s\\\r\n' "${d//\//\\}"; done
   } > "$stage/files.txt"
 )
+# The welcome page says which release this is and what is new in it, from NEWS.
+python3 "$source/tools/release/notes.py" nsis "$stage/release.nsh"
+[[ $(sed -n 's/^!define RELEASE "\(.*\)"$/\1/p' "$stage/release.nsh") == "$version" ]] || {
+  echo "build.sh: the build's release $version is not NEWS's newest" >&2; exit 1; }
 makensis -V2 -DVERSION="$version" -DLISTS="$stage" -DOUTFILE="$setup" \
   -DICON="$source/assets/windows/skarrow.ico" "$here/installer.nsi"
 

@@ -1,7 +1,8 @@
 ; The per-user installer of the Windows game (NSIS 3, 64-bit). Defines from build.sh:
 ; VERSION, LISTS (the folder of the lists of files, install-files.nsh and uninstall-files.nsh,
 ; and files.txt, the same list for the install folder), OUTFILE and ICON; ABOUT_URL, where set,
-; is the support link of the list of installed apps (else the README beside the game).
+; is the support link of the list of installed apps (else the README beside the game). LISTS
+; also holds release.nsh (tools/release/notes.py nsis): RELEASE_NOTES, the welcome page's text.
 ; Installs without administrator rights into %LOCALAPPDATA%\Programs\Skarrow, adds a Start menu
 ; entry and the entry in the list of installed apps; the uninstaller takes away exactly what was
 ; installed and keeps the player's records in Data. Installed over an earlier version, it first
@@ -26,7 +27,7 @@ Icon "${ICON}"
 UninstallIcon "${ICON}"
 InstallDir "$LOCALAPPDATA\Programs\${APP}"
 InstallDirRegKey HKCU "Software\${APP}" "InstallDir"
-VIProductVersion "${VERSION}.0.0"
+VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=1033 "ProductName" "${TITLE}"
 VIAddVersionKey /LANG=1033 "CompanyName" "The SKARROW project"
 VIAddVersionKey /LANG=1033 "FileDescription" "${TITLE} setup"
@@ -42,6 +43,10 @@ ${StrStr}
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\skarrow.exe"
+!include "${LISTS}/release.nsh"
+!define MUI_WELCOMEPAGE_TITLE "${TITLE} ${VERSION}"
+!define MUI_WELCOMEPAGE_TEXT "${RELEASE_NOTES}"
+!insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH

@@ -98,8 +98,11 @@ missing_licences=
 for l in "${licences[@]}"; do [[ -s $game_dir/licenses/$l.txt ]] || missing_licences+=" $l"; done
 check "the zip carries the licences of all it ships${missing_licences:+ (missing:$missing_licences)}" \
   "[[ -z '$missing_licences' ]] && grep -q 'The FreeType Project' '$game_dir/README.txt'"
-check "and the manuals in three languages" \
-  "[[ -s '$game_dir/manual/skarrow-manual-en.pdf' && -s '$game_dir/manual/skarrow-manual-de.pdf' && -s '$game_dir/manual/skarrow-manual-it.pdf' ]]"
+manuals=
+for code in $(grep -v '^#' "$here/../../src/text/languages.tsv" | cut -f1); do
+  [[ -f $here/../../docs/manual/$code.md ]] && manuals+=" [[ -s '$game_dir/manual/skarrow-manual-$code.pdf' ]] &&"
+done
+check "and the manuals in every language" "$manuals true"
 check "the zip's game reaches the main menu ($out/zip-main-menu.png)" "menu_shows zip-main-menu"
 check "in full screen its window covers the whole display" \
   "xdotool getwindowgeometry \$(window) | grep -q 'Geometry: 1280x1024'"

@@ -41,3 +41,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int skarrow_check_record(const char* name, const
   if (!name || !file) return static_cast<int>(skarrow::RecordVerdict::Foreign);
   return static_cast<int>(skarrow::checkRecordFile(name, file));
 }
+
+// Called by the page for each file of an imported zip before anything is unpacked: 1 when the
+// game keeps a record under that file name, 0 for the files passed over (a log, sounds, notes).
+extern "C" EMSCRIPTEN_KEEPALIVE int skarrow_is_record_name(const char* name) {
+  return name && skarrow::isRecordName(name) ? 1 : 0;
+}

@@ -1,7 +1,7 @@
 // Records leave the browser and come back: a saved game exported to one zip file (read back
 // here by Python's own zip reader: the layout any system's tools take), the site's storage
 // cleared, the file imported after the page asks, and the saved game's code resumes the game.
-// Damaged and foreign files are refused with a clear message, and the records stay as they were.
+// Damaged files are refused with a clear message, and the records stay as they were.
 //   node records-transfer.js URL SHOTS
 'use strict';
 const fs = require('fs');
@@ -122,7 +122,7 @@ t.run('records-transfer', async (problems) => {
     const damaged = saved.replace(/(\d+)(\r\n)$/, (all, check, end) => `${Number(check) + 1}${end}`);
     const cases = [
       ['a saved game whose check fails', { ...inZip, 'Data/SavedGame1': damaged }, /SavedGame1 is damaged/],
-      ['a file no record of the game', { ...inZip, 'Data/notes': 'hello' }, /notes is not a record/],
+      ['a record of another kind', { ...inZip, 'Data/BestPlayers': 'hello' }, /BestPlayers is damaged/],
       ['no zip at all', null, /not a zip file/],
     ];
     await t.waitForScreen(page, 'frmMnu');
