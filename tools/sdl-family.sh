@@ -9,6 +9,9 @@
 # for whoever ships them.
 # The cache is SKARROW_DEPS_CACHE, else SKARROW_WINDOWS_CACHE, else ${XDG_CACHE_HOME:-~/.cache}/skarrow;
 # JOBS compilers at once (default 2); SKARROW_REFRESH_SOURCES=1 reads the archive's lists again.
+# Builds beside each other (CI next to a developer's build, two checkouts) share the cache: one
+# builds a target at a time (a lock per target), each in a work folder of its own, and one that
+# had to wait says so and uses what the first one built.
 set -euo pipefail
 target=${1:-}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -52,6 +55,9 @@ echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://
   > "$apt_dir/sources.list"
 apt_opts=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
           -o Dir::State::Lists="$apt_dir/lists" -o Debug::NoLocking=1 -o APT::Sandbox::User=root)
+# apt's own locks are off for these private lists, so one reader of the archive at a time.
+exec 8>"$cache/apt.lock"
+flock 8
 if ! ls "$apt_dir/lists/"*Sources* >/dev/null 2>&1 || [[ -n ${SKARROW_REFRESH_SOURCES:-} ]]; then
   # Without --error-on=any, apt-get update ends well even when no list could be downloaded.
   apt-get "${apt_opts[@]}" --error-on=any update -qq >&2 ||
@@ -63,6 +69,7 @@ for p in "${packages[@]}"; do
   [[ -n $v ]] || { say "no source package $p"; exit 1; }
   versions+=("$p=$v")
 done
+exec 8>&-
 
 # The key: the target, the packages' versions, this script (its options), what shapes the
 # target's build and its compiler.
@@ -74,11 +81,29 @@ if [[ -f $prefix/.complete ]]; then
   exit 0
 fi
 
+# One build of a target at a time. The lock ends with this process, however it ends; whoever
+# waited for it finds the prefix complete, or builds it afresh where the first one failed.
+lock=$cache/$target-deps.lock
+exec 9>"$lock"
+waited=
+if ! flock -n 9; then
+  say "another build of the SDL family for $target is running (lock $lock): waiting for its $prefix"
+  flock 9
+  waited=1
+fi
+# Another build may have finished between the look above and the lock.
+if [[ -f $prefix/.complete ]]; then
+  say "another build finished it meanwhile: using $prefix"
+  echo "$prefix"
+  exit 0
+fi
+[[ -n $waited ]] && say "the other build left no complete prefix: building it here"
 say "building into $prefix"
-work=$cache/$target-deps-work
-rm -rf "$work" "$prefix"
+work=$(mktemp -d "$cache/$target-deps-work.XXXXXX")
+rm -rf "$prefix"
 mkdir -p "$work/src"
-( cd "$work/src" && apt-get "${apt_opts[@]}" source --download-only -qq "${versions[@]}" >&2 ) ||
+( flock 8 && cd "$work/src" && apt-get "${apt_opts[@]}" source --download-only -qq "${versions[@]}" >&2 ) \
+  8>"$cache/apt.lock" ||
   { say "cannot download the source packages from Debian's archive (is the network there?)"; exit 1; }
 for dsc in "$work"/src/*.dsc; do
   ( cd "$work/src" && dpkg-source --no-check -x "$dsc" >/dev/null )

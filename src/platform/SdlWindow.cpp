@@ -224,7 +224,9 @@ ui::Point SdlWindow::toDesktop(int windowX, int windowY) const {
 ui::TouchView SdlWindow::touchView() const {
   int outW = 0, outH = 0;
   if (!layout_ || !ok() || SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH) != 0) return {};
-  return touchViewOf(transformFor(*layout_, outW, outH), outW, outH);
+  ui::TouchView view = touchViewOf(transformFor(*layout_, outW, outH), outW, outH);
+  view.pixelsPerPoint = pixelsPerPoint_;
+  return view;
 }
 
 void SdlWindow::setHandPointer(bool on) {

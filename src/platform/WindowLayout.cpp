@@ -27,6 +27,18 @@ float desktopScale(SDL_Rect display) {
                   static_cast<float>(display.h) / ui::kDesktopHeight);
 }
 
+namespace {
+
+// Screens alone on a display much smaller than the desktop (a phone) come as large as fit it,
+// so that their words can be read and their commands hit; elsewhere at the desktop's scale.
+float loneScale(const SDL_Rect& box, SDL_Rect display) {
+  const float desktop = desktopScale(display);
+  if (desktop >= kSmallDisplayScale || box.w <= 0 || box.h <= 0) return desktop;
+  return std::min(static_cast<float>(display.w) / box.w, static_cast<float>(display.h) / box.h);
+}
+
+}  // namespace
+
 std::optional<WindowLayout> chooseLayout(std::span<const ScreenArea> visible, SDL_Rect display,
                                          std::optional<float> fittedScale) {
   if (visible.empty()) return std::nullopt;
@@ -40,7 +52,7 @@ std::optional<WindowLayout> chooseLayout(std::span<const ScreenArea> visible, SD
   }
   SDL_Rect box = visible.front().box;
   for (const ScreenArea& a : visible.subspan(1)) SDL_UnionRect(&box, &a.box, &box);
-  const float scale = fittedScale.value_or(desktopScale(display));
+  const float scale = fittedScale.value_or(loneScale(box, display));
   const int w = static_cast<int>(std::lround(box.w * scale));
   const int h = static_cast<int>(std::lround(box.h * scale));
   layout.mode = WindowMode::Fitted;
@@ -60,6 +72,9 @@ ViewTransform transformFor(const WindowLayout& layout, int outputW, int outputH)
   // coordinates.
   int marginX = static_cast<int>(std::floor((outputW / scale - layout.view.w) / 2));
   int marginY = static_cast<int>(std::floor((outputH / scale - layout.view.h) / 2));
+  // Upright (a phone held so), the picture stands at the top and the room below it is the
+  // fingers' controls' rather than two black bands.
+  if (outputH > outputW) marginY = 0;
   return {scale, {layout.view.x - marginX, layout.view.y - marginY}};
 }
 

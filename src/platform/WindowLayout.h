@@ -34,8 +34,10 @@ struct ScreenArea {
 std::vector<ScreenArea> visibleAreas(const ui::App& app);
 // How much larger (or smaller) than the desktop's pixels the display shows it.
 float desktopScale(SDL_Rect display);
+// Below this desktop scale the display is a phone's: screens alone on it come as large as fit.
+inline constexpr float kSmallDisplayScale = 0.6f;
 // Nothing when no screen is visible (the window then stays as it is). A fitted window is drawn at
-// `fittedScale`, by default the desktop's scale on the full display.
+// `fittedScale`, by default the desktop's scale on the full display (as large as fits a phone's).
 std::optional<WindowLayout> chooseLayout(std::span<const ScreenArea> visible, SDL_Rect display,
                                          std::optional<float> fittedScale = std::nullopt);
 

@@ -34,6 +34,16 @@ App::~App() {
   zOrder_.clear();
   screens_.clear();
   graveyard_.clear();
+  keptClosed_.clear();
+}
+
+void App::bury() {
+  for (auto& closed : graveyard_) {
+    if (keepClosed_ == 0) break;
+    if (keptClosed_.size() == keepClosed_) keptClosed_.erase(keptClosed_.begin());
+    keptClosed_.push_back(std::move(closed));
+  }
+  graveyard_.clear();
 }
 
 Screen* App::find(std::type_index type) const {
@@ -90,6 +100,7 @@ void App::hide(Screen& s) {
 
 void App::close(Screen& s) {
   hide(s);
+  s.closed_ = true;  // its timers stop and never start again
   for (auto& timer : s.timers_) timer->stop();
   if (lastActive_ == &s) lastActive_ = nullptr;
   pad_->forget(s);
@@ -100,7 +111,7 @@ void App::close(Screen& s) {
   if (it == screens_.end()) return;
   graveyard_.push_back(std::move(it->screen));
   screens_.erase(it);
-  if (!dispatching_) graveyard_.clear();
+  if (!dispatching_) bury();
 }
 
 Screen* App::activeScreen() const {
@@ -130,7 +141,8 @@ void App::finishEvent() {
     if (active) active->activate();
   }
   pad_->afterEvent();
-  graveyard_.clear();
+  touch_->afterEvent();
+  bury();
   Hit hit = hitTest(lastMouse_.x, lastMouse_.y);
   handPointer_ = hit.item && hit.item->handPointer;
   redraw_ = true;

@@ -52,7 +52,13 @@ class App {
   // once `s` is hidden or closed.
   void showModal(Screen& s, std::function<void()> then = {});
   void hide(Screen& s);
+  // Closes `s`: it leaves the screens, its timers stop for good, and it is freed after the event
+  // (or kept, below).
   void close(Screen& s);
+  // Tests hold screens across time. With this the last `count` screens closed stay in memory,
+  // marked closed, so that one used after it closed shows stale values and can be named, where
+  // freed memory would end the test program. 0, the game's: a closed screen is freed.
+  void keepClosedScreens(size_t count) { keepClosed_ = count; }
   bool isModal(const Screen& s) const;
 
   // Visible screens, back to front.
@@ -156,6 +162,7 @@ class App {
   };
   Hit hitTest(float x, float y) const;
   void finishEvent();
+  void bury();
   void fire(Timer& timer);
   void noteSlidesUntil(const Timer& pace, int64_t until);
   void registerTimer(Timer* t) { timers_.push_back(t); }
@@ -181,6 +188,8 @@ class App {
   };
   std::vector<Entry> screens_;
   std::vector<std::unique_ptr<Screen>> graveyard_;  // closed during an event, freed after it
+  std::vector<std::unique_ptr<Screen>> keptClosed_;  // the last closed ones, oldest first
+  size_t keepClosed_ = 0;
   std::vector<Screen*> zOrder_;
   struct Modal {
     Screen* screen;

@@ -47,6 +47,8 @@ class Screen {
   int height() const { return height_; }
   Point position() const { return position_; }
   bool visible() const { return visible_; }
+  // Closed by the App: no longer one of its screens (see App::keepClosedScreens).
+  bool closed() const { return closed_; }
 
   Color backColor = colors::kBlack;
   Picture backPicture;       // drawn unscaled at the top-left corner, over the colour
@@ -82,6 +84,7 @@ class Screen {
   int width_, height_;
   Point position_;
   bool visible_ = false;
+  bool closed_ = false;
   std::vector<std::unique_ptr<Item>> items_;
   std::vector<std::unique_ptr<Timer>> timers_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/App.h"
+#include "ui/Screen.h"
 
 namespace skarrow::ui {
 
@@ -35,6 +36,7 @@ void Timer::retime(int ms) {
 }
 
 void Timer::setEnabled(bool on) {
+  if (on && screen_ && screen_->closed()) return;
   if (on && !enabled_) arm();
   enabled_ = on;
 }

@@ -29,6 +29,7 @@ class Timer {
   // quantity changing every few ticks, where restarting the count would never let it fire. From
   // or to an interval of 0 it is a plain setInterval.
   void retime(int ms);
+  // A timer of a closed screen stays stopped: it dies with its screen.
   void setEnabled(bool on);
   void start() { setEnabled(true); }
   void stop() { setEnabled(false); }

@@ -1,6 +1,8 @@
 #include "ui/TouchControls.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "ui/App.h"
 #include "ui/KeyCodes.h"
@@ -48,6 +50,17 @@ bool waitsForKey(const Screen& s) {
 bool clickableAt(const Screen& s, Point desktop) {
   const Item* item = s.itemAt(desktop.x - s.position().x, desktop.y - s.position().y);
   return item && item->onClick;
+}
+
+float distanceTo(const Rect& r, Point p) {
+  const float dx = std::max({r.x - p.x, 0.0f, p.x - (r.x + r.w)});
+  const float dy = std::max({r.y - p.y, 0.0f, p.y - (r.y + r.h)});
+  return std::hypot(dx, dy);
+}
+
+Rect circleBox(const Circle& c, float reach) {
+  const float r = c.radius * reach;
+  return {c.centre.x - r, c.centre.y - r, 2 * r, 2 * r};
 }
 
 std::string tabLabel(const std::string& group) {
@@ -133,8 +146,99 @@ void TouchControls::fingerDown(std::int64_t id, float x, float y) {
   if (view_.empty() || find(id)) return;
   used_ = true;
   fingers_.push_back({id, Role::Idle, 0, toWindow(x, y)});
-  startFinger(fingers_.back());
+  Finger& f = fingers_.back();
+  if (guarding()) {
+    // A thumb still tapping in its rhythm keeps the guard up until it pauses; one that stays
+    // down on a control of play takes it once the guard is over and it moves.
+    f.waiting = true;
+    if (!playScreen()) shownAt_ = app_.now();
+  } else {
+    startFinger(f);
+  }
   refresh();
+}
+
+bool TouchControls::guarding() const { return app_.now() - shownAt_ < kGuardMs; }
+
+void TouchControls::afterEvent() {
+  const Screen* s = app_.activeScreen();
+  const bool grid = typingScreen() != nullptr, play = playScreen() != nullptr;
+  if (s == shownScreen_ && grid == shownGrid_ && play == shownPlay_) return;
+  shownScreen_ = s;
+  shownGrid_ = grid;
+  shownPlay_ = play;
+  // The first screens of all come before any finger could be down.
+  shownAt_ = seenAny_ ? app_.now() : std::numeric_limits<std::int64_t>::min() / 2;
+  seenAny_ = true;
+  lit_ = nullptr;
+  // What fingers down now meant was for what was there before; a held control of play still
+  // lets go of its key when its finger lifts.
+  for (Finger& f : fingers_) {
+    if (f.role == Role::Tap || f.role == Role::Key || f.role == Role::Tab) f.role = Role::Idle;
+    f.waiting = false;
+  }
+}
+
+Rect TouchControls::areaOf(const Screen& s, const Item& c) const {
+  const Point a = view_.toWindow({s.position().x + c.left, s.position().y + c.top});
+  const Point b = view_.toWindow(
+      {s.position().x + c.left + c.width, s.position().y + c.top + c.height});
+  const float thumb = kThumbPoints * view_.pixelsPerPoint;
+  const float w = std::max(b.x - a.x, thumb), h = std::max(b.y - a.y, thumb);
+  return {(a.x + b.x - w) / 2, (a.y + b.y - h) / 2, w, h};
+}
+
+Item* TouchControls::commandAt(Point at) const {
+  const Screen* s = app_.activeScreen();
+  if (!s || view_.empty() || s->pad.play) return nullptr;
+  Item* best = nullptr;
+  float nearest = std::numeric_limits<float>::max();
+  for (Item* c : PadControl::commandsOf(*s)) {
+    if (!areaOf(*s, *c).contains(at.x, at.y)) continue;
+    const Point a = view_.toWindow({s->position().x + c->left, s->position().y + c->top});
+    const Point b = view_.toWindow(
+        {s->position().x + c->left + c->width, s->position().y + c->top + c->height});
+    const float far = distanceTo({a.x, a.y, b.x - a.x, b.y - a.y}, at);
+    if (far <= nearest) nearest = far, best = c;  // a tie goes to the one made later, on top
+  }
+  return best;
+}
+
+// Where on the desktop a finger at `at` points: at what it touches if that takes clicks, else
+// at the command whose area it is in, at its point nearest the finger (or its middle, where a
+// part of it covers that point).
+Point TouchControls::aim(const Screen& s, Point at) const {
+  const Point d = view_.toDesktop(at);
+  if (clickableAt(s, d)) return d;
+  const Item* c = commandAt(at);
+  if (!c) return d;
+  const Point local{d.x - s.position().x, d.y - s.position().y};
+  auto within = [](float v, float from, float size) {
+    return std::max(from + std::min(0.5f, size / 2), std::min(v, from + size - 0.5f));
+  };
+  const Point inside{within(local.x, c->left, c->width), within(local.y, c->top, c->height)};
+  const Point middle{c->left + c->width / 2, c->top + c->height / 2};
+  for (const Point p : {inside, middle})
+    if (s.itemAt(p.x, p.y) == c) return {s.position().x + p.x, s.position().y + p.y};
+  return d;  // covered all over: only where it shows
+}
+
+std::vector<Rect> TouchControls::targets() const {
+  std::vector<Rect> all;
+  if (view_.empty()) return all;
+  if (playScreen()) {
+    const PlayControlsLayout l = playLayout();
+    all.push_back(circleBox(l.stick, kStickReach));
+    for (const Circle& b : l.buttons) all.push_back(circleBox(b, kButtonReach));
+    return all;
+  }
+  if (std::optional<Grid> g = grid()) {
+    for (std::size_t i = 0; i < g->tabs.size(); ++i) all.push_back(g->layout.tab(i, g->tabs.size()));
+    for (std::size_t i = 0; i < g->keys.size(); ++i) all.push_back(g->layout.key(i));
+  }
+  if (const Screen* s = app_.activeScreen())
+    for (const Item* c : PadControl::commandsOf(*s)) all.push_back(areaOf(*s, *c));
+  return all;
 }
 
 // What a new finger holds: a control of play, a key of the grid, or the pointer.
@@ -168,7 +272,8 @@ void TouchControls::startFinger(Finger& f) {
                                    [&](const Finger& o) { return &o != &f && o.role == Role::Tap; });
   if (tapping) return;  // one pointer
   f.role = Role::Tap;
-  const Point d = view_.toDesktop(f.at);
+  const Screen* s = app_.activeScreen();
+  const Point d = s ? aim(*s, f.at) : view_.toDesktop(f.at);
   app_.mouseMove(d.x, d.y);
   app_.mouseDown(d.x, d.y);
 }
@@ -177,10 +282,15 @@ void TouchControls::fingerMove(std::int64_t id, float x, float y) {
   Finger* f = find(id);
   if (!f) return;
   f->at = toWindow(x, y);
+  if (f->waiting && !guarding() && playScreen()) {
+    f->waiting = false;
+    startFinger(*f);
+  }
   if (f->role == Role::Stick) {
     steer(f->at);
   } else if (f->role == Role::Tap) {
-    const Point d = view_.toDesktop(f->at);
+    const Screen* s = app_.activeScreen();
+    const Point d = s ? aim(*s, f->at) : view_.toDesktop(f->at);
     app_.mouseMove(d.x, d.y);
   }
   refresh();
@@ -234,8 +344,15 @@ void TouchControls::holdArrows(unsigned arrows) {
 
 void TouchControls::tapEnded(const Finger& f) {
   Screen* s = app_.activeScreen();
-  const Point d = view_.toDesktop(f.at);
-  const bool onCommand = s && clickableAt(*s, d);
+  const Point d = s ? aim(*s, f.at) : view_.toDesktop(f.at);
+  const Item* target = s ? s->itemAt(d.x - s->position().x, d.y - s->position().y) : nullptr;
+  const bool onCommand = target && target->onClick;
+  // An answer that loses something is lit by the first tap and taken by the second.
+  if (onCommand && s->pad.safeCommand && target != s->pad.safeCommand && target != lit_) {
+    lit_ = target;
+    return;
+  }
+  lit_ = nullptr;
   app_.mouseUp(d.x, d.y);
   // Still the screen that was tapped, and nothing of it took the tap as a click.
   if (s && s == app_.activeScreen() && !onCommand && waitsForKey(*s)) {
@@ -293,6 +410,7 @@ void TouchControls::otherInput() {
 
 void TouchControls::forget(const Screen& screen) {
   if (pageOf_ == &screen) pageOf_ = nullptr, page_ = 0;
+  if (shownScreen_ == &screen) shownScreen_ = nullptr;
 }
 
 }  // namespace skarrow::ui

@@ -10,6 +10,7 @@
 namespace skarrow::ui {
 
 class App;
+class Item;
 class Screen;
 
 // Plays the screens with fingers. The platform hands over every finger (its id and where it is,
@@ -23,7 +24,18 @@ class Screen;
 //   does, a page for each group of characters the screen takes;
 // - everywhere else a finger is the pointer (a tap clicks), and a tap on a screen without
 //   commands that waits for a key goes on (the Continue key, Space unless bound otherwise; Esc
-//   where only Esc ends it, the credits).
+//   where only Esc ends it, the credits). Each command answers a finger over at least a thumb's
+//   size around it (kThumbPoints), wherever it is drawn smaller; where two such areas overlap,
+//   the command nearer the finger takes it. On a question whose answer loses something (one with
+//   a safe answer) the other answers take two taps: the first lights the answer, as the keyboard's
+//   focus does, the second takes it;
+// - nothing that has just come up takes a finger: a finger already down when a screen, the grid
+//   or the controls of play came up does nothing when it lifts, and neither does a finger put
+//   down in the guard time after (kGuardMs), so that taps meant for the last screen (a thumb
+//   still tapping shoot as the game ends) never type or choose on the next. Off the playfield
+//   each such tap starts the guard time again: a thumb that goes on tapping in its rhythm is
+//   refused until it pauses. In play a finger held down from the guard time takes the stick or
+//   its button once it moves after it.
 // The controls and the grid show once a finger is used and hide at the next key or pad press.
 class TouchControls {
  public:
@@ -40,6 +52,21 @@ class TouchControls {
   // A key or a pad button: the controls hide, and what fingers held is let go.
   void otherInput();
   void forget(const Screen& screen);
+  // Called by the App after every event: notes a screen, the grid or the controls coming up.
+  void afterEvent();
+
+  // A thumb's width, in the system's points (CSS pixels in a browser): phones' guides ask for
+  // 44 to 48.
+  static constexpr float kThumbPoints = 48;
+  // A tapping thumb goes on tapping for about this long after a new screen comes up: a quarter
+  // second before the eye has told it, and a tap or two already on their way. Shorter than anyone
+  // needs to read a new screen before tapping it on purpose.
+  static constexpr std::int64_t kGuardMs = 600;
+  // Where a finger takes something now, in window pixels: each command's area, the grid's keys
+  // and pages, the controls of play (their reach).
+  std::vector<Rect> targets() const;
+  // The command of the active screen a finger at `at` (window pixels) takes, if any.
+  Item* commandAt(Point at) const;
 
   // What is drawn: the play controls or the grid, and what the fingers hold.
   bool showsPlayControls() const;
@@ -65,6 +92,7 @@ class TouchControls {
     Role role = Role::Idle;
     int index = 0;  // the button, the key or the tab
     Point at;       // window pixels
+    bool waiting = false;  // put down in the guard time, still down
   };
   Point toWindow(float x, float y) const { return {x * view_.width, y * view_.height}; }
   Finger* find(std::int64_t id);
@@ -74,6 +102,9 @@ class TouchControls {
   void steer(Point at);
   void holdArrows(unsigned arrows);
   void tapEnded(const Finger& f);
+  bool guarding() const;
+  Point aim(const Screen& s, Point at) const;
+  Rect areaOf(const Screen& s, const Item& command) const;
   void gridKeyEnded(const Finger& f);
   void send(bool down, int key);
   void typeText(const std::string& utf8);
@@ -89,6 +120,13 @@ class TouchControls {
   std::array<bool, kTouchButtons> pressed_{};
   std::size_t page_ = 0;
   const Screen* pageOf_ = nullptr;
+  // What a finger met last (the screen, the grid, the controls of play) and since when.
+  const Screen* shownScreen_ = nullptr;
+  bool shownGrid_ = false, shownPlay_ = false;
+  std::int64_t shownAt_ = 0;
+  bool seenAny_ = false;
+  // The answer of a question lit by a first tap, waiting for the second.
+  const Item* lit_ = nullptr;
 };
 
 }  // namespace skarrow::ui

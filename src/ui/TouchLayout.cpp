@@ -20,7 +20,12 @@ constexpr float kStill = 0.25f;
 
 struct Zones {
   Rect left, right;  // the stick's and the buttons' room
+  bool below = false;  // the bar under the picture, upright
 };
+
+// Upright, the room under the picture is the controls' alone: they grow into it, as far as the
+// zones' own limits allow.
+constexpr float kUprightGrowth = 1.3f;
 
 float right(const Rect& r) { return r.x + r.w; }
 float bottom(const Rect& r) { return r.y + r.h; }
@@ -34,7 +39,7 @@ Zones zonesFor(const TouchView& v, float stickWidth) {
   const float below = v.height - bottom(p);
   if (side >= 0.75f * stickWidth) return {{0, 0, p.x, v.height}, {right(p), 0, v.width - right(p), v.height}};
   if (below >= 0.75f * stickWidth)
-    return {{0, bottom(p), v.width / 2, below}, {v.width / 2, bottom(p), v.width / 2, below}};
+    return {{0, bottom(p), v.width / 2, below}, {v.width / 2, bottom(p), v.width / 2, below}, true};
   const float field = kFieldHeight * p.w / kDesktopWidth;
   const float third = p.w * 0.3f;
   return {{p.x, p.y, third, field}, {right(p) - third, p.y, third, field}};
@@ -61,9 +66,10 @@ bool Circle::reaches(Point p, float slack) const {
 }
 
 PlayControlsLayout playControlsFor(const TouchView& v) {
-  const float unit = std::min(v.width, v.height);
-  const float gap = kGapPart * unit;
-  const Zones z = zonesFor(v, 2 * (kStickPart * unit + gap));
+  const float shorter = std::min(v.width, v.height);
+  const float gap = kGapPart * shorter;
+  const Zones z = zonesFor(v, 2 * (kStickPart * shorter + gap));
+  const float unit = z.below ? kUprightGrowth * shorter : shorter;
   PlayControlsLayout l;
 
   const float stick = std::min({kStickPart * unit, 0.42f * z.left.w, 0.3f * z.left.h});

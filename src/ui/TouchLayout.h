@@ -11,6 +11,9 @@ namespace skarrow::ui {
 struct TouchView {
   float width = 0, height = 0;
   Rect picture;  // the desktop's picture, in window pixels
+  // Window pixels to a point of the system's own measure (a CSS pixel in a browser), by which a
+  // thumb's size is known.
+  float pixelsPerPoint = 1;
   bool empty() const { return width <= 0 || height <= 0 || picture.w <= 0; }
   // A window pixel on the desktop, and back.
   Point toDesktop(Point p) const;

@@ -164,6 +164,37 @@ TEST(Credits, SeventyLinesEachOnceBelowTheBandInTheCurrentLanguage) {
   EXPECT_TRUE(shown(27).starts_with("Schriften")) << shown(27);
 }
 
+// The music block as the band lays it out (tops before the start shift of 384): its heading, the
+// first artist in the centre, then five rows of an artist on each side, each artist (20.25 point,
+// 33 high) with its titles 32 below (9.75, 17) and its composer 48 below (15, 25).
+TEST(Credits, TheMusicLinesStandInTheirPlaces) {
+  struct Place {
+    int index;
+    float left, top, height;
+  };
+  std::vector<Place> places = {{13, 0, 672, 25}, {45, 256, 728, 33}, {44, 256, 760, 17},
+                               {43, 256, 776, 25}};
+  const float rows[] = {848, 968, 1088, 1208, 1328};
+  const int left[5][3] = {{58, 59, 60}, {41, 40, 39}, {62, 63, 64}, {67, 69, 68}, {57, 56, 55}};
+  const int right[5][3] = {{38, 42, 46}, {49, 48, 47}, {53, 52, 51}, {14, 15, 16}, {18, 19, 20}};
+  for (int row = 0; row < 5; ++row)
+    for (int side = 0; side < 2; ++side) {
+      const int* labels = side == 0 ? left[row] : right[row];
+      const float x = side == 0 ? 0 : 512;
+      places.push_back({labels[0], x, rows[row], 33});
+      places.push_back({labels[1], x, rows[row] + 32, 17});
+      places.push_back({labels[2], x, rows[row] + 48, 25});
+    }
+  CreditsGame game;
+  FrmInf& band = game.open();
+  for (const Place& p : places) {
+    const ui::Label& label = *band.lblTxt[static_cast<size_t>(p.index)];
+    EXPECT_EQ(label.left, p.left) << label.name();
+    EXPECT_EQ(label.top, p.top + 384) << label.name();
+    EXPECT_EQ(label.height, p.height) << label.name();
+  }
+}
+
 // Each title line of the music block has its artist 32 pixels above it and the composer 16 below.
 TEST(Credits, EveryJukeboxTuneIsCreditedOnceUnderItsArtist) {
   const std::vector<CreditsLine> lines = creditsLines([](int) { return std::string(); });

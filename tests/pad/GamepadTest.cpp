@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PadFixture.h"
+#include "app/FrmCod.h"
 #include "game/FrmCcl.h"
 #include "game/FrmPau.h"
 #include "app/FrmExt.h"
@@ -329,6 +330,40 @@ TEST(GamepadTest, ANameTypedWithThePadAloneEntersTheList) {
   EXPECT_EQ(p.game.script.bestPlayers.rows[0].playerName, "By");
   EXPECT_EQ(p.game.script.bestPlayers.rows[0].score, 7000);
   EXPECT_NE(p.game.readDataFile("BestPlayers").find("\"By\""), std::string::npos);
+}
+
+// The code entry takes four characters: once the pad has typed them the offered character and
+// its chevrons go, a fifth press types nothing, and erasing one brings the offer back.
+TEST(GamepadTest, TheOfferedCharacterGoesOnceTheCodeIsFullAndComesBackWhenOneIsErased) {
+  PadGame p;
+  testing::menuReady(p.game);
+  p.game.press(ui::keys::functionKey(2));
+  FrmCod& entry = *p.game.find<FrmCod>();
+  p.press(SDL_CONTROLLER_BUTTON_START);  // shows the offered character, types nothing
+  const ui::Label& offered = *static_cast<ui::Label*>(entry.findItem("lblPadChr"));
+  auto chevronsShown = [&] {
+    int shown = 0;
+    for (const char* name : {"linPadUp1", "linPadUp2", "linPadDn1", "linPadDn2"})
+      shown += entry.findItem(name)->visible;
+    return shown;
+  };
+  struct Step {
+    SDL_GameControllerButton button;
+    const char* code;
+    bool offered;
+  };
+  const Step steps[] = {
+      {SDL_CONTROLLER_BUTTON_A, "A", true},     {SDL_CONTROLLER_BUTTON_A, "AA", true},
+      {SDL_CONTROLLER_BUTTON_A, "AAA", true},   {SDL_CONTROLLER_BUTTON_A, "AAAA", false},
+      {SDL_CONTROLLER_BUTTON_A, "AAAA", false}, {SDL_CONTROLLER_BUTTON_B, "AAA", true},
+  };
+  for (const Step& step : steps) {
+    p.press(step.button);
+    EXPECT_EQ(entry.lblCod->text(), step.code);
+    EXPECT_EQ(offered.visible, step.offered) << step.code;
+    EXPECT_EQ(offered.twin()->visible, step.offered) << step.code;
+    EXPECT_EQ(chevronsShown(), step.offered ? 4 : 0) << step.code;
+  }
 }
 
 TEST(GamepadTest, UnpluggingThePadInPlayPausesAndStopsTheFigure) {

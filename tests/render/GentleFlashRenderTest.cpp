@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "game/FrmGam.h"
 #include "game/PlayRules.h"
 #include "platform/Screenshot.h"
@@ -59,6 +62,31 @@ TEST(GentleFlashRenderTest, TheGentleZapTintsTheFieldWithoutAWhiteFlash) {
   const auto [white, lighter] = gentle.whiteAndLighter();
   EXPECT_LT(white, field / 100);
   EXPECT_GT(lighter, field * 9 / 10) << "the tint still shows the zap";
+}
+
+// The gentle zap is white at 96 of 255 over the field: every channel of every pixel moves a
+// share of 96/255 of its way to white (blended to within 2 of that).
+TEST(GentleFlashRenderTest, TheGentleZapIsWhiteAt96Of255OverTheField) {
+  ZapFrame gentle(true);
+  ASSERT_TRUE(gentle.still && gentle.flash);
+  int off = 0;
+  std::string first;
+  for (int y = 0; y < kField.h; ++y)
+    for (int x = 0; x < kField.w; ++x) {
+      Uint8 now[3], before[3];
+      SDL_GetRGB(pixelAt(gentle.flash.get(), x, y), gentle.flash->format, &now[0], &now[1], &now[2]);
+      SDL_GetRGB(pixelAt(gentle.still.get(), x, y), gentle.still->format, &before[0], &before[1],
+                 &before[2]);
+      for (int c = 0; c < 3; ++c) {
+        const double tinted = before[c] + (255.0 - before[c]) * 96 / 255;
+        if (std::abs(now[c] - tinted) <= 2) continue;
+        if (off++ == 0)
+          first = "at (" + std::to_string(x) + ", " + std::to_string(y) + ") channel " +
+                  std::to_string(c) + ": " + std::to_string(before[c]) + " became " +
+                  std::to_string(now[c]) + ", not " + std::to_string(tinted);
+      }
+    }
+  EXPECT_EQ(off, 0) << first;
 }
 
 }  // namespace

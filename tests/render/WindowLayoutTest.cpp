@@ -86,5 +86,25 @@ TEST(WindowLayout, MousePositionsMapBackToTheDesktopInBothModes) {
   }
 }
 
+// A phone's screen (CSS pixels) is far smaller than the desktop: a screen alone comes as large as
+// fits it, centred; upright, the desktop's picture stands at the top.
+TEST(WindowLayout, OnAPhoneALoneScreenFillsItAndUprightThePictureStandsAtTheTop) {
+  const ScreenArea chooser{{384, 288, 256, 192}, false};
+  auto across = chooseLayout(std::vector{chooser}, SDL_Rect{0, 0, 844, 390});
+  ASSERT_TRUE(across);
+  expectRect(across->window, 162, 0, 520, 390);  // 390 / 192 times
+  auto upright = chooseLayout(std::vector{chooser}, SDL_Rect{0, 0, 390, 844});
+  ASSERT_TRUE(upright);
+  expectRect(upright->window, 0, 275, 390, 293);  // 390 / 256 times
+
+  const WindowLayout full{WindowMode::Full, {0, 0, 0, 0}, {0, 0, 1024, 768}};
+  const ViewTransform tall = transformFor(full, 1080, 2340);  // 1080 / 1024 times
+  EXPECT_NEAR(tall.origin.y, 0, 1e-6) << "no black rows above";
+  EXPECT_NEAR(tall.origin.x, 0, 1e-6);
+  const ViewTransform wide = transformFor(full, 2340, 1080);  // 1.40625 times, 320 columns left
+  EXPECT_NEAR(wide.origin.x, -320, 1e-6);
+  EXPECT_NEAR(wide.origin.y, 0, 1e-6);
+}
+
 }  // namespace
 }  // namespace skarrow::platform

@@ -1,5 +1,6 @@
 #include "support/TestGame.h"
 
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -49,6 +50,7 @@ TestGame::TestGame(ui::TextMetrics& textMetrics)
       app(clock, textMetrics, dialogs),
       script(app, audio, foldersIn(root)) {
   script.random.seed(1);
+  app.keepClosedScreens(256);
 }
 
 TestGame::~TestGame() {
@@ -74,22 +76,51 @@ void TestGame::press(int key) {
 
 void TestGame::type(const std::string& utf8) { app.keyPress(utf8); }
 
-void TestGame::hoverAt(const ui::Item& item, float dx, float dy) {
-  ui::Point at = item.screen().position();
-  app.mouseMove(at.x + item.left + dx, at.y + item.top + dy);
+namespace {
+
+// Fails the test at the line that used the item.
+bool usedAfterClose(const ui::Item& item, const char* what, const std::source_location& at) {
+  if (!item.screen().closed()) return false;
+  ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line())) << what << " " << item.name() << " of " << item.screen().name()
+                << ", which has closed";
+  return true;
 }
 
-void TestGame::hover(const ui::Item& item) { hoverAt(item, item.width / 2, item.height / 2); }
+}  // namespace
 
-void TestGame::click(const ui::Item& item) {
-  hover(item);
-  ui::Point at = item.screen().position();
-  float x = at.x + item.left + item.width / 2, y = at.y + item.top + item.height / 2;
+std::string noScreenOpen(const std::type_info& type, const ui::App& app) {
+  int status = 0;
+  char* plain = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && plain ? plain : type.name();
+  free(plain);
+  if (size_t colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+  std::string shown;
+  for (const ui::Screen* s : app.zOrder()) shown += " " + s->name();
+  return "no screen " + name + " is open (showing:" + (shown.empty() ? " nothing" : shown) + ")";
+}
+
+void TestGame::hoverAt(const ui::Item& item, float dx, float dy, std::source_location at) {
+  if (usedAfterClose(item, "the pointer onto", at)) return;
+  ui::Point place = item.screen().position();
+  app.mouseMove(place.x + item.left + dx, place.y + item.top + dy);
+}
+
+void TestGame::hover(const ui::Item& item, std::source_location at) {
+  hoverAt(item, item.width / 2, item.height / 2, at);
+}
+
+void TestGame::click(const ui::Item& item, std::source_location at) {
+  if (usedAfterClose(item, "a click on", at)) return;
+  hover(item, at);
+  ui::Point place = item.screen().position();
+  float x = place.x + item.left + item.width / 2, y = place.y + item.top + item.height / 2;
   app.mouseDown(x, y);
   app.mouseUp(x, y);
 }
 
-ui::Label& TestGame::label(const ui::Screen& s, const std::string& name) {
+ui::Label& TestGame::label(const ui::Screen& s, const std::string& name, std::source_location at) {
+  if (s.closed())
+    ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line())) << "the label " << name << " of " << s.name() << ", which has closed";
   ui::Item* item = s.findItem(name);
   if (!item || item->kind() != ui::ItemKind::Label)
     throw std::runtime_error(s.name() + " has no label " + name);

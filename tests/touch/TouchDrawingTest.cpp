@@ -93,6 +93,21 @@ TEST(TouchDrawingTest, OnAPhoneTheControlsStandBesideOrBelowThePictureAndOnlyOnc
   }
 }
 
+// Upright, the picture stands at the top and the controls take the room below it, the stick as
+// wide as its half of the bar allows (0.42 of 540 pixels), larger than across (0.17 of 1080).
+TEST(TouchDrawingTest, UprightThePictureStandsAtTheTopAndTheControlsGrowIntoTheRoomBelow) {
+  const ui::TouchView upright = testing::windowOf(testing::kPhoneShort, testing::kPhoneLong);
+  EXPECT_EQ(upright.picture.y, 0);
+  const ui::PlayControlsLayout l = ui::playControlsFor(upright);
+  EXPECT_NEAR(l.stick.radius, 0.42f * 540, 0.01f);
+  const float pictureEnd = upright.picture.y + upright.picture.h;
+  EXPECT_GE(l.stick.centre.y - l.stick.radius, pictureEnd);
+  for (const ui::Circle& b : l.buttons) EXPECT_GE(b.centre.y - b.radius, pictureEnd);
+  const ui::PlayControlsLayout across =
+      ui::playControlsFor(testing::windowOf(testing::kPhoneLong, testing::kPhoneShort));
+  EXPECT_NEAR(across.stick.radius, 0.17f * 1080, 0.01f);
+}
+
 // Where the window is the picture's shape the controls lie over the field, never over the
 // status panel below it.
 TEST(TouchDrawingTest, WithNoRoomAroundThePictureTheControlsKeepOffTheStatusPanel) {

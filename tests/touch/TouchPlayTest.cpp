@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "TouchSupport.h"
+#include "app/FrmNam.h"
 #include "game/FrmCcl.h"
+#include "game/FrmOvr.h"
 #include "game/FrmPau.h"
 #include "play/PlayfieldFixture.h"
 #include "ui/KeyCodes.h"
@@ -31,8 +33,12 @@ const Direction kDirections[] = {
 
 int sign(float v) { return (v > 0.01f) - (v < -0.01f); }
 
+// A screen just come up takes no finger for a moment, as a player first looks at it.
+void settle(Playfield& field) { field.game.advance(ui::TouchControls::kGuardMs); }
+
 // With the view fixed, the figure walks the field itself, so its place shows every step.
 void prepare(Playfield& field) {
+  settle(field);
   field.script.settings.scrolling = 0;
   field.state.energy = 70;
   field.gam.tmrTim->start();
@@ -165,22 +171,65 @@ TEST(TouchPlayTest, TheControlsGoAtAKeyOrAPadAndComeBackAtATouch) {
 TEST(TouchPlayTest, PauseAndLeaveOpenTheirScreensAndATapAnswersThem) {
   Playfield field(0);
   Fingers fingers(field.game);
+  field.game.advance(40);  // opened by the fixture outside an event: seen at the first tick
+  settle(field);
   fingers.tap(fingers.button(TouchButton::Pause));
   FrmPau* pause = field.game.find<FrmPau>();
   ASSERT_TRUE(field.game.visible(pause));
   EXPECT_FALSE(field.game.app.touch().showsPlayControls()) << "no controls over the pause";
+  settle(field);
   fingers.tap({fingers.view().width / 2, fingers.view().height / 2});
   EXPECT_FALSE(field.game.visible(field.game.find<FrmPau>()));
   EXPECT_TRUE(field.gam.tmrTim->enabled()) << "a tap is the Space that resumes";
 
+  settle(field);
   fingers.tap(fingers.button(TouchButton::Leave));
   FrmCcl* cancel = field.game.find<FrmCcl>();
   ASSERT_TRUE(field.game.visible(cancel));
+  settle(field);
   fingers.tap(fingers.view().toWindow({2, 2}));  // beside its commands: a question is answered
   EXPECT_TRUE(field.game.visible(field.game.find<FrmCcl>()));
   fingers.tap(*cancel->lblCcl);
   EXPECT_FALSE(field.game.visible(field.game.find<FrmCcl>()));
   EXPECT_TRUE(field.gam.tmrTim->enabled());
+}
+
+// The slip seen on a phone: the figure is bitten to death while a thumb taps shoot, and the
+// thumb goes on tapping a moment after the name entry has come up with its grid where the
+// buttons were. The name stays empty; once the thumb has paused, a tap types.
+TEST(TouchPlayTest, AThumbTappingShootAsTheGameEndsTypesNoName) {
+  Playfield field(0);
+  Fingers fingers(field.game, testing::windowOf(testing::kPhoneShort, testing::kPhoneLong));
+  field.game.advance(40);
+  settle(field);
+  field.state.score = 5000;
+  field.state.energy = 0.3f;
+  field.vorlak(0, 20, 0);  // in contact: it bites
+  const ui::Point shoot = fingers.button(TouchButton::Shoot);
+  auto tapShoot = [&] {
+    fingers.tap(shoot);
+    field.game.advance(150);  // about seven taps a second
+  };
+  bool over = false;
+  for (int i = 0; i < 200 && !field.game.visible(field.game.find<FrmNam>()); ++i) {
+    tapShoot();
+    over = over || field.game.visible(field.game.find<FrmOvr>());
+  }
+  EXPECT_TRUE(over) << "the game over came first";
+  FrmNam* entry = field.game.find<FrmNam>();
+  ASSERT_TRUE(field.game.visible(entry));
+  std::optional<ui::TouchControls::Grid> grid = field.game.app.touch().grid();
+  ASSERT_TRUE(grid);
+  bool underThumb = false;
+  for (std::size_t i = 0; i < grid->keys.size(); ++i)
+    underThumb = underThumb || grid->layout.key(i).contains(shoot.x, shoot.y);
+  EXPECT_TRUE(underThumb) << "a key came up where the shoot button was";
+
+  for (int i = 0; i < 10; ++i) tapShoot();  // a second and a half more
+  EXPECT_EQ(entry->lblNam->text(), "");
+  field.game.advance(1000);
+  fingers.tap(shoot);
+  EXPECT_EQ(entry->lblNam->text().size(), 1u) << "after a pause the grid types";
 }
 
 }  // namespace

@@ -31,6 +31,18 @@ bool waitFor(TestGame& game, Done done) {
 
 ui::Point middleOf(const ui::Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
+// A new screen takes no finger for a short while: the tests wait it out, as a player reads it.
+void settle(TestGame& game) { game.advance(ui::TouchControls::kGuardMs); }
+
+// An item's drawn place in the window's pixels.
+ui::Rect drawn(const Fingers& fingers, const ui::Item& item) {
+  const ui::Screen& s = item.screen();
+  const ui::Point a = fingers.view().toWindow({s.position().x + item.left, s.position().y + item.top});
+  const ui::Point b = fingers.view().toWindow(
+      {s.position().x + item.left + item.width, s.position().y + item.top + item.height});
+  return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
 // Taps the grid's key for `character`, turning to its page first.
 void tapCharacter(Fingers& fingers, const std::string& character) {
   std::optional<ui::TouchControls::Grid> grid = fingers.game.app.touch().grid();
@@ -56,17 +68,20 @@ TEST(TouchScreensTest, AFingerAloneGoesFromTheMenuIntoPlayAndBackThroughTheCance
     fingers.tap(menu.command(MenuCommand::Play));
     ASSERT_TRUE(game.visible(game.find<FrmMsg>()));
     ASSERT_TRUE(waitFor(game, [&] { return game.visible(game.find<FrmShp>()); }));
+    settle(game);
     fingers.tap(*game.find<FrmShp>()->lblOK);
     FrmSec* intro = game.find<FrmSec>();
     ASSERT_TRUE(game.visible(intro));
     EXPECT_EQ(intro->lblTxt->text(), "Hit space bar when ready.") << "the game's own words stay";
 
+    settle(game);
     fingers.tap({view.width / 2, view.height / 2});  // anywhere
     FrmGam& gam = *game.find<FrmGam>();
     EXPECT_EQ(game.app.activeScreen(), &gam);
     EXPECT_TRUE(gam.tmrTim->enabled());
     EXPECT_TRUE(game.app.touch().showsPlayControls());
 
+    settle(game);
     fingers.down(1, fingers.stickToward(2));
     game.advance(400);
     EXPECT_EQ(game.script.play.facing, 2);
@@ -76,6 +91,9 @@ TEST(TouchScreensTest, AFingerAloneGoesFromTheMenuIntoPlayAndBackThroughTheCance
     fingers.tap(fingers.button(ui::TouchButton::Leave));
     FrmCcl* question = game.find<FrmCcl>();
     ASSERT_TRUE(game.visible(question));
+    settle(game);
+    fingers.tap(*question->lblOK);
+    EXPECT_TRUE(game.visible(question)) << "the first tap only lights the answer that ends the game";
     fingers.tap(*question->lblOK);
     ASSERT_TRUE(waitFor(game, [&] { return game.app.activeScreen() == game.find<FrmMnu>(); }));
     EXPECT_EQ(game.find<FrmGam>(), nullptr);
@@ -102,6 +120,7 @@ TEST(TouchScreensTest, ACodeIsTypedOnTheGridAndAKeyPutsTheGridAway) {
   fingers.tap(menu.command(MenuCommand::Code));
   FrmCod* entry = game.find<FrmCod>();
   ASSERT_TRUE(game.visible(entry));
+  settle(game);
   std::optional<ui::TouchControls::Grid> grid = game.app.touch().grid();
   ASSERT_TRUE(grid);
   EXPECT_EQ(grid->tabs, (std::vector<std::string>{"ABC", "012"}));
@@ -127,6 +146,7 @@ TEST(TouchScreensTest, ACodeIsTypedOnTheGridAndAKeyPutsTheGridAway) {
 
   game.press(ui::keys::letter('Q'));
   EXPECT_FALSE(game.app.touch().grid()) << "the keyboard is there";
+  settle(game);  // the grid went away: the screen's own commands came up under the fingers
   fingers.tap(*entry->lblCcl);
   EXPECT_FALSE(game.visible(game.find<FrmCod>()));
 }
@@ -140,10 +160,117 @@ TEST(TouchScreensTest, ANameIsTypedOnTheGridWithTheSignsItTakes) {
   FrmNam* entry = nullptr;
   game.app.dispatch([&] { entry = &openScreen<FrmNam>(game.script, [] {}); });
   ASSERT_TRUE(game.visible(entry));
+  settle(game);
   for (const char* c : {"J", "o", " ", "Ü", "!"}) tapCharacter(fingers, c);
   EXPECT_EQ(entry->lblNam->text(), "Jo Ü!");
   tapBackspace(fingers);
   EXPECT_EQ(entry->lblNam->text(), "Jo Ü");
+}
+
+// The menu's commands are drawn far smaller than a thumb on a phone: each answers over a thumb's
+// size around it, and in the gap between two the nearer takes the finger.
+TEST(TouchScreensTest, EachCommandAnswersOverAThumbsSizeAndTheNearerTakesTheGap) {
+  const float thumb = 48 * testing::kPhoneDensity;  // 48 CSS pixels
+  for (const ui::TouchView view : {testing::windowOf(testing::kPhoneLong, testing::kPhoneShort),
+                                   testing::windowOf(testing::kPhoneShort, testing::kPhoneLong)}) {
+    for (const float part : {0.3f, 0.7f}) {
+      TestGame game;
+      FrmMnu& menu = menuReady(game);
+      Fingers fingers(game, view);
+      const std::vector<ui::Rect> areas = game.app.touch().targets();
+      ASSERT_EQ(areas.size(), 8u) << "the menu's eight commands";
+      for (const ui::Rect& a : areas) {
+        EXPECT_GE(a.w, thumb - 0.01f);
+        EXPECT_GE(a.h, thumb - 0.01f);
+      }
+      // "Start Game" and "Enter Level Code" below it, less than a thumb apart.
+      const ui::Rect play = drawn(fingers, menu.command(MenuCommand::Play));
+      const ui::Rect code = drawn(fingers, menu.command(MenuCommand::Code));
+      const float gap = code.y - (play.y + play.h);
+      ASSERT_GT(gap, 0);
+      ASSERT_LT(gap, thumb);
+      fingers.tap({play.x + play.w / 2, play.y + play.h + part * gap});
+      if (part < 0.5f) {
+        EXPECT_TRUE(game.visible(game.find<FrmMsg>())) << "nearer Start Game";
+      } else {
+        EXPECT_TRUE(game.visible(game.find<FrmCod>())) << "nearer the code entry";
+      }
+    }
+  }
+}
+
+// The slip: a thumb tapping shoot as the game ends must not type a name on the grid that comes
+// up where the buttons were.
+TEST(TouchScreensTest, AGridThatComesUpUnderAFingerTakesNeitherItNorTheTapsJustAfter) {
+  TestGame game;
+  menuReady(game);
+  game.script.game.score = 5000;
+  Fingers fingers(game);
+  fingers.tap({1, 1});  // the game is played by touch
+  // Where the grid's first key stands, from a first look at the entry.
+  FrmNam* entry = nullptr;
+  game.app.dispatch([&] { entry = &openScreen<FrmNam>(game.script, [] {}); });
+  std::optional<ui::TouchControls::Grid> grid = game.app.touch().grid();
+  ASSERT_TRUE(grid);
+  const ui::Point under = middleOf(grid->layout.key(0));
+  const std::string key = grid->keys[0];
+  game.app.dispatch([&] { game.app.close(*entry); });
+  game.advance(1000);
+
+  fingers.down(1, under);
+  game.app.dispatch([&] { entry = &openScreen<FrmNam>(game.script, [] {}); });
+  ASSERT_TRUE(game.visible(entry));
+  grid = game.app.touch().grid();
+  ASSERT_TRUE(grid);
+  ASSERT_TRUE(grid->layout.key(0).contains(under.x, under.y)) << "the grid came up under the finger";
+
+  fingers.up(1, under);
+  EXPECT_EQ(entry->lblNam->text(), "") << "the finger that was down";
+  for (int tap = 0; tap < 3; ++tap) {  // at 150, 300 and 450 ms
+    game.advance(150);
+    fingers.tap(under);
+  }
+  EXPECT_EQ(entry->lblNam->text(), "") << "taps in the guard time";
+  game.advance(ui::TouchControls::kGuardMs);
+  fingers.tap(under);
+  EXPECT_EQ(entry->lblNam->text(), key) << "a tap after it types";
+}
+
+// "No" resumes at once; "Yes", which ends the game, takes a second tap; a tap elsewhere between
+// the two starts over.
+TEST(TouchScreensTest, TheAnswerThatEndsTheGameTakesTwoTapsTheSafeOneOne) {
+  struct Case {
+    bool safe;
+    bool tapElsewhereBetween;
+    bool endedAfterTwo;
+  };
+  for (const Case c : {Case{true, false, false}, Case{false, false, true}, Case{false, true, false}}) {
+    TestGame game;
+    FrmMnu& menu = menuReady(game);
+    Fingers fingers(game);
+    fingers.tap(menu.command(MenuCommand::Play));
+    ASSERT_TRUE(waitFor(game, [&] { return game.visible(game.find<FrmShp>()); }));
+    settle(game);
+    fingers.tap(*game.find<FrmShp>()->lblOK);
+    settle(game);
+    fingers.tap({fingers.view().width / 2, fingers.view().height / 2});
+    settle(game);
+    fingers.tap(fingers.button(ui::TouchButton::Leave));
+    FrmCcl* question = game.find<FrmCcl>();
+    ASSERT_TRUE(game.visible(question));
+    settle(game);
+    ui::Label& answer = c.safe ? *question->lblCcl : *question->lblOK;
+    fingers.tap(answer);
+    if (c.safe) {
+      EXPECT_FALSE(game.visible(game.find<FrmCcl>())) << "No resumed at one tap";
+      continue;
+    }
+    EXPECT_TRUE(game.visible(question));
+    if (c.tapElsewhereBetween) fingers.tap({1, 1});
+    fingers.tap(answer);
+    game.advance(100);
+    EXPECT_EQ(game.find<FrmGam>() == nullptr, c.endedAfterTwo);
+  }
 }
 
 }  // namespace

@@ -9,15 +9,19 @@
 
 namespace skarrow::testing {
 
+inline constexpr int kPhoneLong = 2340, kPhoneShort = 1080;
+// A phone's pixels to a CSS pixel: 1080 of them are 390 points.
+inline constexpr float kPhoneDensity = 1080.0f / 390;
+
 // A window of `w` x `h` pixels showing the desktop as the backdrop does: scaled to fit, aspect
 // kept, black around.
 inline ui::TouchView windowOf(int w, int h) {
   platform::WindowLayout full{platform::WindowMode::Full, {0, 0, w, h},
                               {0, 0, ui::kDesktopWidth, ui::kDesktopHeight}};
-  return platform::touchViewOf(platform::transformFor(full, w, h), w, h);
+  ui::TouchView view = platform::touchViewOf(platform::transformFor(full, w, h), w, h);
+  view.pixelsPerPoint = kPhoneDensity;
+  return view;
 }
-
-inline constexpr int kPhoneLong = 2340, kPhoneShort = 1080;
 
 // Fingers on the real screens, as SDL reports them and the event loop hands them on.
 struct Fingers {

@@ -49,11 +49,11 @@ press() {
   [[ -n $w ]] && xdotool windowfocus "$w" 2>/dev/null
   xdotool "$@"
 }
+source "$here/../lib/screenshots.sh"
 # The main menu's commands are green on the dark backdrop in the lower half of the screen.
 menu_shows() {
   import -window root "$out/$1.png"
-  [[ $(convert "$out/$1.png" -crop 1280x512+0+512 +repage -fuzz 25% -fill white -opaque '#00ff00' \
-       -fill black +opaque white -format '%[fx:mean>0.005]' info:) = 1 ]]
+  green_below_middle "$out/$1.png"
 }
 start_game() { # folder (unix path)
   (cd "$1" && exec wine skarrow.exe >"$out/game.log" 2>&1) &
@@ -105,7 +105,7 @@ done
 check "and the manuals in every language" "$manuals true"
 check "the zip's game reaches the main menu ($out/zip-main-menu.png)" "menu_shows zip-main-menu"
 check "in full screen its window covers the whole display" \
-  "xdotool getwindowgeometry \$(window) | grep -q 'Geometry: 1280x1024'"
+  "xdotool getwindowgeometry \$(window) | grep -q \"Geometry: \$(display_size)\\\$\""
 # A new game: the level message, then the shop; Esc there is Save & Quit.
 press key F1; sleep 12
 import -window root "$out/zip-shop.png"
@@ -159,11 +159,11 @@ game=$!
 for _ in $(seq 60); do [[ -n $(window) ]] && break; sleep 0.5; done
 sleep 1
 import -window root "$out/failed-start.png"
-# A light box in the middle of the black display, with the reason in it.
+# A light box in the middle of the black display, with the reason in it: found by its edges,
+# since its size follows the fonts wine has.
 check "a failed start says why in a message box ($out/failed-start.png)" \
   "[[ -n \$(window) ]] && grep -q 'Skarrow cannot start: ' '$out/failed-start.log' && \
-   [[ \$(convert '$out/failed-start.png' -gravity center -crop 400x60+0+0 +repage -colorspace gray \
-        -format '%[fx:mean>0.8]' info:) = 1 ]]"
+   message_box_shows '$out/failed-start.png'"
 press key Return
 ended=
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || { ended=1; break; }; sleep 0.2; done

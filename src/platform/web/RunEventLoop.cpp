@@ -32,6 +32,13 @@ EM_JS(void, tellPageTouchControls, (const char* places), {
   document.body.dataset.touch = UTF8ToString(places);
 });
 
+// Where a finger takes something now (`document.body.dataset.targets`: for each, its left, top,
+// width and height as parts of the canvas's width and height, separated by commas): the browser
+// test measures them against a thumb.
+EM_JS(void, tellPageTouchTargets, (const char* areas), {
+  document.body.dataset.targets = UTF8ToString(areas);
+});
+
 // Everything the loop keeps between the browser's frames.
 struct WebLoop {
   ui::App& app;
@@ -45,6 +52,7 @@ struct WebLoop {
   bool quit = false;
   std::string screens;
   std::string touch;
+  std::string targets;
 };
 
 void publishScreens(WebLoop& web) {
@@ -71,6 +79,21 @@ void publishTouchControls(WebLoop& web) {
   tellPageTouchControls(places.c_str());
 }
 
+void publishTouchTargets(WebLoop& web) {
+  const ui::TouchControls& touch = web.app.touch();
+  const float w = touch.view().width, h = touch.view().height;
+  std::string areas;
+  if (w > 0 && h > 0)
+    for (const ui::Rect& r : touch.targets()) {
+      if (!areas.empty()) areas += ',';
+      areas += std::to_string(r.x / w) + ' ' + std::to_string(r.y / h) + ' ' +
+               std::to_string(r.w / w) + ' ' + std::to_string(r.h / h);
+    }
+  if (areas == web.targets) return;
+  web.targets = areas;
+  tellPageTouchTargets(areas.c_str());
+}
+
 void takeEvents(WebLoop& web) {
   const PointerMap toDesktop = [&web](int x, int y) { return web.window.toDesktop(x, y); };
   const auto onDesktopKey = [&web](DesktopAction action) { web.controls.act(action, web.app); };
@@ -95,6 +118,7 @@ void frame(void* state) {
   }
   publishScreens(web);
   publishTouchControls(web);
+  publishTouchTargets(web);
   if (!web.quit && !web.app.finished()) return;
   web.text.stop();
   web.window.hide();

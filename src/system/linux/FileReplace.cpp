@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "system/FlushWatch.h"
 #include "system/TemporaryNames.h"
 
 namespace skarrow {
@@ -20,6 +21,13 @@ bool writeAll(int fd, std::string_view bytes) {
     if (written <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+  return true;
+}
+
+// The bytes on the disk before the temporary takes the file's place.
+bool flush(int fd, const std::string& temporary) {
+  if (::fsync(fd) != 0) return false;
+  reportFlush(temporary);
   return true;
 }
 
@@ -58,7 +66,7 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
   std::string temporary;
   const int fd = createTemporary(folder, file.filename().string(), temporary);
   if (fd < 0) return false;
-  bool ok = writeAll(fd, bytes) && keepPermissionsOf(file, fd) && ::fsync(fd) == 0;
+  bool ok = writeAll(fd, bytes) && keepPermissionsOf(file, fd) && flush(fd, temporary);
   ok = ::close(fd) == 0 && ok;
   ok = ok && std::rename(temporary.c_str(), file.c_str()) == 0;
   if (!ok) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "system/FlushWatch.h"
 #include "system/TemporaryNames.h"
 #include "system/Utf8Path.h"
 
@@ -23,6 +24,13 @@ bool writeAll(HANDLE file, std::string_view bytes) {
     if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
     bytes.remove_prefix(written);
   }
+  return true;
+}
+
+// The bytes on the disk before the temporary takes the file's place.
+bool flush(HANDLE handle, const std::filesystem::path& temporary) {
+  if (!FlushFileBuffers(handle)) return false;
+  reportFlush(temporary);
   return true;
 }
 
@@ -78,7 +86,7 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
   std::filesystem::path temporary;
   HANDLE handle = createTemporary(folder, utf8Of(file.filename()), temporary);
   if (handle == INVALID_HANDLE_VALUE) return false;
-  bool ok = writeAll(handle, bytes) && FlushFileBuffers(handle);
+  bool ok = writeAll(handle, bytes) && flush(handle, temporary);
   ok = CloseHandle(handle) && ok;
   ok = ok && replaceWith(temporary, file);
   if (!ok) {

@@ -142,9 +142,11 @@ async function recordFiles(page) {
     ? FS.readdir(folder).filter((n) => n[0] !== '.').sort() : [], recordsFolder);
 }
 
-// Strongly red pixels in the band of the menu's message line (desktop rows 384 to 409 of 768),
-// counted in a screenshot of the canvas: a message in red is an error said to the player (its
-// letters' edges blend with the black where the canvas is scaled).
+// The share of strongly red pixels in the band of the menu's message line (desktop rows 384 to
+// 409 of 768), measured in a screenshot of the canvas: a message in red is an error said to the
+// player (its letters' edges blend with the black where the canvas is scaled). The desktop is
+// found in the picture as the page shows it, scaled to fit with black around, so the share holds
+// at any size or scaling of the canvas.
 async function redOnMessageLine(page) {
   const canvas = await page.$('#canvas');
   const png = await canvas.screenshot({ encoding: 'base64' });
@@ -152,16 +154,22 @@ async function redOnMessageLine(page) {
     const picture = new Image();
     picture.src = 'data:image/png;base64,' + data;
     await picture.decode();
-    const top = Math.floor(picture.height * 384 / 768), rows = Math.ceil(picture.height * 25 / 768);
+    const scale = Math.min(picture.width / 1024, picture.height / 768);
+    const left = Math.floor((picture.width - 1024 * scale) / 2);
+    const top = Math.floor((picture.height - 768 * scale) / 2 + 384 * scale);
+    const width = Math.round(1024 * scale), rows = Math.max(1, Math.round(25 * scale));
     const board = new OffscreenCanvas(picture.width, picture.height).getContext('2d');
     board.drawImage(picture, 0, 0);
-    const pixels = board.getImageData(0, top, picture.width, rows).data;
+    const pixels = board.getImageData(left, top, width, rows).data;
     let red = 0;
     for (let i = 0; i < pixels.length; i += 4)
       if (pixels[i] > 140 && pixels[i + 1] < 90 && pixels[i + 2] < 90) ++red;
-    return red;
+    return red / (width * rows);
   }, png);
 }
+
+// A share as a percentage with two decimals, for what the checks say.
+const percent = (share) => `${(100 * share).toFixed(2)} %`;
 
 // Runs `body(problems)`; prints what went wrong and sets the exit code.
 async function run(name, body) {
@@ -180,5 +188,6 @@ async function run(name, body) {
 
 module.exports = {
   recordsFolder, pause, stepper, launch, watchPage, screens, waitForScreen, press, pressUntil, shot,
-  open, toMenu, saveNewGame, resumeByCode, recordsCopied, recordFiles, redOnMessageLine, run,
+  open, toMenu, saveNewGame, resumeByCode, recordsCopied, recordFiles, redOnMessageLine, percent,
+  run,
 };

@@ -86,7 +86,8 @@ t.run('play', async (problems) => {
       throw new Error(`after Save & Quit the records folder holds: ${saved.join(', ')}`);
     step(`saved: ${saved.join(', ')}`);
     const redWhenKept = await t.redOnMessageLine(page);
-    if (redWhenKept > 50) throw new Error(`a saved game was told in red (${redWhenKept} red pixels)`);
+    if (redWhenKept > 0.002)
+      throw new Error(`a saved game was told in red (${t.percent(redWhenKept)} of the message line)`);
 
     // A reload: the settings keep the language chooser away and the saved game is there.
     const againMs = await t.open(page, url);

@@ -77,10 +77,11 @@ t.run('records-fault', async (problems) => {
     await t.pause(300);
     await t.shot(page, shots, '4-storage-full');
     const red = await t.redOnMessageLine(page);
-    if (red < 100) throw new Error(`no red message on the menu after the storage failed (${red} red pixels)`);
+    if (red < 0.004)
+      throw new Error(`no red message on the menu after the storage failed (${t.percent(red)} of its line red)`);
     if (await page.evaluate(() => !document.getElementById('note').classList.contains('hidden')))
       throw new Error('the page showed its own note where the game says it');
-    step(`a save refused by the full storage is said in red on the menu (${red} red pixels)`);
+    step(`a save refused by the full storage is said in red on the menu (${t.percent(red)} of its line)`);
 
     await freeStorage(page);
     await t.saveNewGame(page);
