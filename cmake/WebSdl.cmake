@@ -27,7 +27,8 @@ function(skarrow_web_program target)
     # (SHELL: keeps each "--pre-js", which cmake would otherwise give only once.)
     "SHELL:--pre-js ${web}/records-store.js" "SHELL:--pre-js ${web}/records.js"
     "SHELL:--pre-js ${web}/zip.js" "SHELL:--pre-js ${web}/records-transfer.js"
+    "SHELL:--pre-js ${web}/replay-transfer.js"
     --shell-file ${web}/shell.html)
   set_target_properties(${target} PROPERTIES SUFFIX ".html"
-    LINK_DEPENDS "${web}/records-store.js;${web}/records.js;${web}/zip.js;${web}/records-transfer.js;${web}/shell.html")
+    LINK_DEPENDS "${web}/records-store.js;${web}/records.js;${web}/zip.js;${web}/records-transfer.js;${web}/replay-transfer.js;${web}/shell.html")
 endfunction()

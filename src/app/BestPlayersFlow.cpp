@@ -28,6 +28,7 @@ EntryDate today() {
 
 void insertBestPlayer(Script& script, std::int16_t rank, const NewBestPlayer& entry) {
   skarrow::insertBestPlayer(script.bestPlayers, rank, entry);
+  if (script.replays.watching) return;  // a watched game's entry is shown, never kept
   script.bestPlayersUnsaved =
       !writeBestPlayersFile(script.recordToWrite(kBestPlayersFile), script.bestPlayers);
   if (script.bestPlayersUnsaved) showMessage(script, script.loadText(170), true);

@@ -1,4 +1,5 @@
 #include "app/FrmInt.h"
+#include "app/ReplayKeeping.h"
 
 #include "records/ControlsRecord.h"
 
@@ -54,6 +55,7 @@ void FrmInt::openMenu() {
 }
 
 void startProgram(Script& script) {
+  keepReplaysBesideRecords(script);
   readSettings(script, [&script] {
     script.app.controls() =
         readControlsFile(script.recordToRead(kControlsFile), script.app.keyNames());

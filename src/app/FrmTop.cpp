@@ -1,5 +1,8 @@
 #include "app/FrmTop.h"
 
+#include "app/ReplayWatching.h"
+#include "records/ReplayFolder.h"
+
 #include "app/FrmMnu.h"
 #include "script/Styles.h"
 #include "game/PanelFormat.h"
@@ -73,11 +76,29 @@ void FrmTop::addRow(int i) {
                    std::to_string(entry.year) + "/" + twoDigits(entry.month) + "/" +
                        twoDigits(entry.day));
   row.lblVrs = add("lblVrs", 480, 17, small, "v" + std::to_string(entry.version));
+  // A row whose game was kept can be watched again: a click, a tap or the pad's focus on it.
+  if (entry.score > 0 &&
+      replayOfRow(script.recordToWrite(kReplaysFolder), i, entry.score).has_value())
+    for (ui::Label* label : {row.lblRnk, row.lblNam, row.lblScr, row.lblKll, row.lblLvl,
+                             row.lblDat, row.lblVrs}) {
+      label->handPointer = true;
+      label->onClick = [this, i] { watch(bestRowReplay(script.recordToWrite(kReplaysFolder), i)); };
+    }
+}
+
+// The list goes first, as its closing leads on; then the game plays again.
+void FrmTop::watch(const std::filesystem::path& file) {
+  closeList();
+  Script& s = script;
+  s.app.post([&s, file] { watchReplayFile(s, file); });
 }
 
 void FrmTop::keyUp(int key) {
   namespace k = ui::keys;
   if (key == k::kEnter || key == k::kEscape || key == k::kSpace) closeList();
+  // The last game, kept whether or not it reached the list.
+  if (key == k::functionKey(5) && std::filesystem::exists(lastGameReplay(script.recordToWrite(kReplaysFolder), 1)))
+    watch(lastGameReplay(script.recordToWrite(kReplaysFolder), 1));
 }
 
 void FrmTop::closeList() {

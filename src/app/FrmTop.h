@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <array>
 
 #include "script/GameScreen.h"
@@ -35,6 +36,7 @@ class FrmTop : public GameScreen {
  private:
   void addRow(int i);
   void closeList();
+  void watch(const std::filesystem::path& replay);
   ui::CommandGroup close_;
 };
 

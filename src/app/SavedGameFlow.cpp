@@ -77,7 +77,9 @@ bool saveGame(Script& script) {
   const std::int16_t place =
       script.play.savingPlace != 0 ? script.play.savingPlace : lowestFreePlace(script);
   if (place == 0) return false;
-  if (!writeSavedGameFile(placeToWrite(script, place), recordOf(script.game))) return false;
+  // A watched game saves as it did, without a file: the saving places stay the player's.
+  if (!script.replays.watching && !writeSavedGameFile(placeToWrite(script, place), recordOf(script.game)))
+    return false;
   script.play.savingPlace = place;  // only once the place really holds the game
   showMessage(script, script.loadText(60) + " SAV" + std::to_string(place) + ")", false);
   return true;
@@ -104,7 +106,7 @@ void loadGame(Script& script) {
 // place keeps that game, and the player is told so instead of being left to think it free.
 bool deleteSavedGame(Script& script) {
   const int place = script.play.savingPlace;
-  if (place == 0) return true;
+  if (place == 0 || script.replays.watching) return true;
   const std::filesystem::path file = placeToWrite(script, place);
   std::error_code error;
   const auto status = std::filesystem::symlink_status(file, error);

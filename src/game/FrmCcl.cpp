@@ -27,6 +27,7 @@ void FrmCcl::cancelGame() {
   deleteSavedGame(script);
   script.app.close(*this);
   showMessage(script, script.loadText(100), false);
+  script.replays.end(script, ReplayEnd::Cancelled);
   script.screen<FrmMnu>().returnFromGame();
   script.app.close<FrmGam>();
 }

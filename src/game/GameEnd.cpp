@@ -25,6 +25,7 @@ void tellGameFinished(Script& script) {
 // The menu again; a score that reached the list opens it, and only once the list has closed is
 // the game said to be finished and its playfield closed.
 void backToMenu(Script& script, bool completed) {
+  script.replays.end(script, completed ? ReplayEnd::Completed : ReplayEnd::GameOver);
   FrmMnu& menu = script.screen<FrmMnu>();
   menu.returnFromGame();
   if (completed) script.app.close<FrmMad>();

@@ -75,6 +75,14 @@ EventResult deliverEvent(const SDL_Event& event, ui::App& app, const PointerMap&
     case SDL_TEXTINPUT:
       app.keyPress(event.text.text);
       break;
+    case SDL_DROPFILE:
+      // A file dropped on the window: the game may play it as a replay.
+      if (event.drop.file) {
+        const std::string file = event.drop.file;
+        SDL_free(event.drop.file);
+        if (app.onFileDropped) app.dispatch([&app, &file] { app.onFileDropped(file); });
+      }
+      break;
     case SDL_MOUSEMOTION: {
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger: its own events follow
       ui::Point p = pointer(toDesktop, event.motion.x, event.motion.y);

@@ -10,6 +10,9 @@ namespace skarrow {
 class Random {
  public:
   void seed(uint32_t value);
+  // The generator's whole state: a replay starts from it and draws exactly as the game did.
+  uint64_t state() const { return state_; }
+  void setState(uint64_t state) { state_ = state; }
   // Inline: a busy tick draws about a thousand times.
   float next() {
     if (!scripted_.empty()) [[unlikely]]

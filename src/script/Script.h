@@ -12,6 +12,7 @@
 #include "records/DataFolder.h"
 #include "records/Settings.h"
 #include "script/Random.h"
+#include "script/ReplayRecorder.h"
 #include "script/TimeOfDay.h"
 #include "sound/SoundChannels.h"
 #include "ui/App.h"
@@ -36,6 +37,7 @@ class Script {
   std::int16_t newEntryRank = 1;  // where a finished game enters the best players
   bool bestPlayersUnsaved = false;  // the last entry could not be written to the file
   GameState game;                 // the game in progress (or the last one)
+  ReplayRecorder replays;         // every game kept as a replay
   PlayState play;                 // the section in play
   std::array<std::string, 4> currencySymbols{};  // by `settings.currency`
   // The symbol of the chosen currency ("$" for a currency the table does not know).

@@ -8,6 +8,7 @@ namespace skarrow {
 
 // A file that could not be written is said so, in red, rather than reported as saved.
 void saveSettings(Script& script) {
+  if (script.replays.watching) return;  // the settings stay the player's
   if (writeSettingsFile(script.recordToWrite(kSettingsFile), script.settings))
     showMessage(script, script.loadText(50), false);
   else

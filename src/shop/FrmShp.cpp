@@ -184,6 +184,7 @@ void FrmShp::saveAndQuit() {
   }
   Script& s = script;  // the shop is closed from here on
   s.app.close(*this);
+  s.replays.end(s, ReplayEnd::Saved);
   s.screen<FrmMnu>().returnFromGame();
   s.app.close<FrmGam>();
 }

@@ -158,6 +158,41 @@ void App::finishEvent() {
   } while (0)
 
 void App::advanceTo(int64_t t) {
+  lastClock_ = t;
+  if (!watching_) return advanceTimersTo(t);
+  const auto to = paceTime_ + static_cast<int64_t>(static_cast<double>(t - paceClock_) * pace_);
+  const std::shared_ptr<Watching> watching = watching_;  // it may stop while it drives
+  watching->drive(std::max(to, now_));
+}
+
+void App::startWatching(Watching watching) {
+  watching_ = std::make_shared<Watching>(std::move(watching));
+  setPace(1);
+}
+
+void App::stopWatching() {
+  watching_.reset();
+  pace_ = 1;
+}
+
+void App::setPace(double pace) {
+  paceClock_ = lastClock_;
+  paceTime_ = now_;
+  pace_ = pace;
+  redraw_ = true;
+}
+
+bool App::divertInput(InputKind kind, int key) {
+  if (!watching_ || replaying_ > 0) return false;
+  const std::shared_ptr<Watching> watching = watching_;
+  watching->input(kind, key);
+  return true;
+}
+
+void App::advanceTimersTo(int64_t t) {
+  bool caughtUp = false;
+  {
+  InputLog::Inside inside(inputLog_);  // what timers send (the pad's repeats) is not input
   for (;;) {
     Timer* next = nullptr;
     for (Timer* timer : timers_) {
@@ -167,11 +202,17 @@ void App::advanceTo(int64_t t) {
         next = timer;
     }
     if (!next) break;
-    if (maxCatchUp_ > 0 && t - next->due_ > maxCatchUp_) next->due_ = t;
+    if (maxCatchUp_ > 0 && t - next->due_ > maxCatchUp_) {
+      next->due_ = t;
+      caughtUp = true;
+    }
     now_ = std::max(now_, next->due_);
     next->due_ += next->interval_;
     fire(*next);
   }
+  }
+  // A replay skips the same ticks only when it knows where time jumped.
+  if (caughtUp) inputLog_.note(t, InputKind::CatchUp, static_cast<int32_t>(maxCatchUp_));
   now_ = std::max(now_, t);
   if (!posted_.empty()) SKARROW_EVENT((void)0);
 }
@@ -209,6 +250,8 @@ int64_t App::motionUntil() const {
 void App::dispatch(const std::function<void()>& fn) { SKARROW_EVENT(fn()); }
 
 void App::windowClosing() {
+  inputLog_.note(now_, InputKind::WindowClosing);
+  InputLog::Inside inside(inputLog_);
   const std::vector<Screen*> visible = zOrder_;  // a screen may hide itself when told
   SKARROW_EVENT(for (Screen* s : visible) s->windowClosing());
 }
@@ -217,6 +260,12 @@ std::optional<int64_t> App::nextDue() const {
   std::optional<int64_t> due;
   for (const Timer* timer : timers_)
     if (timer->enabled_ && timer->interval_ > 0 && (!due || timer->due_ < *due)) due = timer->due_;
+  // While a replay is watched the clock's moment of it: sooner when it runs faster, never while
+  // it stands still.
+  if (watching_ && due) {
+    if (pace_ <= 0) return std::nullopt;
+    return paceClock_ + static_cast<int64_t>(static_cast<double>(*due - paceTime_) / pace_);
+  }
   return due;
 }
 
@@ -226,6 +275,9 @@ void App::unregisterTimer(Timer* t) {
 }
 
 void App::keyDown(const KeyEvent& event) {
+  if (divertInput(InputKind::KeyDown, event.key)) return;
+  inputLog_.noteKey(now_, InputKind::KeyDown, event);
+  InputLog::Inside inside(inputLog_);
   touch_->otherInput();
   SKARROW_EVENT(asKey(event, [&] {  // what it posts runs after, not as the key
     if (Screen* s = activeScreen(); s && !pad_->keyDown(event.key)) s->keyDown(event.key);
@@ -233,16 +285,25 @@ void App::keyDown(const KeyEvent& event) {
 }
 
 void App::keyPress(const std::string& utf8) {
+  if (divertInput(InputKind::Typed)) return;
+  inputLog_.note(now_, InputKind::Typed, 0, 0, 0, utf8.c_str());
+  InputLog::Inside inside(inputLog_);
   SKARROW_EVENT(if (Screen* s = activeScreen()) s->keyPress(utf8));
 }
 
 void App::keyUp(const KeyEvent& event) {
+  if (divertInput(InputKind::KeyUp, event.key)) return;
+  inputLog_.noteKey(now_, InputKind::KeyUp, event);
+  InputLog::Inside inside(inputLog_);
   SKARROW_EVENT(asKey(event, [&] {
     if (Screen* s = activeScreen(); s && !pad_->keyUp(event.key)) s->keyUp(event.key);
   }));
 }
 
 void App::focusLost() {
+  if (divertInput(InputKind::FocusLost)) return;
+  inputLog_.note(now_, InputKind::FocusLost);
+  InputLog::Inside inside(inputLog_);
   pad_->forgetKeys();
   SKARROW_EVENT({
     // A screen may open or close others as it hears of it; those opened now need not hear.
@@ -270,6 +331,9 @@ App::Hit App::hitTest(float x, float y) const {
 }
 
 void App::mouseMove(float x, float y) {
+  if (divertInput(InputKind::MouseMove)) return;
+  inputLog_.note(now_, InputKind::MouseMove, 0, x, y);
+  InputLog::Inside inside(inputLog_);
   lastMouse_ = {x, y};
   Hit hit = hitTest(x, y);
   SKARROW_EVENT({
@@ -283,11 +347,17 @@ void App::mouseMove(float x, float y) {
 }
 
 void App::mouseDown(float x, float y) {
+  if (divertInput(InputKind::MouseDown)) return;
+  inputLog_.note(now_, InputKind::MouseDown, 0, x, y);
+  InputLog::Inside inside(inputLog_);
   lastMouse_ = {x, y};
   pressed_ = hitTest(x, y).item;
 }
 
 void App::mouseUp(float x, float y) {
+  if (divertInput(InputKind::MouseUp)) return;
+  inputLog_.note(now_, InputKind::MouseUp, 0, x, y);
+  InputLog::Inside inside(inputLog_);
   lastMouse_ = {x, y};
   Hit hit = hitTest(x, y);
   Item* pressed = pressed_;

@@ -11,6 +11,7 @@
 #include "ui/Clock.h"
 #include "ui/Geometry.h"
 #include "ui/InputEvent.h"
+#include "ui/InputLog.h"
 #include "ui/KeyNames.h"
 #include "ui/PadControl.h"
 #include "ui/PlayControls.h"
@@ -117,6 +118,43 @@ class App {
   // The system message box; time goes on while it is open.
   void messageBox(const std::string& title, const std::string& text);
 
+  // --- watching a replay ------------------------------------------------------------------
+  // While a replay is watched the App's time runs at `pace` times the clock's (0 stands still),
+  // `drive` moves it there (giving the replay's input at its times through advanceTimersTo), and
+  // the input from outside goes to `input` alone, never to the screens.
+  struct Watching {
+    std::function<void(int64_t to)> drive;
+    std::function<void(InputKind kind, int key)> input;
+  };
+  void startWatching(Watching watching);
+  void stopWatching();
+  bool watching() const { return watching_ != nullptr; }
+  void setPace(double pace);
+  double pace() const { return pace_; }
+  // Fires every timer due up to `t` and makes `t` the time: what advanceTo does when no replay
+  // is watched.
+  void advanceTimersTo(int64_t t);
+  // Marks the input a replay gives: it reaches the screens while a replay is watched.
+  class Replaying {
+   public:
+    explicit Replaying(App& app) : app_(app) { ++app_.replaying_; }
+    ~Replaying() { --app_.replaying_; }
+    Replaying(const Replaying&) = delete;
+    Replaying& operator=(const Replaying&) = delete;
+
+   private:
+    App& app_;
+  };
+  // True when the input is the watcher's, not the watched game's (and was handed to it).
+  bool divertInput(InputKind kind, int key = 0);
+  // A file dropped on the window (the platform's news); the game may play it as a replay.
+  std::function<void(const std::string& path)> onFileDropped;
+
+  // What the App was given since the log was started: a game's whole input, to play it again.
+  InputLog& inputLog() { return inputLog_; }
+  const InputLog& inputLog() const { return inputLog_; }
+  int64_t maxCatchUp() const { return maxCatchUp_; }
+
   // The gamepad's way through the screens; the platform hands it the pad's buttons.
   PadControl& pad() { return *pad_; }
   // The fingers' way through the screens; the platform hands it the fingers.
@@ -205,6 +243,12 @@ class App {
   std::string notice_;
   PlayControls controls_ = PlayControls::defaults();
   const KeyNames* keyNames_ = nullptr;
+  InputLog inputLog_;
+  std::shared_ptr<Watching> watching_;
+  double pace_ = 1;
+  int64_t paceClock_ = 0, paceTime_ = 0;  // where the paced time last started: clock, App time
+  int64_t lastClock_ = 0;
+  int replaying_ = 0;
   std::unique_ptr<Timer> noticeEnd_;
   std::unique_ptr<TouchControls> touch_;
   std::unique_ptr<PadControl> pad_;  // last: its timer leaves while the App is whole

@@ -171,6 +171,9 @@ PadControl::Mode PadControl::modeOf(const Screen& screen) const {
 }
 
 void PadControl::press(PadButton button) {
+  if (app_.divertInput(InputKind::PadPress, static_cast<int>(button))) return;
+  app_.inputLog().note(app_.now(), InputKind::PadPress, static_cast<int32_t>(button));
+  InputLog::Inside inside(app_.inputLog());
   app_.touch().otherInput();
   Screen* screen = app_.activeScreen();
   if (!screen) return;
@@ -257,6 +260,9 @@ void PadControl::repeatTick() {
 }
 
 void PadControl::release(PadButton button) {
+  if (app_.divertInput(InputKind::PadRelease, static_cast<int>(button))) return;
+  app_.inputLog().note(app_.now(), InputKind::PadRelease, static_cast<int32_t>(button));
+  InputLog::Inside inside(app_.inputLog());
   if (button == repeating_) repeat_.stop();
   int& key = heldKeys_[static_cast<size_t>(button)];
   if (key) {
@@ -324,6 +330,8 @@ void PadControl::forgetKeys() {
 }
 
 void PadControl::forgetHeld() {
+  app_.inputLog().note(app_.now(), InputKind::PadForget);
+  InputLog::Inside inside(app_.inputLog());
   heldKeys_.fill(0);
   pressing_ = nullptr;
   pressingOn_ = nullptr;

@@ -143,6 +143,7 @@ int TouchControls::keyAt(Point at, const Grid& grid, Role& role) const {
 }
 
 void TouchControls::fingerDown(std::int64_t id, float x, float y) {
+  InputLog::From from(app_.inputLog(), InputSource::Touch);
   if (view_.empty() || find(id)) return;
   used_ = true;
   fingers_.push_back({id, Role::Idle, 0, toWindow(x, y)});
@@ -279,6 +280,7 @@ void TouchControls::startFinger(Finger& f) {
 }
 
 void TouchControls::fingerMove(std::int64_t id, float x, float y) {
+  InputLog::From from(app_.inputLog(), InputSource::Touch);
   Finger* f = find(id);
   if (!f) return;
   f->at = toWindow(x, y);
@@ -297,6 +299,7 @@ void TouchControls::fingerMove(std::int64_t id, float x, float y) {
 }
 
 void TouchControls::fingerUp(std::int64_t id, float x, float y) {
+  InputLog::From from(app_.inputLog(), InputSource::Touch);
   Finger* found = find(id);
   if (!found) return;
   found->at = toWindow(x, y);

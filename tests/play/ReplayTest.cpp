@@ -108,5 +108,32 @@ TEST(ReplayTest, ABusyTickAllocatesNothing) {
   EXPECT_EQ(allocations, 0);
 }
 
+// Keeping the game's input for its replay costs a step of play nothing: the same steps with the
+// same keys allocate exactly as often with the input log kept as without it.
+TEST(ReplayTest, KeepingTheInputForAReplayAllocatesNothingMore) {
+  auto allocationsOfSteps = [](bool recording) {
+    TestGame game;
+    FrmGam& gam = openPlayfield(game);
+    game.script.random.seed(7);
+    setupSection(gam);
+    gam.tmrTim->start();
+    if (recording) game.app.inputLog().start(game.app.now());
+    auto step = [&](int i) {
+      if (i % 5 == 0) game.app.keyDown(i % 10 == 0 ? keys::kRight : keys::kUp);
+      if (i % 5 == 2) game.app.keyUp(i % 10 == 2 ? keys::kRight : keys::kUp);
+      game.script.game.energy = 100;
+      game.advance(40);
+    };
+    for (int i = 0; i < 100; ++i) step(i);
+    allocations = 0;
+    countingAllocations = true;
+    for (int i = 100; i < 400; ++i) step(i);
+    countingAllocations = false;
+    EXPECT_EQ(game.app.inputLog().events().size(), recording ? 160u : 0u);
+    return allocations;
+  };
+  EXPECT_EQ(allocationsOfSteps(true), allocationsOfSteps(false));
+}
+
 }  // namespace
 }  // namespace skarrow

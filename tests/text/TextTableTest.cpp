@@ -26,6 +26,7 @@ std::vector<int> expectedBases() {
       {5050, 5070},  {5090, 5160},  {5180, 5180},  {6010, 6140},   {7010, 7140},   {7210, 7400},  {7430, 7480},
       {8010, 8100},  {9010, 9040},  {10010, 10010}, {11010, 11020}, {12010, 12030}, {13010, 13030}, {13060, 13130},
       {14010, 14020}, {15010, 15020}, {16010, 16060}, {17010, 17030}, {18010, 18020}, {19010, 19040},
+      {33010, 33040},
   };
   std::vector<int> bases;
   for (const Run& run : runs)
@@ -149,7 +150,7 @@ TEST(TextTable, BaseOutsideTheTableGivesEmptyText) {
 
 TEST(TextTable, HoldsEveryBaseWithATextInEachLanguage) {
   const std::vector<int> expected = expectedBases();
-  ASSERT_EQ(expected.size(), 157u);
+  ASSERT_EQ(expected.size(), 161u);
   EXPECT_EQ(textBases(), expected);
   for (int base : expected) {
     EXPECT_TRUE(isTextBase(base)) << base;

@@ -1,5 +1,7 @@
 """Shared helpers of the art generators: paths, fonts, supersampling, glow, saving."""
 import os
+import shutil
+import subprocess
 import tempfile
 
 import numpy as np
@@ -92,11 +94,39 @@ def save(img, name, colours=None, folder=PICTURES):
     os.close(fd)
     try:
         img.save(tmp, "PNG", optimize=True)
+        squeeze(tmp)
         os.replace(tmp, path)
     except BaseException:
         os.unlink(tmp)
         raise
     return path
+
+
+def squeeze(path):
+    """Makes the PNG at path as small as Debian's zopflipng (or optipng) can, without a change to
+    a pixel or to its colour type (the picture checks ask transparency of some by their type).
+    Without either tool the picture stays as Pillow wrote it, and a note says so once."""
+    mode = Image.open(path).mode
+    smaller = path + ".small.png"
+    try:
+        if shutil.which("zopflipng"):
+            subprocess.run(["zopflipng", "-y", path, smaller], check=True, capture_output=True)
+            if Image.open(smaller).mode == mode and os.path.getsize(smaller) < os.path.getsize(path):
+                os.replace(smaller, path)
+                return
+        if os.path.exists(smaller):
+            os.unlink(smaller)
+        if shutil.which("optipng"):
+            subprocess.run(["optipng", "-quiet", "-o5", "-nc", "-nb", "-np", "-strip", "all",
+                            "-out", smaller, path], check=True)
+            if os.path.getsize(smaller) < os.path.getsize(path):
+                os.replace(smaller, path)
+        elif not getattr(squeeze, "warned", False):
+            squeeze.warned = True
+            print("art: neither zopflipng nor optipng (Debian's zopfli, optipng): pictures left as written")
+    finally:
+        if os.path.exists(smaller):
+            os.unlink(smaller)
 
 
 class Sketch:

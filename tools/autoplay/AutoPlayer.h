@@ -34,6 +34,10 @@ class AutoPlayer {
   const std::string& broken() const { return broken_; }
   // Notes the items' motion at every tick as a display drawing between ticks would.
   void drawBetweenTicks(bool on) { game_.app.setDrawsBetweenTicks(on); }
+  // Where the game keeps its records (and its replays).
+  std::filesystem::path dataFolder() const { return game_.root / "Data"; }
+  // The last game as the game itself kept it, to be played again.
+  const std::optional<Replay>& lastReplay() const { return game_.script.replays.last(); }
   // The steps of the last game, from its start to its return to the menu or the step limit.
   std::int64_t stepsPlayed() const { return steps_; }
 
@@ -42,6 +46,13 @@ class AutoPlayer {
   std::function<void(std::int64_t step, const std::string& event)> onInput;
   // Stops the game's play after this many steps; 0 plays it to its end.
   std::int64_t stepLimit = 0;
+  // How the player sends play's directions, shots and zaps and goes on from the section intro:
+  // the keys, the pad's buttons, fingers on the touch controls; or the keys, with the shop
+  // played by the mouse.
+  enum class Way { Keys, Pad, Touch, Mouse };
+  Way way = Way::Keys;
+  // Saves and quits at this visit of the shop (0: never).
+  int saveAtShop = 0;
 
  private:
   bool step();  // one step of 40 ms with the player's keys; false once the game is back at the menu
@@ -53,11 +64,18 @@ class AutoPlayer {
   void keyUp(int key);
   void press(int key);
   void type(const std::string& text);
+  void padPress(ui::PadButton button);
+  void tap(ui::Point desktop, std::int64_t finger = 2);
+  void steer(bool up, bool right, bool down, bool left);
+  void clickItem(const std::string& name);
 
   testing::TestGame game_;
   GameResult result_;
   bool arrows_[4] = {false, false, false, false};  // up, right, down, left as held
   int shopSteps_ = 0;
+  int shopVisits_ = 0;
+  bool inShop_ = false;
+  int stickFacing_ = -1;  // where the finger on the stick points, -1 for none
   std::int64_t steps_ = 0;
   Memory memory_;
   bool clockWasRunning_ = false;

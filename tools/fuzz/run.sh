@@ -15,7 +15,7 @@ root=$(cd "$here/../.." && pwd)
 build=${SKARROW_FUZZ_BUILD:-$root/build-fuzz}
 limit=(-max_total_time="${1:-60}")
 [ "${1:-}" = --runs ] && limit=(-runs="${2:?--runs needs a number}")
-targets=(record_line settings best_players saved_game display controls)
+targets=(record_line settings best_players saved_game display controls replay)
 
 # libFuzzer comes with clang (Debian: clang, which brings libclang-rt-*-dev).
 probe=$(mktemp -d)

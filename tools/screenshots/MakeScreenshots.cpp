@@ -12,12 +12,14 @@
 
 #include "app/FrmCtl.h"
 #include "app/FrmNam.h"
+#include "app/ReplayWatching.h"
 #include "game/FrmGam.h"
 #include "game/FrmMad.h"
 #include "game/FrmOvr.h"
 #include "script/MessageLine.h"
 #include "platform/LabelFit.h"
 #include "platform/Screenshot.h"
+#include "platform/SdlRenderer.h"
 #include "platform/SdlFonts.h"
 #include "support/TestGame.h"
 #include "text/TextTable.h"
@@ -306,6 +308,50 @@ void walk(const fs::path& folder, int language) {
   endsWalk(shot, language);
 }
 
+// The desktop as the window shows it, with the notice the window draws over the screens.
+void shootWindow(TestGame& game, Shooter& shot, const fs::path& file) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* software = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (software) {
+    SDL_SetRenderDrawColor(software, 0, 0, 0, 255);
+    SDL_RenderClear(software);
+    {
+      skarrow::platform::SdlRenderer drawer(software, shot.fonts(), kBuild / "pictures");
+      drawer.draw(game.app, {0, 0});
+      drawer.drawNotice(game.app, {0, 0});
+    }
+    SDL_RenderPresent(software);
+    if (!skarrow::platform::savePng(surface, file)) std::fprintf(stderr, "could not write %s\n", file.c_str());
+    SDL_DestroyRenderer(software);
+  }
+  if (surface) SDL_FreeSurface(surface);
+}
+
+// A recorded game watched again: at its own pace, at sixteen times, and a file refused.
+void replayWalk(const fs::path& folder) {
+  Shooter shot(folder, "replay");
+  TestGame game(shot.fonts());
+  game.writeSettings("3,0,0,4,0,#TRUE#,50,25,75\r\n");
+  game.start();
+  game.advance(5000 + 12651);
+  const auto read = skarrow::readReplayFile(fs::path(SKARROW_REPLAY_DIR) / "keys-whole-game.replay");
+  if (!skarrow::watchReplay(game.script, read.replay)) {
+    std::fprintf(stderr, "the replay could not be watched\n");
+    return;
+  }
+  for (int t = 0; t < 90000; t += 40) game.advance(40);
+  shootWindow(game, shot, folder / "replay-01-watching-x1.png");
+  for (int i = 0; i < 3; ++i) game.press('F');
+  for (int t = 0; t < 20000; t += 40) game.advance(40);
+  shootWindow(game, shot, folder / "replay-02-watching-x16.png");
+  game.press(keys::kEscape);
+  game.advance(3000);
+  game.writeDataFile("Photo.replay", "not a replay at all");
+  skarrow::watchReplayFile(game.script, game.root / "Data" / "Photo.replay");
+  game.advance(100);
+  shootWindow(game, shot, folder / "replay-03-refused.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -313,6 +359,7 @@ int main(int argc, char** argv) {
   fs::path folder = checkOnly ? fs::path() : fs::path(argc > 1 ? argv[1] : "screenshots");
   if (!checkOnly) fs::create_directories(folder);
   for (int language = 0; language < skarrow::languageCount(); ++language) walk(folder, language);
+  if (!checkOnly) replayWalk(folder);
   for (const std::string& misfit : misfits) std::printf("does not fit: %s\n", misfit.c_str());
   if (checkOnly) {
     std::printf("%zu labels do not fit\n", misfits.size());

@@ -15,7 +15,8 @@ out=$(realpath -m "${1:-$root/out/web}")
 start=$SECONDS
 
 source "$root/tools/lib/debian-packages.sh"
-need_packages emcc:emscripten ninja:ninja-build cmake:cmake xz:xz-utils brotli:brotli
+need_packages emcc:emscripten ninja:ninja-build cmake:cmake xz:xz-utils brotli:brotli \
+  python3-fonttools
 # Debian's node does not look in Debian's own module folder, where emscripten's helpers are.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
@@ -23,9 +24,13 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 deps=$(bash "$root/tools/sdl-family.sh" web)
 echo "web build: SDL family ready after $((SECONDS - start)) s"
 
-# The game.
+# The game, built for size: -Oz (and binaryen's optimiser at the link) makes the program 8%
+# smaller than -O3 did, at the same processor time per frame (0.26-0.30 ms either way, measured
+# with the frame-pacing page in Chromium).
 build=$root/build-web
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG" \
+  -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-Oz \
   -DSKARROW_TESTS=OFF -DSKARROW_BENCHMARKS=OFF -DSKARROW_WEB_DEPS="$deps" >/dev/null
 nice cmake --build "$build" -j2 --target skarrow
 echo "web build: game built after $((SECONDS - start)) s"

@@ -3,9 +3,11 @@
 # npm, served on 127.0.0.1 only (test/serve.py, a static host serving precompressed copies):
 # the game played (test/play.js), a failed download said (test/loading-failure.js), the records
 # kept through a full storage (test/records-fault.js) and a closing tab (test/records-close.js),
-# exported and imported (test/records-transfer.js), hostile zips refused (test/hostile-zip.js), the
-# game installable and played offline (test/offline.js), and a game played by touch alone on a
-# phone (test/phone.js), each in a browser of its own. Screenshots go to OUT-shots. Run as root: the full-storage check mounts a
+# exported and imported (test/records-transfer.js), hostile zips refused (test/hostile-zip.js), a
+# replay watched, exported and refused (test/replay.js), the game installable and played offline
+# (test/offline.js), a game played by touch alone on a phone (test/phone.js), an update cut short
+# (test/update-cut-short.js) and a first visit's bytes and time (test/first-visit.js), each in a
+# browser of its own. Screenshots go to OUT-shots. Run as root: the full-storage check mounts a
 # small tmpfs for its browser's profile.
 #   tools/web/check.sh [OUT]
 set -euo pipefail
@@ -53,9 +55,19 @@ for _ in $(seq 50); do
 done
 # Each check in a browser of its own.
 failed=0
-for check in play loading-failure records-fault records-close records-transfer hostile-zip offline phone; do
+for check in play loading-failure records-fault records-close records-transfer hostile-zip replay offline phone; do
   SMALL_DISK=$disk PUPPETEER_CORE=$tests/node_modules/puppeteer-core \
     setsid -w node "$root/tools/web/test/$check.js" "http://127.0.0.1:$port/" "$out-shots" &
+  player=$!
+  wait $player || failed=1
+  player=
+done
+# On a plain host of their own (no compression): an update cut short still starts offline, and
+# what a first visit costs (the bytes before the first frame and the menu's sequence, and the
+# time to the first frame on a 10 Mbit/s line).
+for check in update-cut-short first-visit; do
+  PUPPETEER_CORE=$tests/node_modules/puppeteer-core \
+    setsid -w node "$root/tools/web/test/$check.js" "$out" "$out-shots" &
   player=$!
   wait $player || failed=1
   player=

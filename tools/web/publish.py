@@ -3,8 +3,9 @@
 (LICENSES: the SDL family's licences, DEPS/licenses; PROGRAM: the program's name in BUILD,
 skarrow unless the frame-pacing measure's)
 
-- two packages of the game's files: "start" (what the first screens need: pictures, fonts,
-  effects, voices, the intro and menu tunes) and "music" (the other tunes, loaded after the first
+- two packages of the game's files: "start" (what the first screens need: pictures, the fonts
+  as the build cut them to the characters the game draws, effects, voices, the intro and menu
+  tunes) and "music" (the other tunes, loaded after the first
   frame), at /share/skarrow as the installed game keeps them;
 - every file the page loads named by its content's hash (skarrow.1a2b3c4d5e6f.wasm), listed with
   its size in index.html, so a browser may keep them for good and an update never pairs an old
@@ -34,7 +35,7 @@ first_tunes = ['Intro.mp3', 'Menu.mp3']
 
 def package(name, preloads, excludes=()):
     args = ['python3', packager, os.path.join(out, name + '.data'), '--js-output=' +
-            os.path.join(out, name + '.js'), '--no-node', '--exclude', '*.txt', '--exclude', '.keep']
+            os.path.join(out, name + '.js'), '--no-node', '--exclude', '*.txt', '--exclude', '*.list', '--exclude', '.keep']
     for pattern in excludes:
         args += ['--exclude', pattern]
     args += ['--preload'] + preloads
@@ -46,7 +47,7 @@ def package(name, preloads, excludes=()):
 music = os.path.join(assets, 'sound', 'Music')
 package('start', [
     assets + '/pictures@' + share + '/pictures',
-    assets + '/fonts@' + share + '/fonts',
+    build + '/fonts@' + share + '/fonts',
     assets + '/sound/Effect@' + share + '/sound/Effect',
     assets + '/sound/Voice@' + share + '/sound/Voice',
 ] + ['%s/%s@%s/sound/Music/%s' % (music, tune, share, tune) for tune in first_tunes])
@@ -68,14 +69,14 @@ def hashed(name):
 
 
 def precompress(name):
-    """NAME.gz (and NAME.br where brotli is at hand) when they save a tenth or more."""
+    """NAME.gz (and NAME.br where brotli is at hand) when they save a twentieth or more."""
     path = os.path.join(out, name)
     with open(path, 'rb') as f:
         data = f.read()
     if len(data) < 16384:
         return
     packed = gzip.compress(data, 9, mtime=0)
-    if len(packed) <= 0.9 * len(data):
+    if len(packed) <= 0.95 * len(data):
         with open(path + '.gz', 'wb') as f:
             f.write(packed)
         if shutil.which('brotli'):
@@ -87,6 +88,9 @@ for name in ('skarrow.js', 'skarrow.wasm', 'start.js', 'start.data', 'music.js',
     new = hashed(name)
     files[name] = {'url': new, 'size': os.path.getsize(os.path.join(out, new))}
     precompress(new)
+    # The page asks a host that compresses nothing for the gzip copy, and inflates it itself.
+    if os.path.exists(os.path.join(out, new + '.gz')):
+        files[name]['gz'] = os.path.getsize(os.path.join(out, new + '.gz'))
 
 # The page's own scripts, named by their content too.
 os.makedirs(os.path.join(out, 'page'), exist_ok=True)
@@ -100,8 +104,6 @@ listed = {'files': files,
           'start': ['skarrow.js', 'skarrow.wasm', 'start.js', 'start.data'],
           'later': ['music.data', 'music.js']}
 page = page.replace('@SKARROW_FILES@', json.dumps(listed))
-with open(os.path.join(out, 'index.html'), 'w', encoding='utf-8') as f:
-    f.write(page)
 
 # Installable: the manifest, the game's icons, and the service worker keeping this version.
 os.makedirs(os.path.join(out, 'icons'), exist_ok=True)
@@ -120,9 +122,18 @@ with open(os.path.join(out, 'manifest.webmanifest'), 'w', encoding='utf-8') as f
 kept = ['./', 'manifest.webmanifest'] + ['icons/skarrow-%d.png' % size for size in (32, 128, 256, 512)]
 kept += [f['url'] for f in files.values()] + sorted(
     'page/' + n for n in os.listdir(os.path.join(out, 'page')))
+# The page names its version, so that the worker keeps a page of its own version only.
+version = hashlib.sha256((page + json.dumps(kept)).encode()).hexdigest()[:12]
+page = page.replace('<meta charset="utf-8">', '<meta charset="utf-8">\n<meta name="skarrow-version" '
+                    'content="%s">' % version, 1)
+if version not in page:
+    sys.exit('web build: the page has no <meta charset="utf-8"> to put its version after')
+with open(os.path.join(out, 'index.html'), 'w', encoding='utf-8') as f:
+    f.write(page)
 worker = open(os.path.join(root, 'tools', 'web', 'service-worker.js'), encoding='utf-8').read()
-worker = worker.replace('@SKARROW_VERSION@', hashlib.sha256(
-    (page + json.dumps(kept)).encode()).hexdigest()[:12]).replace('@SKARROW_KEPT@', json.dumps(kept))
+packed = sorted(f['url'] for f in files.values() if 'gz' in f)
+worker = worker.replace('@SKARROW_VERSION@', version).replace('@SKARROW_KEPT@', json.dumps(kept))
+worker = worker.replace('@SKARROW_PACKED@', json.dumps(packed))
 with open(os.path.join(out, 'service-worker.js'), 'w', encoding='utf-8') as f:
     f.write(worker)
 

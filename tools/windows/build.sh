@@ -19,13 +19,21 @@ started=$(date +%s)
 # What the build needs, from Debian.
 needed=(mingw-w64-x86-64-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
         binutils-mingw-w64-x86-64 wine wine64 nsis googletest cmake ninja-build pkg-config
-        dpkg-dev zip unzip xvfb xauth xdotool imagemagick python3-reportlab)
+        dpkg-dev zip unzip xvfb xauth xdotool imagemagick python3-reportlab python3-fonttools)
 source "$here/../lib/debian-packages.sh"
 need_packages "${needed[@]}"
 
 step "the SDL family for Windows"
 prefix=$(bash "$here/deps.sh")
 echo "from $prefix"
+
+# A wine prefix from the start: the build itself runs one program under wine (the list of the
+# characters the game draws, to which its fonts are cut), as the tests later do.
+source "$here/wine-env.sh"
+# Whatever fails, the wine prefix and its server go with this script.
+trap wine_stop EXIT
+wine_start
+export WINEPATH="$(winepath -w "$prefix/bin");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
 
 step "cross-building the game and its tests"
 launcher=()
@@ -45,11 +53,6 @@ runtime_dlls=("$prefix"/bin/*.dll /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dl
 bash "$here/check-imports.sh" "$build/skarrow.exe" "${runtime_dlls[@]}"
 
 step "the tests under wine"
-source "$here/wine-env.sh"
-# Whatever fails, the wine prefix and its server go with this script.
-trap wine_stop EXIT
-wine_start
-export WINEPATH="$(winepath -w "$prefix/bin");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
 ctest --test-dir "$build" -j"${JOBS:-2}" --output-on-failure --timeout 600
 # The tests need no display; the smoke test makes a prefix of its own on its virtual display.
 wine_stop
@@ -62,7 +65,7 @@ rm -rf "$stage" && mkdir -p "$stage/$name"
 dir=$stage/$name
 cp "$build/skarrow.exe" "${runtime_dlls[@]}" "$dir/"
 x86_64-w64-mingw32-strip "$dir"/*.exe "$dir"/*.dll
-cp -r "$source/assets/pictures" "$source/assets/fonts" "$dir/"
+cp -r "$source/assets/pictures" "$build/fonts" "$dir/"
 mkdir -p "$dir/Data"
 cp -r "$source/assets/sound" "$dir/Data/Sound"
 find "$dir/pictures" "$dir/fonts" "$dir/Data/Sound" -type f ! \( -name '*.png' -o -name '*.ttf' -o -name '*.txt' -o -name '*.mp3' \) -delete

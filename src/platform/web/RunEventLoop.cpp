@@ -8,6 +8,7 @@
 #include "platform/sdlfree/RefreshMeter.h"
 #include "platform/SdlWindow.h"
 #include "platform/TextInput.h"
+#include "platform/web/ReplayFiles.h"
 #include "ui/Screen.h"
 
 namespace skarrow::platform {
@@ -131,6 +132,7 @@ void frame(void* state) {
 void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
                   DesktopControls& controls, Gamepads& pads, MotionMode motion,
                   const FrameObserver& onFrame) {
+  offerReplayFilesTo(app);  // the page's "Import replay"
   app.setDrawsBetweenTicks(motion == MotionMode::Smooth);
   // Lives as long as the page. Everything it refers to stays too: simulating an endless loop
   // leaves the callers' frames in place and never returns to them.

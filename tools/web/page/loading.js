@@ -5,6 +5,9 @@
 // one always is). A download or a start that fails says so in words, with "Try again".
 // The files carry their content's hash in their names (the "files" list the build writes into
 // the page), so a browser keeps them for good and an update never pairs old and new.
+// A host that compresses nothing (many static hosts do not) is asked for the gzip copies the
+// build put beside the files (NAME.gz), which the page inflates itself; a host that compresses
+// (br or gzip on the wire) and a browser that cannot inflate get the files themselves.
 'use strict';
 (() => {
   const built = JSON.parse($('files').textContent);
@@ -35,18 +38,70 @@
   }
   $('retry').addEventListener('click', () => location.reload());
 
-  // The whole of file `name`, each piece counted by `counted(bytes)` as it comes.
+  // Whether the host sends the files compressed, read from the headers of the smallest file
+  // that has a gzip copy, asked for by its own name (the page needs it anyway). Where the
+  // service worker keeps the program, nothing is asked: the files are asked for by their own
+  // names, and the worker answers them (inflating a kept gzip copy).
+  const inflating = typeof DecompressionStream === 'function';
+  const probeName = built.start.filter((name) => built.files[name].gz)
+    .sort((a, b) => built.files[a].size - built.files[b].size)[0];
+  let probe = null;
+  async function askHost() {
+    const program = url('skarrow.wasm');
+    try {
+      if (window.caches && ((await caches.match(program)) || (await caches.match(program + '.gz'))))
+        return true;
+    } catch (e) { /* no storage: ask the host */ }
+    if (!probeName) return true;
+    probe = fetch(url(probeName));
+    try {
+      return !!(await probe).headers.get('Content-Encoding');
+    } catch (e) {
+      return true;
+    }
+  }
+  const hostCompresses = inflating ? askHost() : Promise.resolve(true);
+  const gzipped = async (name) => name !== probeName && !!(built.files[name] && built.files[name].gz) &&
+    !(await hostCompresses);
+  // The bytes file `name` takes on the way.
+  const sizeOnTheWay = async (name) => ((await gzipped(name)) ? built.files[name].gz : built.files[name].size);
+
+  // The whole of file `name`, each piece counted by `counted(bytes)` as it comes (as it travels:
+  // the gzip copy's bytes, where that is what comes).
   async function fetchCounting(name, counted) {
+    const packed = await gzipped(name);
     let response;
     try {
-      response = await fetch(url(name));
+      const asked = name === probeName && probe;
+      probe = asked ? null : probe;
+      response = await (asked || fetch(url(name) + (packed ? '.gz' : '')));
     } catch (e) {
       throw new Error('the connection to the server failed');
     }
     if (!response.ok) throw new Error(`the server answered ${response.status} for ${name}`);
     const pieces = [];
     let length = 0;
-    const reader = response.body.getReader();
+    const travelling = response.body.getReader();
+    const counting = new ReadableStream({
+      async pull(controller) {
+        let piece;
+        try {
+          piece = await travelling.read();
+        } catch (e) {
+          controller.error(e);
+          return;
+        }
+        if (piece.done) {
+          controller.close();
+          return;
+        }
+        counted(piece.value.length);
+        controller.enqueue(piece.value);
+      },
+    });
+    // A host that sent the gzip copy as gzip on the wire has had the browser inflate it.
+    const reader = (packed && !response.headers.get('Content-Encoding')
+      ? counting.pipeThrough(new DecompressionStream('gzip')) : counting).getReader();
     for (;;) {
       let piece;
       try {
@@ -57,7 +112,6 @@
       if (piece.done) break;
       pieces.push(piece.value);
       length += piece.value.length;
-      counted(piece.value.length);
     }
     const whole = new Uint8Array(length);
     let at = 0;
@@ -80,7 +134,7 @@
 
   async function loadStart() {
     const names = built.start;
-    const total = names.reduce((sum, name) => sum + built.files[name].size, 0);
+    const total = (await Promise.all(names.map(sizeOnTheWay))).reduce((sum, size) => sum + size, 0);
     let done = 0;
     $('bar').max = total;
     const counted = (bytes) => {

@@ -138,8 +138,10 @@ async function recordsCopied(page, seconds = 30) {
 }
 
 async function recordFiles(page) {
+  // The record files: the Replays folder beside them is not one.
   return page.evaluate((folder) => FS.analyzePath(folder).exists
-    ? FS.readdir(folder).filter((n) => n[0] !== '.').sort() : [], recordsFolder);
+    ? FS.readdir(folder).filter((n) => n[0] !== '.' && FS.isFile(FS.stat(`${folder}/${n}`).mode)).sort()
+    : [], recordsFolder);
 }
 
 // The share of strongly red pixels in the band of the menu's message line (desktop rows 384 to

@@ -47,7 +47,7 @@ function differing(a, b) {
 async function recordBytes(page) {
   return page.evaluate((folder) => {
     const all = {};
-    for (const name of FS.readdir(folder).filter((n) => n[0] !== '.').sort())
+    for (const name of FS.readdir(folder).filter((n) => n[0] !== '.' && FS.isFile(FS.stat(`${folder}/${n}`).mode)).sort())
       all[name] = Array.from(FS.readFile(`${folder}/${name}`));
     return JSON.stringify(all);
   }, t.recordsFolder);

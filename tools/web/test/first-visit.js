@@ -1,0 +1,77 @@
+// What a new player's first visit costs on a plain static host (no compression on the wire), on
+// a phone line's 10 Mbit/s with 100 ms latency (Chromium's network emulation): the bytes that
+// have arrived by the first frame and by the start of the menu's opening sequence, the time to
+// the first frame, and the bytes of the whole visit until the service worker has kept the game. The figures are printed;
+// with SKARROW_WEB_LIMITS=1 the visit fails past 1.5 MB before the first frame or 4 MB before the
+// menu's sequence.
+//   node first-visit.js BUILD
+'use strict';
+const t = require('./common');
+const { plainServer } = require('./plain-server');
+
+const [built] = process.argv.slice(2);
+const step = t.stepper('first visit');
+const megabytes = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
+const limits = { firstFrame: 1.5e6, menuSequence: 4e6 };
+
+// The bytes of every download the page had finished by `at` (its time in milliseconds), the
+// page itself too, as they travelled (headers and the body as sent).
+async function finishedBy(page, at) {
+  return page.evaluate((until) => performance.getEntriesByType('navigation')
+    .concat(performance.getEntriesByType('resource'))
+    .filter((e) => e.responseEnd <= until)
+    .reduce((sum, e) => sum + e.transferSize, 0), at);
+}
+
+// A first visit in a new browser on a 10 Mbit/s line with 100 ms latency: the bytes finished
+// before the first frame and before the menu's sequence, the time to the first frame, and the
+// bytes the server sent until the service worker had kept the game.
+async function visit(server, problems) {
+  const { browser, close } = await t.launch();
+  try {
+    const page = await browser.newPage();
+    t.watchPage(page, problems);
+    const session = await page.target().createCDPSession();
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 100, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8,
+    });
+    const sentBefore = server.sent;
+    await page.goto(server.url, { waitUntil: 'load' });
+    await page.waitForFunction(() => (window.Module && Module.waitingForClick) || Module.firstFrameAt,
+                               { timeout: 300000, polling: 50 });
+    if (await page.evaluate(() => Module.waitingForClick && !Module.firstFrameAt)) await page.click('#play');
+    await page.waitForFunction(() => Module.firstFrameAt, { timeout: 300000, polling: 50 });
+    const firstAt = await page.evaluate(() => Module.firstFrameAt);
+    const firstFrame = { bytes: await finishedBy(page, firstAt), ms: firstAt };
+    if ((await t.screens(page)).includes('frmLng')) await t.press(page, 'e');
+    await t.waitForScreen(page, 'frmMnu');
+    const menuSequence = { bytes: await finishedBy(page, await page.evaluate(() => performance.now())) };
+    await page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return registration && registration.active && registration.active.state === 'activated';
+    }, { timeout: 300000, polling: 500 });
+    return { firstFrame, menuSequence, whole: { bytes: server.sent - sentBefore } };
+  } finally {
+    await close();
+  }
+}
+
+t.run('first visit', async (problems) => {
+  const server = await plainServer(built);
+  try {
+    const seen = await visit(server, problems);
+    step(`on a plain host at 10 Mbit/s with 100 ms latency: ${megabytes(seen.firstFrame.bytes)} ` +
+         `before the first frame (after ${(seen.firstFrame.ms / 1000).toFixed(1)} s), ` +
+         `${megabytes(seen.menuSequence.bytes)} before the menu's sequence, ` +
+         `${megabytes(seen.whole.bytes)} in the whole first visit`);
+    if (process.env.SKARROW_WEB_LIMITS === '1') {
+      if (seen.firstFrame.bytes > limits.firstFrame)
+        problems.push(`${megabytes(seen.firstFrame.bytes)} before the first frame, over ${megabytes(limits.firstFrame)}`);
+      if (seen.menuSequence.bytes > limits.menuSequence)
+        problems.push(`${megabytes(seen.menuSequence.bytes)} before the menu's sequence, over ${megabytes(limits.menuSequence)}`);
+    }
+  } finally {
+    server.close();
+  }
+});
