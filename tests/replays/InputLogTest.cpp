@@ -74,7 +74,7 @@ TEST(InputLogTest, AFingersInputIsKeptAsWhatItBecameTaggedAsTouch) {
   view.height = 192;
   view.picture = {0, 0, 256, 192};
   recorded.h.app.touch().setView(view);
-  recorded.h.advance(TouchControls::kGuardMs);  // past the guard of a screen just shown
+  recorded.h.advance(ui::TouchControls::kGuardMs);  // a screen just shown takes no finger yet
   recorded.h.app.inputLog().start(recorded.h.app.now());
   recorded.h.app.touch().fingerDown(1, 0.5f, 0.5f);
   recorded.h.app.touch().fingerUp(1, 0.5f, 0.5f);
@@ -89,7 +89,6 @@ TEST(InputLogTest, AFingersInputIsKeptAsWhatItBecameTaggedAsTouch) {
 
   Playfield again;
   again.field.pad.play = false;
-  again.h.advance(TouchControls::kGuardMs);
   InputPlayer player(again.h.app, log, again.h.app.now());
   player.advanceTo(again.h.app.now());
   EXPECT_EQ(again.field.heard, recorded.field.heard);
