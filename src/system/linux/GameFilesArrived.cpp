@@ -1,4 +1,4 @@
-// Shared by Windows: an installed game has every file on the disk from the start.
+// Linux's, and Windows': an installed game has every file on the disk from the start.
 #include "system/System.h"
 
 namespace skarrow {
