@@ -36,10 +36,10 @@ function recordedEnd(file) {
 }
 
 // What the game says once a watched game ends.
-async function watchedEnd(said, seconds) {
+async function watchedEnd(spoken, seconds) {
   const until = Date.now() + seconds * 1000;
   for (;;) {
-    const line = said.find((l) => l.startsWith('Replay watched to its end: '));
+    const line = spoken.find((l) => l.startsWith('Replay watched to its end: '));
     if (line) return line.slice('Replay watched to its end: '.length).trim();
     if (Date.now() > until) throw new Error(`no watched game ended within ${seconds} s`);
     await t.pause(200);
@@ -57,7 +57,7 @@ t.run('replay', async (problems) => {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'skarrow-replay-'));
   try {
     const page = await browser.newPage();
-    const said = t.watchPage(page, problems);
+    const spoken = t.watchPage(page, problems);  // what the page says on its console
     const cdp = await page.target().createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: work });
     await t.open(page, url);
@@ -90,7 +90,7 @@ t.run('replay', async (problems) => {
     // The recorded game lasts 18 minutes: at x16 it ends about 70 s on. The game says where the
     // watched game ended; it must be where the recorded one did (the replay's fifth line).
     const end = recordedEnd(path.join(corpus, 'keys-whole-game.replay'));
-    const ended = await watchedEnd(said, 180);
+    const ended = await watchedEnd(spoken, 180);
     if (ended !== end)
       throw new Error(`at x16 the watched game went another way: "${ended}", recorded "${end}"`);
     step(`at x16 the watched game ended as recorded: ${ended}`);
