@@ -1,11 +1,11 @@
 #include "app/FrmCtl.h"
 
 #include "script/ControlsHints.h"
-#include "app/ControlsRecord.h"
-#include "script/MessageLine.h"
+#include "records/ControlsRecord.h"
 #include "script/Styles.h"
 #include "records/DataFolder.h"
 #include "ui/KeyCodes.h"
+#include "ui/Rows.h"
 
 namespace skarrow {
 namespace {
@@ -16,10 +16,21 @@ using ui::PlayAction;
 
 constexpr int kActionTexts[ui::kPlayActions] = {7240, 7250, 7260, 7270, 7280, 7290, 7300, 7310};
 constexpr int kHelp = 7400;
-constexpr float kRowTop = 76;
-constexpr float kRowStep = 20;
+constexpr int kNotSavedText = 7480;
+constexpr int kRefusedText = 7380, kSwappedText = 7390;
+constexpr float kBoxLeft = 16, kBoxWidth = 481;
 constexpr float kKeyLeft = 216, kKeyWidth = 128;
 constexpr float kPadLeft = 360, kPadWidth = 120;
+constexpr float kRowHeight = 17;
+// The actions' table under its headings, then the preferences' box, then the note line.
+constexpr ui::RowStack kActionRows{76, 20};
+constexpr float kTableTop = kActionRows.top - 24;
+constexpr float kTableBottom = kActionRows.end(ui::kPlayActions) + 8;
+constexpr ui::RowStack kOptionRows{kTableBottom + 14, 20};
+constexpr float kOptionsTop = kOptionRows.top - 6;
+constexpr float kOptionsBottom = kOptionRows.end(ui::kPreferences) + 3;
+constexpr float kNoteTop = kOptionsBottom + 7;
+constexpr float kCommandsTop = kNoteTop + 44;
 constexpr ui::Color kOff = ui::rgb(128, 128, 128);
 
 size_t at(PlayAction a) { return static_cast<size_t>(a); }
@@ -35,39 +46,37 @@ void FrmCtl::load() {
   pending_ = script.app.controls();
   addTitle(7210);
 
-  addShape("shpTblShd", ui::ShapeKind::Rectangle, {15, 51, 481, 192}).borderColor = c::kBlack;
-  addShape("shpTbl", ui::ShapeKind::Rectangle, {16, 52, 481, 192}).borderColor = c::kNoteGreen;
+  addBox("shpTbl", kTableTop, kTableBottom);
   const auto heading = style::text(style::body(8.25f), c::kGreen, Align::Center);
-  addLabelWithTwin("lblKeyTtl", {kKeyLeft, 58, kKeyWidth, 14}, heading, 1, c::kBlack,
+  addLabelWithTwin("lblKeyTtl", {kKeyLeft, kTableTop + 6, kKeyWidth, 14}, heading, 1, c::kBlack,
                    script.loadText(7220));
-  addLabelWithTwin("lblPadTtl", {kPadLeft, 58, kPadWidth, 14}, heading, 1, c::kBlack,
+  addLabelWithTwin("lblPadTtl", {kPadLeft, kTableTop + 6, kPadWidth, 14}, heading, 1, c::kBlack,
                    script.loadText(7230));
-  for (PlayAction a : ui::kAllPlayActions)
-    addRow(a, kRowTop + kRowStep * static_cast<float>(at(a)));
+  for (PlayAction a : ui::kAllPlayActions) addRow(a, kActionRows.at(at(a)));
 
-  addShape("shpOptShd", ui::ShapeKind::Rectangle, {15, 251, 481, 49}).borderColor = c::kBlack;
-  addShape("shpOpt", ui::ShapeKind::Rectangle, {16, 252, 481, 49}).borderColor = c::kNoteGreen;
-  lblSwp = &addOption("lblSwp", 7320, 258, pending_.swapAB);
-  lblGnt = &addOption("lblGnt", 7330, 278, pending_.gentleFlashes);
+  addBox("shpOpt", kOptionsTop, kOptionsBottom);
+  for (size_t i = 0; i < ui::kPreferences; ++i) addOption(i, kOptionRows.at(i));
 
-  lblNote = &addLabelWithTwin("lblNote", {16, 308, 481, 33},
+  lblNote = &addLabelWithTwin("lblNote", {kBoxLeft, kNoteTop, kBoxWidth, 33},
                               style::text(style::body(8.25f), c::kNoteGreen, Align::Center), 1,
                               c::kBlack, script.loadText(kHelp));
 
-  lblOK = &addCommand("lblOK", 77, 352, 7110, commands_, [this] { save(); });
-  lblRes = &addCommand("lblRes", 231, 352, 7130, commands_, [this] { reset(); });
-  lblCcl = &addCommand("lblCcl", 386, 352, 7120, commands_, [this] { cancel(); });
+  lblOK = &addCommand("lblOK", 77, kCommandsTop, 7110, commands_, [this] { save(); });
+  lblRes = &addCommand("lblRes", 231, kCommandsTop, 7130, commands_, [this] { reset(); });
+  lblCcl = &addCommand("lblCcl", 386, kCommandsTop, 7120, commands_, [this] { cancel(); });
   pad.defaultCommand = lblOK;
   showAll();
 }
 
 void FrmCtl::addRow(PlayAction action, float top) {
   const std::string index = "(" + std::to_string(at(action)) + ")";
-  addLabelWithTwin("lblAct" + index, {32, top, 180, 17},
+  addLabelWithTwin("lblAct" + index, {32, top, 180, kRowHeight},
                    style::text(style::body(), c::kGreen, Align::Left), 2, c::kBlack,
                    actionName(action));
-  ui::Label& key = addLabelWithTwin("lblKey" + index, {kKeyLeft, top, kKeyWidth, 17}, cell(), 2);
-  ui::Label& button = addLabelWithTwin("lblPad" + index, {kPadLeft, top, kPadWidth, 17}, cell(), 2);
+  ui::Label& key =
+      addLabelWithTwin("lblKey" + index, {kKeyLeft, top, kKeyWidth, kRowHeight}, cell(), 2);
+  ui::Label& button =
+      addLabelWithTwin("lblPad" + index, {kPadLeft, top, kPadWidth, kRowHeight}, cell(), 2);
   key.handPointer = button.handPointer = true;
   key.onClick = [this, action] { chooseKey(action); };
   button.onClick = [this, action] { chooseButton(action); };
@@ -75,19 +84,29 @@ void FrmCtl::addRow(PlayAction action, float top) {
   lblPad[at(action)] = &button;
 }
 
-ui::Label& FrmCtl::addOption(const char* name, int text, float top, bool& option) {
-  addLabelWithTwin(std::string(name) + "Ttl", {32, top, 300, 17},
+// A box with its shadow from `top` to `bottom`.
+void FrmCtl::addBox(const std::string& name, float top, float bottom) {
+  const float height = bottom - top;
+  addShape(name + "Shd", ui::ShapeKind::Rectangle, {kBoxLeft - 1, top - 1, kBoxWidth, height})
+      .borderColor = c::kBlack;
+  addShape(name, ui::ShapeKind::Rectangle, {kBoxLeft, top, kBoxWidth, height}).borderColor =
+      c::kNoteGreen;
+}
+
+void FrmCtl::addOption(size_t index, float top) {
+  const ui::PreferenceRow& row = ui::kPreferenceRows[index];
+  addLabelWithTwin(std::string(row.item) + "Ttl", {32, top, 300, kRowHeight},
                    style::text(style::body(), c::kGreen, Align::Left), 2, c::kBlack,
-                   script.loadText(text));
-  ui::Label& value = addLabelWithTwin(name, {kPadLeft, top, kPadWidth, 17}, cell(), 2);
+                   script.loadText(row.text));
+  ui::Label& value = addLabelWithTwin(row.item, {kPadLeft, top, kPadWidth, kRowHeight}, cell(), 2);
   value.handPointer = true;
-  value.onClick = [this, &option] {
+  value.onClick = [this, &row] {
     script.playEffect("Click");
     stopWaiting(kHelp);
-    option = !option;
+    pending_.*row.field = !(pending_.*row.field);
     showAll();
   };
-  return value;
+  lblOpt[index] = &value;
 }
 
 std::string FrmCtl::actionName(PlayAction action) const {
@@ -104,13 +123,19 @@ void FrmCtl::showAll() {
     lblKey[at(a)]->setColor(keyWaits ? c::kGold : c::kHighlight);
     lblPad[at(a)]->setColor(buttonWaits ? c::kGold : c::kHighlight);
   }
-  for (auto [label, on] : {std::pair{lblSwp, pending_.swapAB}, {lblGnt, pending_.gentleFlashes}}) {
-    label->setText(script.loadText(on ? 7350 : 7340));
-    label->setColor(on ? c::kHighlight : kOff);
+  for (size_t i = 0; i < ui::kPreferences; ++i) {
+    const bool on = pending_.*ui::kPreferenceRows[i].field;
+    lblOpt[i]->setText(script.loadText(on ? 7350 : 7340));
+    lblOpt[i]->setColor(on ? c::kHighlight : kOff);
   }
 }
 
-void FrmCtl::note(const std::string& text) { lblNote->setText(text); }
+void FrmCtl::note(const std::string& text, style::Tone tone) {
+  const style::ToneColors colors = style::toneColors(tone);
+  lblNote->setColor(colors.text);
+  lblNote->twin()->setColor(colors.shadow);
+  lblNote->setText(text);
+}
 
 void FrmCtl::chooseKey(PlayAction action) { wait(Waiting::Key, action); }
 void FrmCtl::chooseButton(PlayAction action) { wait(Waiting::Button, action); }
@@ -146,14 +171,15 @@ void FrmCtl::take(int key) {
   const auto had = ui::inPlay(action) ? pending_.actionOfKey(key) : std::nullopt;
   const ui::BindRefusal refusal = pending_.bindKey(action, key);
   if (refusal != ui::BindRefusal::Accepted) {
-    note(filledIn(script.loadText(7380), shownKeyName(script, key)));
+    note(filledIn(script.loadText(kRefusedText), shownKeyName(script, key)), style::Tone::Error);
     return;  // still waiting: another key may do
   }
   script.playEffect("Click");
   stopWaiting(kHelp);
   if (had && *had != action)
-    note(filledIn(script.loadText(7390), actionName(*had),
-                  shownKeyName(script, pending_.keyOf(*had))));
+    note(filledIn(script.loadText(kSwappedText), actionName(*had),
+                  shownKeyName(script, pending_.keyOf(*had))),
+         style::Tone::News);
 }
 
 void FrmCtl::take(ui::PadButton button) {
@@ -163,8 +189,9 @@ void FrmCtl::take(ui::PadButton button) {
   script.playEffect("Click");
   stopWaiting(kHelp);
   if (had && *had != action)
-    note(filledIn(script.loadText(7390), actionName(*had),
-                  shownButtonName(script, pending_.buttonOf(*had), pending_.swapAB)));
+    note(filledIn(script.loadText(kSwappedText), actionName(*had),
+                  shownButtonName(script, pending_.buttonOf(*had), pending_.swapAB)),
+         style::Tone::News);
 }
 
 // A fresh press only: a key held since before the wait repeats its key-down, and its release
@@ -188,13 +215,11 @@ void FrmCtl::keyUp(int key) {
   if (key == static_cast<int>(lblRes->shown().letter)) return reset();
 }
 
-// The default keys and buttons; the two options stay as chosen, so that no one who needs the
-// gentle look loses it by resetting the keys.
+// The default keys and buttons; the preferences as their rows say (they stay as chosen, so that
+// no one who needs the gentle look loses it by resetting the keys).
 void FrmCtl::reset() {
   script.playEffect("Click");
-  const ui::PlayControls defaults = ui::PlayControls::defaults();
-  pending_.keys = defaults.keys;
-  pending_.buttons = defaults.buttons;
+  pending_.reset();
   stopWaiting(kHelp);
 }
 
@@ -203,15 +228,17 @@ void FrmCtl::cancel() {
   script.app.close(*this);
 }
 
-// A file that could not be written is said so, in red; the controls still hold for this run.
+// Saved, the dialog closes as every dialog's OK does. A file that could not be written is said in
+// the dialog, in red, where the player looks; the controls still hold for this run, and the
+// dialog stays for another try or Cancel.
 void FrmCtl::save() {
   script.playEffect("Click");
   script.app.controls() = pending_;
   if (writeControlsFile(script.recordToWrite(kControlsFile), pending_, script.app.keyNames()))
-    showMessage(script, script.loadText(7470), false);
-  else
-    showMessage(script, script.loadText(7480), true);
-  script.app.close(*this);
+    return script.app.close(*this);
+  stopWaiting(kHelp);
+  script.playEffect("Error");
+  note(script.loadText(kNotSavedText), style::Tone::Error);
 }
 
 }  // namespace skarrow

@@ -2,13 +2,14 @@
 #include <array>
 
 #include "script/GameScreen.h"
+#include "script/Styles.h"
 #include "ui/LitRule.h"
 #include "ui/PlayControls.h"
 
 namespace skarrow {
 
 // The player's controls, opened from the settings: each action of play with its key and its
-// pad button, the A/B layout and the gentle look. Choosing a key or a button waits for the next
+// pad button, and the preferences (ui/PlayPreferences.h): the A/B layout and the gentle look. Choosing a key or a button waits for the next
 // key or button and takes it (Esc, B or Back keep the old one); what the menus need is refused
 // with the reason. Like the settings, everything stays pending until Save, which applies it and
 // writes the Controls record; Cancel drops it; Reset brings back the default keys and buttons.
@@ -31,8 +32,7 @@ class FrmCtl : public GameScreen {
 
   std::array<ui::Label*, ui::kPlayActions> lblKey{};
   std::array<ui::Label*, ui::kPlayActions> lblPad{};
-  ui::Label* lblSwp = nullptr;
-  ui::Label* lblGnt = nullptr;
+  std::array<ui::Label*, ui::kPreferences> lblOpt{};  // as ui::kPreferenceRows
   ui::Label* lblNote = nullptr;
   ui::Label* lblOK = nullptr;
   ui::Label* lblRes = nullptr;
@@ -42,14 +42,15 @@ class FrmCtl : public GameScreen {
   enum class Waiting { Nothing, Key, Button };
 
   void addRow(ui::PlayAction action, float top);
-  ui::Label& addOption(const char* name, int text, float top, bool& option);
+  void addBox(const std::string& name, float top, float bottom);
+  void addOption(size_t index, float top);
   void wait(Waiting what, ui::PlayAction action);
   void stopWaiting(int note);
   void take(int key);
   void take(ui::PadButton button);
   void padPressed(ui::PadButton button);
   void showAll();
-  void note(const std::string& text);
+  void note(const std::string& text, style::Tone tone = style::Tone::Help);
   std::string actionName(ui::PlayAction action) const;
 
   ui::PlayControls pending_;

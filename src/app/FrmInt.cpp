@@ -1,11 +1,11 @@
 #include "app/FrmInt.h"
 #include "app/ReplayKeeping.h"
 
-#include "app/ControlsRecord.h"
+#include "records/ControlsRecord.h"
 
 #include "app/BlackScreen.h"
 #include "app/Constants.h"
-#include "app/ControlsRecord.h"
+#include "records/ControlsRecord.h"
 #include "app/FrmMnu.h"
 #include "app/SettingsFlow.h"
 #include "script/Styles.h"

@@ -205,8 +205,9 @@ void FrmMnu::resetMenuItems() {
 void FrmMnu::showMessage(const std::string& text, bool error) {
   tmrClrMsg->stop();
   if (error) script.playEffect("Error");
-  lblMsg->setColor(error ? ui::colors::kRed : ui::colors::kWhite);
-  lblMsg->twin()->setColor(error ? ui::rgb(128, 0, 0) : ui::rgb(128, 128, 128));
+  const style::ToneColors colors = style::toneColors(error ? style::Tone::Error : style::Tone::News);
+  lblMsg->setColor(colors.text);
+  lblMsg->twin()->setColor(colors.shadow);
   lblMsg->setText(text);
   lblMsg->setVisibleWithTwin(true);
   tmrClrMsg->start();

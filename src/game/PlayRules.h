@@ -40,28 +40,28 @@ void checkExit(FrmGam& gam);
 void exitTimerFired(FrmGam& gam);
 void clearPlayfield(FrmGam& gam);
 
-// actors/Movement.cpp: the figure, its walking pictures and the view.
+// game/Movement.cpp: the figure, its walking pictures and the view.
 void movePlayer(FrmGam& gam);
 void animateWalk(FrmGam& gam);
 void recentreView(FrmGam& gam);
 
-// actors/PlayKeys.cpp: the keys of play.
+// game/PlayKeys.cpp: the keys of play.
 void arrowPressed(FrmGam& gam, int key);
 void playKeyReleased(FrmGam& gam, int key);
 void playFocusLost(FrmGam& gam);
 
-// actors/Vorlaks.cpp: the Vorlaks' pursuit and bites, the insects' swarm and stings.
+// game/Vorlaks.cpp: the Vorlaks' pursuit and bites, the insects' swarm and stings.
 void moveVorlaks(FrmGam& gam);
 void moveInsects(FrmGam& gam);
 
-// actors/Weapon.cpp: the shot at the nearest Vorlak, the zap, and clearing ray and flash.
+// game/Weapon.cpp: the shot at the nearest Vorlak, the zap, and clearing ray and flash.
 void shoot(FrmGam& gam);
 void zap(FrmGam& gam);
 void clearShot(FrmGam& gam);
 // The exit of the final section at a random spot inside the fence (two draws), shown.
 void placeExitInsideFence(FrmGam& gam);
 
-// actors/Collecting.cpp: what the figure touches, and the floating points.
+// game/Collecting.cpp: what the figure touches, and the floating points.
 void collectItems(FrmGam& gam);
 void showPopupAboveFigure(FrmGam& gam, std::string_view text);
 void showPopupOn(FrmGam& gam, const ui::Image& image, std::string_view text);

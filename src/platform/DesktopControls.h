@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/DesktopKeys.h"
+#include "platform/SystemPlatform.h"
 #include "records/DisplayModeFile.h"
 #include "ui/App.h"
 
@@ -14,8 +15,8 @@ class SdlWindow;
 
 // Carries out what the platform's own keys ask for: switching between full screen and a window
 // (remembered in the records folder) and taking screenshots. Neither plays a sound nor touches
-// the game. The screenshot writer's thread starts with the first shot; each file it writes is
-// told to `onScreenshotSaved` on the game's thread.
+// the game. Each system does them its own way (platform/SystemPlatform.h: DesktopSystem); each
+// screenshot file written is told to `onScreenshotSaved` on the game's thread.
 class DesktopControls {
  public:
   explicit DesktopControls(SdlWindow& window);
@@ -33,17 +34,9 @@ class DesktopControls {
   std::function<void(const std::string&)> onScreenshotSaved;
 
  private:
-  void toggleFullScreen();
-  void takeScreenshot(const ui::App& app);
-  void tellSaved();
-
   SdlWindow& window_;
-  std::filesystem::path records_;
   MotionMode motion_ = MotionMode::Smooth;
-  // Where the shots taken go, each system its own way: a writer's thread on Linux and Windows
-  // (platform/linux/DesktopControls.cpp); none in the browser, which offers each as a download.
-  struct ShotKeeping;
-  std::unique_ptr<ShotKeeping> shots_;
+  std::unique_ptr<DesktopSystem> system_;  // each system its own (DesktopControls.cpp)
 };
 
 }  // namespace skarrow::platform

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/DesktopKeys.h"
+#include "platform/SystemPlatform.h"
 #include "platform/sdlfree/FramePacing.h"
 #include "platform/sdlfree/LoopPass.h"
 #include "ui/App.h"
@@ -17,23 +18,7 @@ class DesktopControls;
 class Gamepads;
 class SdlWindow;
 
-// Runs the game until its last screen is gone or the player closes the window: timers fire when
-// due, the window follows the screens, a frame is drawn when something changed and, in smooth
-// motion, at the display's rate while something is on its way between two ticks; between events
-// a program with a window of its own sleeps until the next timer or frame is due or input
-// arrives (platform/linux/RunEventLoop.cpp, Linux's and Windows'); in the browser, which never lets a page sleep, one pass
-// runs at each display frame and this returns at once, the game going on after it
-// (web/RunEventLoop.cpp). The platform's own keys go to `controls`, the gamepads' events to
-// `pads`. `onFrame`, when given, hears of every frame shown (a measuring tool).
-struct FrameShown {
-  double shownMs;                     // when it was on the display
-  std::optional<double> motionAtMs;   // the moment moving things were drawn at; none: where they stand
-  double costMs = 0;                  // the processor time it took to draw and show
-};
-using FrameObserver = std::function<void(const FrameShown&)>;
-void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
-                  DesktopControls& controls, Gamepads& pads,
-                  MotionMode motion = MotionMode::Smooth, const FrameObserver& onFrame = {});
+// runEventLoop, FrameShown and FrameObserver: platform/SystemPlatform.h (defined per system).
 
 // The frame pacing for `motion` on the window's display.
 FramePacer pacerFor(MotionMode motion, const SdlWindow& window);

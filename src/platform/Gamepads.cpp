@@ -61,7 +61,7 @@ std::filesystem::path mappingFileIn(const std::filesystem::path& recordsFolder) 
 Gamepads::Gamepads(ui::App& app) : app_(app) { pressedAs_.fill(kNoButton); }
 
 Gamepads::~Gamepads() {
-  waker_.reset();
+  waking_.reset();
   if (app_.pad().haptics() == this) app_.pad().setHaptics(nullptr);
   for (const Pad& pad : pads_) SDL_GameControllerClose(pad.controller);
   if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -79,7 +79,7 @@ bool Gamepads::start(const std::filesystem::path& mappingFile) {
   // when it wakes.
   SDL_JoystickEventState(SDL_IGNORE);
   SDL_GameControllerEventState(SDL_IGNORE);
-  startWaker();
+  waking_ = startPadWaking();
   app_.pad().setHaptics(this);
   update();
   return true;
@@ -144,9 +144,9 @@ bool Gamepads::take(const SDL_Event& event) {
 }
 
 void Gamepads::wake() const {
-  if (!wakeEvent_) return;
+  if (!wakeEvent()) return;
   SDL_Event event{};
-  event.type = wakeEvent_;
+  event.type = wakeEvent();
   SDL_PushEvent(&event);
 }
 
@@ -166,8 +166,8 @@ void Gamepads::open(int deviceIndex) {
   }
   const char* path = SDL_GameControllerPath(controller);
   // Without a way to wake the loop no pad counts as watched: it is read as SDL would read it.
-  const bool watched = wakeEvent_ != 0 &&
-                       (watchable(path) ||
+  const bool watched = wakeEvent() != 0 &&
+                       (waking_->watchable(path) ||
                         SDL_JoystickIsVirtual(deviceIndex));  // virtual: its mover wakes the loop
   Pad pad{controller, id, watched};
   // What is held already when it comes counts from here on: no press without its start.
@@ -177,6 +177,14 @@ void Gamepads::open(int deviceIndex) {
   pads_.push_back(pad);
   if (active_ < 0) active_ = id;
   watchPads();
+}
+
+void Gamepads::watchPads() {
+  if (!waking_) return;
+  std::vector<const char*> paths;
+  for (const Pad& pad : pads_) paths.push_back(SDL_GameControllerPath(pad.controller));
+  if (!waking_->watch(paths))
+    for (Pad& pad : pads_) pad.watched = false;
 }
 
 void Gamepads::remove(SDL_JoystickID id) {

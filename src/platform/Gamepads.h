@@ -8,12 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/SystemPlatform.h"
 #include "ui/App.h"
 #include "ui/Services.h"
 
 namespace skarrow::platform {
-
-class PadWaker;
 
 // The pads SDL knows as game controllers (its own mapping database, SDL_GAMECONTROLLERCONFIG and
 // the player's mapping file), turned into the game's pad buttons (ui::PadControl). Pads come and
@@ -39,7 +38,7 @@ class Gamepads : public ui::Haptics {
   // Takes the waker's event and those of the joysticks; false for every other event.
   bool take(const SDL_Event& event);
   // The waker's event: the pads have input (to be read with `update`).
-  bool isWake(const SDL_Event& event) const { return wakeEvent_ && event.type == wakeEvent_; }
+  bool isWake(const SDL_Event& event) const { return wakeEvent() && event.type == wakeEvent(); }
   // Reads the pads: those plugged in or out, and what their buttons and sticks do now. True when
   // anything changed (a pad came or went, a button or the stick moved).
   bool update();
@@ -78,11 +77,9 @@ class Gamepads : public ui::Haptics {
   };
   void open(int deviceIndex);
   void remove(SDL_JoystickID id);
-  // The system's own part (platform/{linux,windows,web}/GamepadWaking.cpp): starting
-  // whatever wakes the loop, whether a pad's device can be watched, and telling it the pads.
-  void startWaker();
-  bool watchable(const char* devicePath) const;
+  // Tells the system's waking (platform/SystemPlatform.h: PadWaking) the pads there are now.
   void watchPads();
+  std::uint32_t wakeEvent() const { return waking_ ? waking_->eventType() : 0; }
   Pad* find(SDL_JoystickID id);
   // A pad that is pressed takes over from the one in use, whose buttons are let go.
   bool use(SDL_JoystickID id);
@@ -99,8 +96,7 @@ class Gamepads : public ui::Haptics {
   std::array<bool, ui::kPadButtons> down_{};
   std::array<int, SDL_CONTROLLER_BUTTON_MAX> pressedAs_{};  // the game's button each is held as
   std::array<bool, 4> dpad_{}, stick_{};  // up, down, left, right
-  std::shared_ptr<PadWaker> waker_;  // Linux and Windows, each its own
-  Uint32 wakeEvent_ = 0;             // the event that ends the loop's wait for the pads
+  std::unique_ptr<PadWaking> waking_;  // each system its own (GamepadWaking.cpp)
   int readEveryMs_ = 0;
 };
 

@@ -27,6 +27,8 @@ float desktopScale(SDL_Rect display) {
                   static_cast<float>(display.h) / ui::kDesktopHeight);
 }
 
+namespace {
+
 // Screens alone on a display much smaller than the desktop (a phone) come as large as fit it,
 // so that their words can be read and their commands hit; elsewhere at the desktop's scale.
 float loneScale(const SDL_Rect& box, SDL_Rect display) {
@@ -34,6 +36,8 @@ float loneScale(const SDL_Rect& box, SDL_Rect display) {
   if (desktop >= kSmallDisplayScale || box.w <= 0 || box.h <= 0) return desktop;
   return std::min(static_cast<float>(display.w) / box.w, static_cast<float>(display.h) / box.h);
 }
+
+}  // namespace
 
 std::optional<WindowLayout> chooseLayout(std::span<const ScreenArea> visible, SDL_Rect display,
                                          std::optional<float> fittedScale) {

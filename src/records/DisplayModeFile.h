@@ -13,14 +13,20 @@ enum class MotionMode { Smooth, Classic };
 
 // The small file of the player's display choice in the records folder, kept apart from the
 // settings so that the settings file stays as it is. One word on the first line, the display
-// mode; a second line "Classic" asks for classic motion (no second line: smooth).
+// mode; the second "Classic" for classic motion (anything else, or no second line: smooth); the
+// third "Version=<n>", the version of this format (none: 1). A later version adds its lines
+// after the version line, where older games never look.
 inline constexpr const char* kDisplayModeFileName = "Display";
+inline constexpr int kDisplayRecordVersion = 1;
 
 // Full screen when the file is missing, unreadable or its first line says anything else.
 DisplayMode readDisplayModeFile(const std::filesystem::path& file);
 // Smooth unless the file's second line says "Classic".
 MotionMode readMotionModeFile(const std::filesystem::path& file);
-// Atomic; false (the old file untouched) when it cannot be written. Classic motion adds its line.
+// The version of the format the file is written in.
+int displayRecordVersion(const std::filesystem::path& file);
+// Atomic; false (the old file untouched) when it cannot be written. A file of a newer version
+// keeps its version and its lines after the version line.
 bool writeDisplayModeFile(const std::filesystem::path& file, DisplayMode mode,
                           MotionMode motion = MotionMode::Smooth);
 

@@ -8,6 +8,8 @@ namespace {
 template <typename T>
 using Grid = T[LevelTables::kLevels][LevelTables::kOrdinarySections];
 
+// One row a level, one column a section: kept as laid out.
+// clang-format off
 constexpr Grid<std::int16_t> kMaxObjects = {
     {90, 97, 102, 109, 116, 121, 128, 134, 139},
     {146, 152, 158, 165, 171, 176, 180, 186, 191},
@@ -103,6 +105,7 @@ constexpr Grid<float> kGoldShare = {
     {0.03f, 0.04f, 0.04f, 0.04f, 0.04f, 0.03f, 0.03f, 0.03f, 0.03f},
     {0.02f, 0.02f, 0.02f, 0.02f, 0.01f, 0.01f, 0.01f, 0.00f, 0.00f},
 };
+// clang-format on
 
 // The codes of levels 2..9, typed on the code entry screen to start there.
 constexpr std::string_view kLevelCodes[] = {"W7QA", "R2TB", "M5XC", "9KFD", "P4HE", "T8NG", "Z3UJ", "B6YK"};

@@ -18,4 +18,22 @@ inline ui::LabelStyle commandStyle(float points = 12) {
   return {command(points), ui::colors::kWhite, ui::Align::Center, true};
 }
 
+// What a line of a dialog or the menu says: help in the dialogs' dim green; news in white and an
+// error in red, as on the menu's message line.
+enum class Tone { Help, News, Error };
+struct ToneColors {
+  ui::Color text, shadow;
+};
+inline ToneColors toneColors(Tone tone) {
+  switch (tone) {
+    case Tone::News:
+      return {ui::colors::kWhite, ui::rgb(128, 128, 128)};
+    case Tone::Error:
+      return {ui::colors::kRed, ui::rgb(128, 0, 0)};
+    case Tone::Help:
+      break;
+  }
+  return {ui::colors::kNoteGreen, ui::colors::kBlack};
+}
+
 }  // namespace skarrow::style

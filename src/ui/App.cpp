@@ -292,11 +292,9 @@ void App::keyDown(const KeyEvent& event) {
   inputLog_.noteKey(now_, InputKind::KeyDown, event);
   InputLog::Inside inside(inputLog_);
   touch_->otherInput();
-  SKARROW_EVENT({
-    const KeyEvent outer = std::exchange(currentKey_, event);  // what it posts is not the key's
+  SKARROW_EVENT(asKey(event, [&] {  // what it posts runs after, not as the key
     if (Screen* s = activeScreen(); s && !pad_->keyDown(event.key)) s->keyDown(event.key);
-    currentKey_ = outer;
-  });
+  }));
 }
 
 void App::keyPress(const std::string& utf8) {
@@ -310,11 +308,9 @@ void App::keyUp(const KeyEvent& event) {
   if (divertInput(InputKind::KeyUp, event.key)) return;
   inputLog_.noteKey(now_, InputKind::KeyUp, event);
   InputLog::Inside inside(inputLog_);
-  SKARROW_EVENT({
-    const KeyEvent outer = std::exchange(currentKey_, event);
+  SKARROW_EVENT(asKey(event, [&] {
     if (Screen* s = activeScreen(); s && !pad_->keyUp(event.key)) s->keyUp(event.key);
-    currentKey_ = outer;
-  });
+  }));
 }
 
 void App::focusLost() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "ui/Clock.h"
@@ -183,6 +184,14 @@ class App {
 
  private:
   friend class Timer;
+  friend class PadControl;  // hands a screen the pad's Backspace within its own event
+  // Runs `handle` with `event` as the key being handled.
+  template <class Handler>
+  void asKey(const KeyEvent& event, Handler&& handle) {
+    const KeyEvent outer = std::exchange(currentKey_, event);
+    handle();
+    currentKey_ = outer;
+  }
   Screen* find(std::type_index type) const;
   Screen& create(std::type_index type, const std::function<std::unique_ptr<Screen>()>& make);
   void removeFromModalStack(Screen& s);

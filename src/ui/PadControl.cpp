@@ -247,7 +247,8 @@ void PadControl::pressDirection(PadButton button, bool repeated) {
       if (button == PadButton::Down) return offerNext(*screen, -1);
       if (button == PadButton::Right) return typeOffered(*screen);
       if (!repeated) heldKeys_[static_cast<size_t>(button)] = keys::kBackspace;
-      return screen->keyDown(keys::kBackspace);
+      return app_.asKey(KeyEvent{keys::kBackspace, InputSource::Pad, repeated},
+                        [&] { screen->keyDown(keys::kBackspace); });
     case Mode::Keys:
       return;
   }

@@ -45,7 +45,15 @@ PlayControls PlayControls::defaults() {
             keys::kSpace, keys::kEnter, keys::letter('P'), keys::kSpace};
   c.buttons = {PadButton::Up,    PadButton::Down, PadButton::Left,  PadButton::Right,
                PadButton::South, PadButton::West, PadButton::Start, PadButton::South};
+  for (const PreferenceRow& row : kPreferenceRows) c.*row.field = row.byDefault;
   return c;
+}
+
+void PlayControls::reset() {
+  const PlayControls fresh = defaults();
+  static_cast<PlayBindings&>(*this) = fresh;
+  for (const PreferenceRow& row : kPreferenceRows)
+    if (row.reset) this->*row.field = fresh.*row.field;
 }
 
 std::optional<PlayAction> PlayControls::actionOfKey(int key) const {

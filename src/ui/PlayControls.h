@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ui/PadControl.h"
+#include "ui/PlayPreferences.h"
 
 namespace skarrow::ui {
 
@@ -26,19 +27,23 @@ enum class BindRefusal {
   Unknown,     // a key the game does not know (code 0)
 };
 
-// The player's controls of play as plain data: one key (the game's virtual key code,
-// ui/KeyCodes.h) and one pad button per action, the A/B layout and the gentle look. The menus
-// never read these: they keep their fixed keys and buttons, so no binding can lock anyone out.
-struct PlayControls {
+// Which key (the game's virtual key code, ui/KeyCodes.h) and which pad button does each action.
+struct PlayBindings {
   std::array<int, kPlayActions> keys{};
   std::array<PadButton, kPlayActions> buttons{};
-  // A and B change places everywhere: the pad's East presses and South backs out.
-  bool swapAB = false;
-  // Flashes drawn gently: the zap as a soft tint, the logo still, the energy bar pulsing.
-  bool gentleFlashes = false;
 
-  // The arrows, Space, Enter, P and Space to go on; on the pad the directions, A, X, Start, A.
+  bool operator==(const PlayBindings&) const = default;
+};
+
+// The player's controls of play as plain data: the bindings and the preferences
+// (ui/PlayPreferences.h). The menus never read these: they keep their fixed keys and buttons, so
+// no binding can lock anyone out.
+struct PlayControls : PlayBindings, PlayPreferences {
+  // The arrows, Space, Enter, P and Space to go on; on the pad the directions, A, X, Start, A;
+  // each preference as its row says.
   static PlayControls defaults();
+  // Back to the default bindings and to the default of each preference its row resets.
+  void reset();
 
   int keyOf(PlayAction a) const { return keys[static_cast<size_t>(a)]; }
   PadButton buttonOf(PlayAction a) const { return buttons[static_cast<size_t>(a)]; }

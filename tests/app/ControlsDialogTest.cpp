@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/FrmCtl.h"
 #include "app/FrmMnu.h"
 #include "app/FrmSet.h"
@@ -96,13 +98,12 @@ TEST(ControlsDialogTest, SaveWritesTheControlsBesideTheSettingsWhichKeepTheirLin
   FrmCtl& ctl = game.ctl();
   game.click(*ctl.lblKey[at(A::Up)]);
   game.press(keys::letter('W'));
-  game.click(*ctl.lblGnt);
+  game.click(*ctl.lblOpt[1]);
   game.press(keys::kEnter);
   EXPECT_EQ(game.find<FrmCtl>(), nullptr);
   EXPECT_NE(game.find<FrmSet>(), nullptr) << "back to the settings, whose choices still wait";
   EXPECT_EQ(game.app.controls().keyOf(A::Up), keys::letter('W'));
   EXPECT_TRUE(game.app.controls().gentleFlashes);
-  EXPECT_EQ(game.find<FrmMnu>()->lblMsg->text(), "The controls have been saved.");
   const std::string file = game.readDataFile("Controls");
   EXPECT_NE(file.find("Up key=W\r\n"), std::string::npos);
   EXPECT_NE(file.find("Gentle flashes=yes\r\n"), std::string::npos);
@@ -114,6 +115,41 @@ TEST(ControlsDialogTest, SaveWritesTheControlsBesideTheSettingsWhichKeepTheirLin
   next.writeDataFile("Controls", file);
   next.start();
   EXPECT_EQ(next.app.controls(), game.app.controls());
+}
+
+// The settings stay open over the menu: a result said on the menu's line is said where no one
+// looks. The dialog says it, in the colours of the menu's news and errors.
+TEST(ControlsDialogTest, AFileThatCannotBeWrittenIsSaidInTheDialogInRedAndTheDialogStays) {
+  ControlsGame game;
+  std::filesystem::create_directories(game.root / "Data" / "Controls" / "inside");
+  FrmCtl& ctl = game.ctl();
+  game.click(*ctl.lblKey[at(A::Up)]);
+  game.press(keys::letter('W'));
+  game.audio.log.clear();
+  game.press(keys::kEnter);
+  ASSERT_EQ(game.find<FrmCtl>(), &ctl) << "the player reads why, and may try again or cancel";
+  EXPECT_EQ(game.note(), "The controls could not be saved.");
+  EXPECT_EQ(ctl.lblNote->color(), ui::colors::kRed);
+  EXPECT_EQ(ctl.lblNote->twin()->color(), ui::rgb(128, 0, 0));
+  EXPECT_EQ(game.audio.played(Channel::Effect).back(), "Error");
+  EXPECT_EQ(game.app.controls().keyOf(A::Up), keys::letter('W')) << "they hold for this run";
+  EXPECT_NE(game.find<FrmMnu>()->lblMsg->text(), "The controls could not be saved.");
+}
+
+// A key refused is an error, a key that changed places news; the help stays in dim green.
+TEST(ControlsDialogTest, RefusalsAndSwapsShowInTheColoursOfErrorsAndNews) {
+  ControlsGame game;
+  FrmCtl& ctl = game.ctl();
+  EXPECT_EQ(ctl.lblNote->color(), ui::colors::kNoteGreen);
+  game.click(*ctl.lblKey[at(A::Shoot)]);
+  game.press(keys::functionKey(1));
+  EXPECT_EQ(ctl.lblNote->color(), ui::colors::kRed);
+  game.press(keys::letter('P'));
+  EXPECT_EQ(game.note(), "Pause now goes with Space.");
+  EXPECT_EQ(ctl.lblNote->color(), ui::colors::kWhite);
+  EXPECT_EQ(ctl.lblNote->twin()->color(), ui::rgb(128, 128, 128));
+  game.click(*ctl.lblKey[at(A::Zap)]);
+  EXPECT_EQ(ctl.lblNote->color(), ui::colors::kNoteGreen) << "waiting is help again";
 }
 
 TEST(ControlsDialogTest, CancelDropsAndResetBringsBackTheKeysButKeepsTheOptions) {
@@ -130,7 +166,7 @@ TEST(ControlsDialogTest, CancelDropsAndResetBringsBackTheKeysButKeepsTheOptions)
   game.press(keys::letter('W'));
   game.click(*ctl.lblPad[at(A::Shoot)]);
   game.pad(PadButton::North);
-  game.click(*ctl.lblSwp);
+  game.click(*ctl.lblOpt[0]);
   game.press(keys::letter('R'));
   ui::PlayControls expected = ui::PlayControls::defaults();
   expected.swapAB = true;
@@ -140,8 +176,6 @@ TEST(ControlsDialogTest, CancelDropsAndResetBringsBackTheKeysButKeepsTheOptions)
 
 TEST(ControlsDialogTest, ItsTextsStandInEachLanguage) {
   const char* titles[] = {"CONTROLS", "STEUERUNG", "COMANDI"};
-  const char* saved[] = {"The controls have been saved.", "Die Steuerung wurde gesichert.",
-                         "I comandi sono stati memorizzati."};
   const char saveLetters[] = "SSM";
   // The shipped languages' texts; a language added later is only played through.
   for (int language = 0; language < languageCount(); ++language) {
@@ -153,9 +187,6 @@ TEST(ControlsDialogTest, ItsTextsStandInEachLanguage) {
     }
     game.press(shipped ? keys::letter(saveLetters[language])
                        : static_cast<int>(game.ctl().lblOK->shown().letter));
-    if (shipped) {
-      EXPECT_EQ(game.find<FrmMnu>()->lblMsg->text(), saved[language]);
-    }
     EXPECT_EQ(game.find<FrmCtl>(), nullptr) << "saved and closed in language " << language;
   }
 }

@@ -1,7 +1,8 @@
-#include "app/ControlsRecord.h"
+#include "records/ControlsRecord.h"
 
 #include <gtest/gtest.h>
 
+#include "records/AtomicFile.h"
 #include "records/DataFolder.h"
 #include "support/LargeFile.h"
 #include "support/TestGame.h"
@@ -25,7 +26,8 @@ TEST(ControlsRecordTest, WritesOneReadableLineEachAndReadsItBack) {
   c.bindButton(A::Zap, PadButton::North);
   c.swapAB = true;
   const std::string text = formatControlsRecord(c, kNames);
-  EXPECT_TRUE(text.starts_with("Up key=W\r\nUp button=Up\r\nDown key=Down\r\n")) << text;
+  EXPECT_TRUE(text.starts_with("Version=1\r\nUp key=W\r\nUp button=Up\r\nDown key=Down\r\n"))
+      << text;
   EXPECT_NE(text.find("Shoot key=Left Ctrl\r\n"), std::string::npos);
   EXPECT_NE(text.find("Zap button=Y\r\n"), std::string::npos);
   EXPECT_NE(text.find("Continue key=Keypad 5\r\n"), std::string::npos);
@@ -61,6 +63,8 @@ TEST(ControlsRecordTest, DamagedForeignAndPartlyValidFilesGiveTheDefaultsForWhat
        false},
       {"one key for two actions: the later has it", "Up key=W\r\nShoot key=W\r\n", space, w, a,
        false, false},
+      {"a UTF-8 byte-order mark before the first line", "\xEF\xBB\xBFUp key=W\r\nSwap A and B=yes",
+       w, space, a, true, false},
   };
   for (const Case& c : cases) {
     const ui::PlayControls read = parseControlsRecord(c.text, kNames);
@@ -77,6 +81,39 @@ TEST(ControlsRecordTest, DamagedForeignAndPartlyValidFilesGiveTheDefaultsForWhat
   }
 }
 
+// A file of a later version is read as far as this one knows it; writing it keeps its version and
+// the lines only it knows, so going back to an older game for a while loses nothing.
+TEST(ControlsRecordTest, AFileOfANewerVersionKeepsItsVersionAndItsLinesWhenWritten) {
+  testing::TestGame game;
+  const std::filesystem::path file = game.script.recordToWrite(kControlsFile);
+  game.writeDataFile("Controls", "Version=3\r\nUp key=W\r\nJump key=J\r\nSwap A and B=yes\r\n"
+                                 "Finger size=large\r\n");
+  ui::PlayControls read = readControlsFile(file, kNames);
+  EXPECT_EQ(read.keyOf(A::Up), keys::letter('W'));
+  EXPECT_TRUE(read.swapAB);
+  read.bindKey(A::Up, keys::letter('X'));
+  ASSERT_TRUE(writeControlsFile(file, read, kNames));
+  const std::string written = game.readDataFile("Controls");
+  EXPECT_TRUE(written.starts_with("Version=3\r\nUp key=X\r\n")) << written;
+  EXPECT_TRUE(written.ends_with("Gentle flashes=no\r\nJump key=J\r\nFinger size=large\r\n"))
+      << written;
+  EXPECT_EQ(readControlsFile(file, kNames), read);
+
+  // A file of this version with lines of no known name is a damaged one: they go.
+  game.writeDataFile("Controls", "Version=1\r\nJump key=J\r\n");
+  ASSERT_TRUE(writeControlsFile(file, read, kNames));
+  EXPECT_EQ(game.readDataFile("Controls"), formatControlsRecord(read, kNames));
+}
+
+// The fuzzer starts from the file as this version writes it: a new line of the record (a key, a
+// preference) shows here until the seed has it too.
+TEST(ControlsRecordTest, TheFuzzersSeedIsTheFileThisVersionWrites) {
+  const auto seed = readWholeFile(std::filesystem::path(SKARROW_SOURCE_DIR) / "tools" / "fuzz" /
+                                  "corpus" / "controls" / "defaults");
+  ASSERT_TRUE(seed.has_value());
+  EXPECT_EQ(*seed, formatControlsRecord(ui::PlayControls::defaults(), kNames));
+}
+
 TEST(ControlsRecordTest, AMissingOrOversizedFileGivesTheDefaults) {
   testing::TestGame game;
   const std::filesystem::path file = game.script.recordToWrite(kControlsFile);
@@ -86,7 +123,16 @@ TEST(ControlsRecordTest, AMissingOrOversizedFileGivesTheDefaults) {
   ASSERT_TRUE(writeControlsFile(file, c, kNames));
   EXPECT_EQ(readControlsFile(file, kNames), c);
   testing::growFile(file, 200 * 1024);  // no record of ours is that large
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(readControlsFile(file, kNames), ui::PlayControls::defaults());
+  // Not without a word: the program's log says why the player's controls are not there.
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Skarrow: the Controls file is larger than 64 KiB and was not read; the default "
+            "controls hold\n");
+  std::filesystem::remove(file);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(readControlsFile(file, kNames), ui::PlayControls::defaults());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a missing file is no fault";
 }
 
 }  // namespace

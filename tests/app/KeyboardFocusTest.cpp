@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "actors/FrmCcl.h"
+#include "game/FrmCcl.h"
 #include "app/FrmCod.h"
 #include "app/FrmExt.h"
 #include "app/FrmMnu.h"

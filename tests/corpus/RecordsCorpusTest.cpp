@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ControlsRecord.h"
+#include "records/ControlsRecord.h"
 #include "platform/KeyMap.h"
 #include "records/BestPlayers.h"
 #include "records/DisplayModeFile.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "PadFixture.h"
-#include "actors/FrmCcl.h"
-#include "actors/FrmPau.h"
 #include "app/FrmCod.h"
+#include "game/FrmCcl.h"
+#include "game/FrmPau.h"
 #include "app/FrmExt.h"
 #include "app/FrmInt.h"
 #include "app/FrmOut.h"

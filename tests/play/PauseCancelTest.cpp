@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "PlayfieldFixture.h"
-#include "actors/FrmCcl.h"
-#include "actors/FrmPau.h"
+#include "game/FrmCcl.h"
+#include "game/FrmPau.h"
 #include "app/FrmMnu.h"
 #include "ui/KeyCodes.h"
 

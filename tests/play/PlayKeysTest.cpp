@@ -3,7 +3,7 @@
 #include <string>
 
 #include "PlayfieldFixture.h"
-#include "actors/FrmPau.h"
+#include "game/FrmPau.h"
 #include "game/FrmSec.h"
 #include "ui/KeyCodes.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "PlayfieldFixture.h"
-#include "actors/FrmCcl.h"
-#include "actors/FrmPau.h"
+#include "game/FrmCcl.h"
+#include "game/FrmPau.h"
 #include "game/FrmSec.h"
 #include "ui/KeyCodes.h"
 

@@ -20,7 +20,7 @@ TEST(DisplayModeFile, KeepsThePlayersChoiceAndReadsItBack) {
     ASSERT_TRUE(writeDisplayModeFile(file, mode));
     EXPECT_EQ(readDisplayModeFile(file), mode);
   }
-  EXPECT_EQ(readWholeFile(file), "Window\r\n");
+  EXPECT_EQ(readWholeFile(file), "Window\r\nSmooth\r\nVersion=1\r\n");
   EXPECT_FALSE(
       writeDisplayModeFile(folder / "no such folder" / kDisplayModeFileName, DisplayMode::Window));
 }
@@ -75,8 +75,36 @@ TEST(DisplayModeFile, ASecondLineClassicAsksForClassicMotion) {
     EXPECT_EQ(readMotionModeFile(file), c.motion) << c.text;
   }
   ASSERT_TRUE(writeDisplayModeFile(file, DisplayMode::Window, MotionMode::Classic));
-  EXPECT_EQ(readWholeFile(file), "Window\r\nClassic\r\n");
+  EXPECT_EQ(readWholeFile(file), "Window\r\nClassic\r\nVersion=1\r\n");
   EXPECT_EQ(readMotionModeFile(folder / "missing"), MotionMode::Smooth);
+}
+
+}  // namespace
+}  // namespace skarrow
+
+namespace skarrow {
+namespace {
+
+// Older games read the first two lines only; a newer game's file is read as far as this one knows
+// it, and writing it keeps the newer version's number and its lines.
+TEST(DisplayModeFile, AFileOfANewerVersionKeepsItsVersionAndItsLines) {
+  testing::TemporaryFolder folder;
+  const fs::path file = folder / kDisplayModeFileName;
+  EXPECT_EQ(displayRecordVersion(file), 1) << "missing";
+  std::ofstream(file, std::ios::binary) << "FullScreen\r\nClassic\r\nVersion=4\r\nScale=2\r\n";
+  EXPECT_EQ(readDisplayModeFile(file), DisplayMode::FullScreen);
+  EXPECT_EQ(readMotionModeFile(file), MotionMode::Classic);
+  EXPECT_EQ(displayRecordVersion(file), 4);
+  ASSERT_TRUE(writeDisplayModeFile(file, DisplayMode::Window, MotionMode::Smooth));
+  EXPECT_EQ(readWholeFile(file), "Window\r\nSmooth\r\nVersion=4\r\nScale=2\r\n");
+
+  // This version's own file, or one with no version line: what follows is no one's, and goes.
+  for (const char* text : {"Window\r\nSmooth\r\nVersion=1\r\nScale=2\r\n", "Window\r\nSmooth\r\nScale=2\r\n"}) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    EXPECT_EQ(displayRecordVersion(file), 1) << text;
+    ASSERT_TRUE(writeDisplayModeFile(file, DisplayMode::FullScreen, MotionMode::Classic));
+    EXPECT_EQ(readWholeFile(file), "FullScreen\r\nClassic\r\nVersion=1\r\n") << text;
+  }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(InputLogTest, AFingersInputIsKeptAsWhatItBecameTaggedAsTouch) {
   view.height = 192;
   view.picture = {0, 0, 256, 192};
   recorded.h.app.touch().setView(view);
-  recorded.h.advance(1000);  // a screen just shown takes no taps for a moment
+  recorded.h.advance(ui::TouchControls::kGuardMs);  // a screen just shown takes no finger yet
   recorded.h.app.inputLog().start(recorded.h.app.now());
   recorded.h.app.touch().fingerDown(1, 0.5f, 0.5f);
   recorded.h.app.touch().fingerUp(1, 0.5f, 0.5f);

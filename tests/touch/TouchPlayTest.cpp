@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "TouchSupport.h"
-#include "actors/FrmCcl.h"
-#include "actors/FrmPau.h"
 #include "app/FrmNam.h"
+#include "game/FrmCcl.h"
 #include "game/FrmOvr.h"
+#include "game/FrmPau.h"
 #include "play/PlayfieldFixture.h"
 #include "ui/KeyCodes.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "TouchSupport.h"
-#include "actors/FrmCcl.h"
+#include "game/FrmCcl.h"
 #include "app/FrmCod.h"
 #include "app/FrmInf.h"
 #include "app/FrmNam.h"

@@ -55,5 +55,21 @@ TEST_F(KeyEventTest, ThePadAndTheFingersNameThemselves) {
                                                   "up 32 touch", "down 13 touch"}));
 }
 
+// Typing with the pad, Left erases: the screen hears Backspace from the pad, and while Left is
+// held (after 400 ms, then every 90 ms) as its repeats.
+TEST_F(KeyEventTest, ThePadsErasingInATypingFieldNamesThePadAndItsRepeats) {
+  Label& field = screen.addLabel("lblTyp", {0, 0, 100, 20}, {});
+  screen.pad.typing.field = &field;
+  h.app.pad().press(PadButton::Left);  // the first touch only shows where the focus stands
+  h.app.pad().release(PadButton::Left);
+  h.app.pad().press(PadButton::Left);
+  h.advance(400);
+  h.app.pad().release(PadButton::Left);
+  ASSERT_GE(screen.log.size(), 3u) << ::testing::PrintToString(screen.log);
+  EXPECT_EQ(screen.log[0], "down 8 pad");
+  EXPECT_EQ(screen.log[1], "down 8 pad repeat");
+  EXPECT_EQ(screen.log.back(), "up 8 pad");
+}
+
 }  // namespace
 }  // namespace skarrow::ui

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "app/ControlsRecord.h"
+#include "records/ControlsRecord.h"
 #include "ui/PlainKeyNames.h"
 
 using namespace skarrow;

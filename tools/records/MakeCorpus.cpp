@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/ControlsRecord.h"
+#include "records/ControlsRecord.h"
 #include "platform/KeyMap.h"
 #include "records/BestPlayers.h"
 #include "records/DataFolder.h"

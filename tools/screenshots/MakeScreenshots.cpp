@@ -196,8 +196,8 @@ void controlsWalk(TestGame& game, Shooter& shot, int language) {
   game.press(keys::kEscape);
   game.app.dispatch([&] { ctl.lblKey[0]->onClick(); });
   game.press(keys::letter('W'));
-  game.app.dispatch([&] { ctl.lblSwp->onClick(); });
-  game.app.dispatch([&] { ctl.lblGnt->onClick(); });
+  game.app.dispatch([&] { ctl.lblOpt[0]->onClick(); });
+  game.app.dispatch([&] { ctl.lblOpt[1]->onClick(); });
   shot.shoot(game, "controls-changed");
   for (auto b : {skarrow::ui::PadButton::Up, skarrow::ui::PadButton::Up, skarrow::ui::PadButton::Up}) {
     game.app.pad().press(b);

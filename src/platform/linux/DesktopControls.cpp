@@ -1,95 +1,75 @@
 // Linux's and Windows': a program with a window of its own.
-#include "platform/DesktopControls.h"
-
 #include <cstdio>
 #include <ctime>
 #include <mutex>
 #include <vector>
 
+#include "platform/DesktopKeys.h"
 #include "platform/SdlWindow.h"
+#include "platform/SystemPlatform.h"
 #include "platform/linux/ScreenshotWriter.h"
 #include "records/DisplayModeFile.h"
 #include "system/Utf8Path.h"
 
 namespace skarrow::platform {
+namespace {
 
-// The writer's thread starts with the first shot.
-struct DesktopControls::ShotKeeping {
-  std::mutex savedMutex;
-  std::vector<std::string> saved;  // written by the writer's thread, not yet told
-  std::unique_ptr<ScreenshotWriter> writer;  // after what its thread reaches
+class WindowDesktop : public DesktopSystem {
+ public:
+  void useRecordsFolder(const std::filesystem::path& records, SdlWindow& window) override {
+    records_ = records;
+    window.setDisplayMode(readDisplayModeFile(records_ / kDisplayModeFileName));
+  }
+
+  void toggleFullScreen(SdlWindow& window, MotionMode motion) override {
+    const DisplayMode mode =
+        window.displayMode() == DisplayMode::Window ? DisplayMode::FullScreen : DisplayMode::Window;
+    window.setDisplayMode(mode);
+    // The switch holds for this run even where the choice cannot be kept.
+    if (!records_.empty() && !writeDisplayModeFile(records_ / kDisplayModeFileName, mode, motion))
+      std::fprintf(stderr, "Skarrow: the choice of window or full screen could not be kept\n");
+  }
+
+  // The writer's thread starts with the first shot.
+  void takeScreenshot(SdlWindow& window, const ui::App& app) override {
+    const std::time_t now = std::time(nullptr);
+    SurfacePtr picture = window.captureDesktop(app);
+    if (!picture) {
+      std::fprintf(stderr, "Skarrow: the screenshot could not be taken: %s\n", SDL_GetError());
+      return;
+    }
+    if (!writer_)
+      writer_ = std::make_unique<ScreenshotWriter>(
+          records_, nullptr, [this](const std::filesystem::path& file) {
+            {
+              std::lock_guard lock(savedMutex_);
+              saved_.push_back(utf8Of(file.filename()));
+            }
+            SDL_Event news{};
+            news.type = screenshotSavedEvent();
+            SDL_PushEvent(&news);  // wakes the loop
+          });
+    if (!writer_->save(std::move(picture), now))
+      std::fprintf(stderr,
+                   "Skarrow: too many screenshots are still being saved; this one is left out\n");
+  }
+
+  std::vector<std::string> takeSaved() override {
+    std::vector<std::string> names;
+    std::lock_guard lock(savedMutex_);
+    names.swap(saved_);
+    return names;
+  }
+
+ private:
+  std::filesystem::path records_;
+  std::mutex savedMutex_;
+  std::vector<std::string> saved_;  // written by the writer's thread, not yet told
+  std::unique_ptr<ScreenshotWriter> writer_;  // last: its thread ends before the rest goes
 };
 
-DesktopControls::DesktopControls(SdlWindow& window) : window_(window) {}
+}  // namespace
 
-DesktopControls::~DesktopControls() = default;
-
-void DesktopControls::useRecordsFolder(const std::filesystem::path& records) {
-  records_ = records;
-  window_.setDisplayMode(readDisplayModeFile(records_ / kDisplayModeFileName));
-  motion_ = readMotionModeFile(records_ / kDisplayModeFileName);
-}
-
-void DesktopControls::act(DesktopAction action, const ui::App& app) {
-  switch (action) {
-    case DesktopAction::ToggleFullScreen:
-      toggleFullScreen();
-      break;
-    case DesktopAction::Screenshot:
-      takeScreenshot(app);
-      break;
-    case DesktopAction::ScreenshotSaved:
-      tellSaved();
-      break;
-    case DesktopAction::Nothing:
-      break;
-  }
-}
-
-void DesktopControls::toggleFullScreen() {
-  const DisplayMode mode =
-      window_.displayMode() == DisplayMode::Window ? DisplayMode::FullScreen : DisplayMode::Window;
-  window_.setDisplayMode(mode);
-  // The switch holds for this run even where the choice cannot be kept.
-  if (!records_.empty() && !writeDisplayModeFile(records_ / kDisplayModeFileName, mode, motion_))
-    std::fprintf(stderr, "Skarrow: the choice of window or full screen could not be kept\n");
-}
-
-void DesktopControls::takeScreenshot(const ui::App& app) {
-  const std::time_t now = std::time(nullptr);
-  SurfacePtr picture = window_.captureDesktop(app);
-  if (!picture) {
-    std::fprintf(stderr, "Skarrow: the screenshot could not be taken: %s\n", SDL_GetError());
-    return;
-  }
-  if (!shots_) {
-    shots_ = std::make_unique<ShotKeeping>();
-    ShotKeeping* keeping = shots_.get();
-    keeping->writer = std::make_unique<ScreenshotWriter>(
-        records_, nullptr, [keeping](const std::filesystem::path& file) {
-          {
-            std::lock_guard lock(keeping->savedMutex);
-            keeping->saved.push_back(utf8Of(file.filename()));
-          }
-          SDL_Event news{};
-          news.type = screenshotSavedEvent();
-          SDL_PushEvent(&news);  // wakes the loop
-        });
-  }
-  if (!shots_->writer->save(std::move(picture), now))
-    std::fprintf(stderr,
-                 "Skarrow: too many screenshots are still being saved; this one is left out\n");
-}
-
-void DesktopControls::tellSaved() {
-  if (!shots_) return;
-  std::vector<std::string> names;
-  {
-    std::lock_guard lock(shots_->savedMutex);
-    names.swap(shots_->saved);
-  }
-  if (onScreenshotSaved)
-    for (const std::string& name : names) onScreenshotSaved(name);
-}
+std::unique_ptr<DesktopSystem> startDesktopSystem() { return std::make_unique<WindowDesktop>(); }
 
 }  // namespace skarrow::platform

@@ -1,27 +1,34 @@
 // On Linux each pad is a device file that a thread can wait on: the PadWaker.
-#include <SDL.h>
 #include <unistd.h>
 
-#include "platform/Gamepads.h"
+#include <string>
+
+#include "platform/SystemPlatform.h"
 #include "platform/linux/PadWaker.h"
 
 namespace skarrow::platform {
+namespace {
 
-void Gamepads::startWaker() {
-  waker_ = std::make_shared<PadWaker>();
-  wakeEvent_ = waker_->eventType();
-}
+class DeviceFileWaking : public PadWaking {
+ public:
+  std::uint32_t eventType() const override { return waker_.eventType(); }
+  bool watchable(const char* devicePath) const override {
+    return waker_.eventType() && devicePath && access(devicePath, R_OK) == 0;
+  }
+  bool watch(const std::vector<const char*>& devicePaths) override {
+    std::vector<std::string> paths;
+    for (const char* path : devicePaths)
+      if (path) paths.emplace_back(path);
+    waker_.watch(std::move(paths));
+    return true;
+  }
 
-bool Gamepads::watchable(const char* devicePath) const {
-  return waker_ && waker_->eventType() && devicePath && access(devicePath, R_OK) == 0;
-}
+ private:
+  PadWaker waker_;
+};
 
-void Gamepads::watchPads() {
-  if (!waker_) return;
-  std::vector<std::string> paths;
-  for (const Pad& pad : pads_)
-    if (const char* path = SDL_GameControllerPath(pad.controller)) paths.emplace_back(path);
-  waker_->watch(std::move(paths));
-}
+}  // namespace
+
+std::unique_ptr<PadWaking> startPadWaking() { return std::make_unique<DeviceFileWaking>(); }
 
 }  // namespace skarrow::platform

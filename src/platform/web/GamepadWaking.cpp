@@ -3,18 +3,28 @@
 // another thread, wake the loop at once.
 #include <SDL.h>
 
-#include "platform/Gamepads.h"
+#include "platform/SystemPlatform.h"
 
 namespace skarrow::platform {
+namespace {
 
-void Gamepads::startWaker() {
-  const Uint32 type = SDL_RegisterEvents(1);
-  wakeEvent_ = type == static_cast<Uint32>(-1) ? 0 : type;
-}
+class NoWaking : public PadWaking {
+ public:
+  NoWaking() {
+    const Uint32 type = SDL_RegisterEvents(1);
+    event_ = type == static_cast<Uint32>(-1) ? 0 : type;
+  }
+  std::uint32_t eventType() const override { return event_; }
+  bool watchable(const char*) const override { return false; }
+  // Nothing waits on the pads' devices here: see above.
+  bool watch(const std::vector<const char*>&) override { return true; }
 
-bool Gamepads::watchable(const char*) const { return false; }
+ private:
+  std::uint32_t event_ = 0;
+};
 
-// Nothing waits on the pads' devices here: see above.
-void Gamepads::watchPads() {}
+}  // namespace
+
+std::unique_ptr<PadWaking> startPadWaking() { return std::make_unique<NoWaking>(); }
 
 }  // namespace skarrow::platform

@@ -3,15 +3,19 @@
 // game as a dropped file would be.
 #include <emscripten.h>
 
+#include "platform/web/ReplayFiles.h"
 #include "records/ReplayFile.h"
 #include "ui/App.h"
 
 namespace skarrow::platform {
+namespace {
 
 ui::App*& pageApp() {
   static ui::App* app = nullptr;
   return app;
 }
+
+}  // namespace
 
 void offerReplayFilesTo(ui::App& app) { pageApp() = &app; }
 

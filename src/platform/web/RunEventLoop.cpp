@@ -8,6 +8,7 @@
 #include "platform/sdlfree/RefreshMeter.h"
 #include "platform/SdlWindow.h"
 #include "platform/TextInput.h"
+#include "platform/web/ReplayFiles.h"
 #include "ui/Screen.h"
 
 namespace skarrow::platform {
@@ -127,8 +128,6 @@ void frame(void* state) {
 }
 
 }  // namespace
-
-void offerReplayFilesTo(ui::App& app);  // web/ReplayFiles.cpp
 
 void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
                   DesktopControls& controls, Gamepads& pads, MotionMode motion,

@@ -4,37 +4,39 @@
 // kReadUnwatchedMs.
 #include <SDL.h>
 
-#include "platform/Gamepads.h"
+#include "platform/SystemPlatform.h"
 #include "platform/windows/PadWaker.h"
 
 namespace skarrow::platform {
 namespace {
 
-// A pad SDL reads through raw input or HID has a HID device's path ("\\?\HID#VID_045E&..."):
-// its reports come as raw input. XInput's own pads ("XInput#0") send none.
-bool sendsRawInput(const PadWaker& waker, const char* devicePath) {
-  return waker.hearsRawInput() && devicePath && SDL_strncasecmp(devicePath, "\\\\?\\HID#", 8) == 0;
-}
+class RawInputWaking : public PadWaking {
+ public:
+  std::uint32_t eventType() const override { return waker_.eventType(); }
+  // Raw input wakes the loop for some pads, the clock for the others.
+  bool watchable(const char*) const override { return waker_.eventType() != 0; }
+  // Without the clock a pad might go unread while the loop sleeps: then every pad is read as one
+  // nothing watches, the loop waking every kReadUnwatchedMs.
+  bool watch(const std::vector<const char*>& devicePaths) override {
+    int rawInput = 0;
+    for (const char* path : devicePaths)
+      if (sendsRawInput(path)) ++rawInput;
+    return waker_.readPads(rawInput, static_cast<int>(devicePaths.size()) - rawInput);
+  }
+
+ private:
+  // A pad SDL reads through raw input or HID has a HID device's path ("\\?\HID#VID_045E&..."):
+  // its reports come as raw input. XInput's own pads ("XInput#0") send none.
+  bool sendsRawInput(const char* devicePath) const {
+    return waker_.hearsRawInput() && devicePath &&
+           SDL_strncasecmp(devicePath, "\\\\?\\HID#", 8) == 0;
+  }
+
+  PadWaker waker_;
+};
 
 }  // namespace
 
-void Gamepads::startWaker() {
-  waker_ = std::make_shared<PadWaker>();
-  wakeEvent_ = waker_->eventType();
-}
-
-// Raw input wakes the loop for some pads, the clock for the others.
-bool Gamepads::watchable(const char*) const { return waker_ && waker_->eventType(); }
-
-void Gamepads::watchPads() {
-  if (!waker_) return;
-  int rawInput = 0;
-  for (const Pad& pad : pads_)
-    if (sendsRawInput(*waker_, SDL_GameControllerPath(pad.controller))) ++rawInput;
-  // Without the clock a pad might go unread while the loop sleeps: then every pad is read as one
-  // nothing watches, the loop waking every kReadUnwatchedMs.
-  if (waker_->readPads(rawInput, static_cast<int>(pads_.size()) - rawInput)) return;
-  for (Pad& pad : pads_) pad.watched = false;
-}
+std::unique_ptr<PadWaking> startPadWaking() { return std::make_unique<RawInputWaking>(); }
 
 }  // namespace skarrow::platform

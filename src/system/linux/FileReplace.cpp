@@ -1,5 +1,5 @@
-// Records written and read the POSIX way: open, write, fsync, rename, fsync the folder.
 // Linux's, and the browser's (emscripten's file system is a POSIX one).
+// Records written and read the POSIX way: open, write, fsync, rename, fsync the folder.
 #include "system/System.h"
 
 #include <cerrno>

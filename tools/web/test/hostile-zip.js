@@ -46,9 +46,12 @@ function browserMemory(pid) {
 
 async function records(page) {
   return page.evaluate((folder) => {
+    // The record files; the folder of kept replays beside them is not one.
     const all = {};
-    for (const name of FS.readdir(folder).filter((n) => n[0] !== '.').sort())
-      all[name] = btoa(String.fromCharCode(...FS.readFile(`${folder}/${name}`)));
+    for (const name of FS.readdir(folder).filter((n) => n[0] !== '.').sort()) {
+      const path = `${folder}/${name}`;
+      if (FS.isFile(FS.stat(path).mode)) all[name] = btoa(String.fromCharCode(...FS.readFile(path)));
+    }
     return all;
   }, t.recordsFolder);
 }

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "game/FigurePictures.h"
-#include "actors/SquareRoots.h"
+#include "game/SquareRoots.h"
 #include "game/FrmGam.h"
 #include "game/PlayRules.h"
 #include "script/Rounding.h"

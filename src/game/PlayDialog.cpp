@@ -1,4 +1,4 @@
-#include "actors/PlayDialog.h"
+#include "game/PlayDialog.h"
 
 #include "game/FrmGam.h"
 #include "game/GameMusic.h"

@@ -1,4 +1,4 @@
-#include "actors/FrmCcl.h"
+#include "game/FrmCcl.h"
 
 #include "app/FrmMnu.h"
 #include "script/MessageLine.h"

@@ -1,4 +1,4 @@
-#include "actors/FrmPau.h"
+#include "game/FrmPau.h"
 
 #include <cstdio>
 

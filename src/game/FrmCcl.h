@@ -1,5 +1,5 @@
 #pragma once
-#include "actors/PlayDialog.h"
+#include "game/PlayDialog.h"
 #include "script/YesNoQuestion.h"
 
 namespace skarrow {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "actors/SquareRoots.h"
+#include "game/SquareRoots.h"
 #include "game/FrmGam.h"
 #include "game/PlayRules.h"
 #include "script/Rounding.h"

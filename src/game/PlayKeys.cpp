@@ -1,6 +1,6 @@
 #include "game/FigurePictures.h"
-#include "actors/FrmCcl.h"
-#include "actors/FrmPau.h"
+#include "game/FrmCcl.h"
+#include "game/FrmPau.h"
 #include "game/FrmGam.h"
 #include "game/PanelFormat.h"
 #include "game/PlayRules.h"
