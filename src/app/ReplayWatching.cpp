@@ -1,6 +1,7 @@
 #include "app/ReplayWatching.h"
 
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <random>
 
@@ -202,6 +203,11 @@ bool watchReplay(Script& script, const Replay& replay) {
   script.app.controls() = replay.controls;
   script.replays.watching = true;
   script.replays.watchedEnd = [session](ReplayEnd) {
+    // Said on the program's output, where one who checks a replay in the window can read it.
+    const GameState& end = session->script.game;
+    std::printf("Replay watched to its end: score %d, level %d, section %d\n",
+                static_cast<int>(end.score), static_cast<int>(end.level), static_cast<int>(end.section));
+    std::fflush(stdout);
     // The game's own way back to the menu goes on; watching ends once this event is done.
     session->script.app.post([session] {
       if (session->script.app.watching()) session->finish();

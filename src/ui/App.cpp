@@ -158,11 +158,18 @@ void App::finishEvent() {
   } while (0)
 
 void App::advanceTo(int64_t t) {
+  const int64_t since = t - lastClock_;
   lastClock_ = t;
   if (!watching_) return advanceTimersTo(t);
+  // A stall of the machine is left out of the watched game's time, as play skips its ticks.
+  if (maxCatchUp_ > 0 && since > maxCatchUp_) paceClock_ += since - maxCatchUp_;
   const auto to = paceTime_ + static_cast<int64_t>(static_cast<double>(t - paceClock_) * pace_);
   const std::shared_ptr<Watching> watching = watching_;  // it may stop while it drives
+  // At speed one frame moves the watched game further than a stall: every tick of it fires, and
+  // ticks are skipped only where the recorded game skipped them (its own catch-up inputs).
+  const int64_t catchUp = std::exchange(maxCatchUp_, 0);
   watching->drive(std::max(to, now_));
+  maxCatchUp_ = catchUp;
 }
 
 void App::startWatching(Watching watching) {
@@ -254,6 +261,12 @@ void App::windowClosing() {
   InputLog::Inside inside(inputLog_);
   const std::vector<Screen*> visible = zOrder_;  // a screen may hide itself when told
   SKARROW_EVENT(for (Screen* s : visible) s->windowClosing());
+}
+
+int64_t App::clockNow() const {
+  if (!watching_) return now_;
+  if (pace_ <= 0) return lastClock_;
+  return paceClock_ + static_cast<int64_t>(static_cast<double>(now_ - paceTime_) / pace_);
 }
 
 std::optional<int64_t> App::nextDue() const {

@@ -72,6 +72,8 @@ class App {
   // --- time ----------------------------------------------------------------------------------
   // Logical time of the event being handled (a timer's due time while it fires).
   int64_t now() const { return now_; }
+  // The clock's moment of `now`: the same but while a replay is watched at its own pace.
+  int64_t clockNow() const;
   // Fires, in order of due time, every timer due up to `t`, then makes `t` the time.
   void advanceTo(int64_t t);
   std::optional<int64_t> nextDue() const;

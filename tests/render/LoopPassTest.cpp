@@ -146,5 +146,17 @@ TEST_F(LoopPassTest, ClassicMotionDrawsOnlyWhatChangedAtTheTicks) {
   EXPECT_EQ(frames.back().dotLeft, 50);
 }
 
+// A replay watched at x16: the loop's frames come on the clock, the watched game's time runs
+// sixteen times as fast, and a frame's instant is never taken for the clock from the game's time.
+// A second of the clock is sixteen seconds of the game (to a frame's worth).
+TEST_F(LoopPassTest, AtSixteenTimesASecondOfTheClockIsSixteenSecondsOfTheWatchedGame) {
+  runUntil(100);
+  const int64_t start = h.app.now();
+  h.app.startWatching({[this](int64_t to) { h.app.advanceTimersTo(to); }, [](ui::InputKind, int) {}});
+  h.app.setPace(16);
+  runUntil(1100);
+  EXPECT_NEAR(static_cast<double>(h.app.now() - start), 16000.0, 16 * 2 * kPeriod);
+}
+
 }  // namespace
 }  // namespace skarrow::platform

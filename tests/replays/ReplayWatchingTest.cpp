@@ -137,6 +137,41 @@ TEST(ReplayWatchingTest, TheWatchedGameDoesNotDependOnTheFramesRhythm) {
   EXPECT_EQ(w.atWatchedEnd->level, r.atEnd.level);
 }
 
+// The program skips the ticks of a stall longer than a second rather than race through them.
+// At x16 a frame of 70 ms moves the watched game 1120 ms at once: that is the pace, no stall, and
+// the game must not skip what it played then. The player's own skipping is theirs again after.
+TEST(ReplayWatchingTest, AtSpeedLongFramesSkipNothingOfTheWatchedGame) {
+  const Replay r = corpus("keys-whole-game.replay");
+  Watcher w;
+  w.game.app.setMaxCatchUp(1000);  // as the program runs
+  ASSERT_TRUE(w.watch(r));
+  for (int i = 0; i < 3; ++i) w.game.press('F');
+  for (std::int64_t t = 0; t < r.endTime / 16 + 20000 && !w.atWatchedEnd; t += 70) w.game.advance(70);
+  ASSERT_TRUE(w.atWatchedEnd);
+  EXPECT_EQ(w.atWatchedEnd->score, r.atEnd.score);
+  EXPECT_EQ(w.atWatchedEnd->level, r.atEnd.level);
+  EXPECT_EQ(w.atWatchedEnd->kills, r.atEnd.kills);
+  w.runFor(2000);
+  EXPECT_FALSE(w.game.app.watching());
+  EXPECT_EQ(w.game.app.maxCatchUp(), 1000);
+}
+
+// A stall of the machine (five seconds without a frame) while a replay is watched at x4: the
+// watched game goes on as if a second had passed, as play would skip the rest of the stall.
+TEST(ReplayWatchingTest, AStallOfTheMachineIsLeftOutOfTheWatchedGamesTime) {
+  const Replay r = corpus("keys-whole-game.replay");
+  Watcher w;
+  w.game.app.setMaxCatchUp(1000);
+  ASSERT_TRUE(w.watch(r));
+  for (int i = 0; i < 2; ++i) w.game.press('F');
+  w.runFor(2000);
+  const std::int64_t before = w.game.app.now();
+  w.game.advance(5000);
+  EXPECT_EQ(w.game.app.now() - before, 4 * 1000);
+  w.game.advance(40);
+  EXPECT_EQ(w.game.app.now() - before, 4 * 1040);
+}
+
 // Three presses of F: x2, x4, x16. The game ends after a sixteenth of its time (to a step).
 TEST(ReplayWatchingTest, AtSixteenTimesTheGameEndsInASixteenthOfItsTime) {
   const Replay r = corpus("keys-saved.replay");

@@ -27,7 +27,8 @@ std::optional<double> LoopPass::frameDue(ui::App& app, double now) {
   double frame = pacer_.nextFrameMs(now);
   if (frame > now) return std::nullopt;
   // Never an instant before a tick that has already fired: its frame would show things going back.
-  frame = std::max(frame, static_cast<double>(app.now()));
+  // (The clock's instant of it: a watched replay's time runs at its own pace.)
+  frame = std::max(frame, static_cast<double>(app.clockNow()));
   app.advanceTo(wholeMs(frame));
   if (!pacer_.moving(app.motionUntil(), frame)) return std::nullopt;
   return frame;

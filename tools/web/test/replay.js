@@ -28,6 +28,24 @@ async function recordBytes(page) {
   }, t.recordsFolder);
 }
 
+// "score S, level L, section N" of the recorded end: line 5 is how it ended, its time, then the
+// game's level, section and score.
+function recordedEnd(file) {
+  const [, , level, section, score] = fs.readFileSync(file, 'latin1').split('\r\n')[4].split(',');
+  return `score ${score}, level ${level}, section ${section}`;
+}
+
+// What the game says once a watched game ends.
+async function watchedEnd(spoken, seconds) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    const line = spoken.find((l) => l.startsWith('Replay watched to its end: '));
+    if (line) return line.slice('Replay watched to its end: '.length).trim();
+    if (Date.now() > until) throw new Error(`no watched game ended within ${seconds} s`);
+    await t.pause(200);
+  }
+}
+
 async function said(page, pattern) {
   await page.waitForFunction((p) => new RegExp(p).test($('records-said').textContent),
                              { timeout: 20000 }, pattern.source);
@@ -39,7 +57,7 @@ t.run('replay', async (problems) => {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'skarrow-replay-'));
   try {
     const page = await browser.newPage();
-    t.watchPage(page, problems);
+    const spoken = t.watchPage(page, problems);  // what the page says on its console
     const cdp = await page.target().createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: work });
     await t.open(page, url);
@@ -69,17 +87,19 @@ t.run('replay', async (problems) => {
     for (let i = 0; i < 3; ++i) await t.press(page, 'f');
     await t.pause(8000);
     await t.shot(page, shots, 'replay-watching-x16');
-    // The recorded game lasts 18 minutes: at x16, 2 minutes in, it is still being played. Said, not
-    // yet required: in the browser a watched game now and then goes another way (see the notes).
-    const shown = (await t.screens(page)).split(' ');
-    const asRecorded = shown.includes('frmGam') && !shown.includes('frmTop') && !shown.includes('frmNam');
-    step(asRecorded ? 'at x16 the watched game is still in play, as recorded'
-                    : `at x16 the watched game went another way (showing ${shown.join(' ')})`);
+    // The recorded game lasts 18 minutes: at x16 it ends about 70 s on. The game says where the
+    // watched game ended; it must be where the recorded one did (the replay's fifth line).
+    const end = recordedEnd(path.join(corpus, 'keys-whole-game.replay'));
+    const ended = await watchedEnd(spoken, 180);
+    if (ended !== end)
+      throw new Error(`at x16 the watched game went another way: "${ended}", recorded "${end}"`);
+    step(`at x16 the watched game ended as recorded: ${ended}`);
+    await t.shot(page, shots, 'replay-watched-end');
     await t.press(page, 'Escape');
     await t.waitForScreen(page, 'frmGam', true, 20);
     await t.waitForScreen(page, 'frmMnu');
     if ((await t.screens(page)).includes('frmExt')) throw new Error('leaving the replay asked to quit');
-    step('the replay played at x1 and x16, and Esc left for the menu');
+    step('the replay played at x1 and x16 to its end, and Esc closed its list for the menu');
 
     const foreign = path.join(work, 'holiday.replay');
     fs.writeFileSync(foreign, 'not a replay at all');
