@@ -125,7 +125,10 @@ void drawPlayfield(benchmark::State& state, void (*prepare)(Playfield&), int dis
 void BM_PlayfieldFrame(benchmark::State& state) {
   drawPlayfield(state, [](Playfield& field) { field.setup(1, 3, 0.995f); });
 }
-BENCHMARK(BM_PlayfieldFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayfieldFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The moment of a zap over a bonus section: the white field, and the gentle look's tint, which
 // blends the whole field over what lies below.
@@ -144,7 +147,10 @@ void drawZapFrame(benchmark::State& state, std::uint8_t flashOpacity) {
 void BM_ZapFrame(benchmark::State& state) { drawZapFrame(state, 255); }
 BENCHMARK(BM_ZapFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 void BM_GentleZapFrame(benchmark::State& state) { drawZapFrame(state, 96); }
-BENCHMARK(BM_GentleZapFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GentleZapFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The busy tick's scene after a few ticks: 50 Vorlaks, 284 objects and 100 insects on the field.
 void BM_BusyPlayfieldFrame(benchmark::State& state) {
@@ -156,7 +162,10 @@ void BM_BusyPlayfieldFrame(benchmark::State& state) {
     }
   });
 }
-BENCHMARK(BM_BusyPlayfieldFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BusyPlayfieldFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The busy scene walking, with the game clock's ticks run by its timer, drawn 20 ms after a tick:
 // everything that moved on its way. At the desktop's size and scaled to a 1920 x 1080 display.

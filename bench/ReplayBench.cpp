@@ -33,7 +33,10 @@ void stepPlay(benchmark::State& state, bool recording) {
     game.advance(200);
   }
   if (!game.find<FrmGam>() || !game.find<FrmGam>()->tmrTim->enabled()) {
-    state.SkipWithError(("the section did not start: " + std::string(game.app.activeScreen() ? game.app.activeScreen()->name() : "none")).c_str());
+    state.SkipWithError(
+        ("the section did not start: " +
+         std::string(game.app.activeScreen() ? game.app.activeScreen()->name() : "none"))
+            .c_str());
     return;
   }
   if (recording)

@@ -3,7 +3,6 @@
 // it, a finger on the stick and one on shoot. The difference is the controls' cost; untouched,
 // they cost a check of one flag.
 #include "BusyScene.h"
-
 #include "platform/WindowLayout.h"
 
 namespace {
@@ -20,14 +19,16 @@ struct PlayScene : bench::Scene {
       for (const std::string file : {std::string(name) + ".png", std::string(name) + "Held.png"})
         fs::copy_file(fs::path(SKARROW_SOURCE_DIR) / "assets" / "pictures" / file, pictures / file);
     app.find<bench::BusyScreen>()->pad.play = true;
-    const platform::WindowLayout full{platform::WindowMode::Full, {0, 0, kWidth, kHeight},
+    const platform::WindowLayout full{platform::WindowMode::Full,
+                                      {0, 0, kWidth, kHeight},
                                       {0, 0, ui::kDesktopWidth, ui::kDesktopHeight}};
     ui::TouchControls& touch = app.touch();
-    touch.setView(platform::touchViewOf(platform::transformFor(full, kWidth, kHeight), kWidth,
-                                        kHeight));
+    touch.setView(
+        platform::touchViewOf(platform::transformFor(full, kWidth, kHeight), kWidth, kHeight));
     if (!touched) return;
     const ui::PlayControlsLayout l = touch.playLayout();
-    touch.fingerDown(1, (l.stick.centre.x + l.stick.radius / 2) / kWidth, l.stick.centre.y / kHeight);
+    touch.fingerDown(1, (l.stick.centre.x + l.stick.radius / 2) / kWidth,
+                     l.stick.centre.y / kHeight);
     const ui::Point shoot = l.button(ui::TouchButton::Shoot).centre;
     touch.fingerDown(2, shoot.x / kWidth, shoot.y / kHeight);
   }
@@ -42,7 +43,10 @@ void BM_PlayFrame1080(benchmark::State& state) {
   scene.windowFrame();
   for (auto _ : state) scene.windowFrame();
 }
-BENCHMARK(BM_PlayFrame1080)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayFrame1080)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 void BM_PlayFrame1080WithTouchControls(benchmark::State& state) {
   PlayScene scene(true);

@@ -5,10 +5,10 @@
 #include "app/RecordsNews.h"
 #include "app/ScreenshotNews.h"
 #include "platform/KeyMap.h"
-#include "platform/sdlfree/GameFiles.h"
-#include "platform/sdlfree/RecordsKeeping.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"
+#include "platform/sdlfree/GameFiles.h"
+#include "platform/sdlfree/RecordsKeeping.h"
 #include "records/DataFolder.h"
 #include "script/Script.h"
 #include "system/System.h"
@@ -31,9 +31,8 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  const platform::GameFiles files =
-      platform::findGameFiles(platform::programFolder(), SKARROW_INSTALLED_SHARE,
-                              SKARROW_INSTALLED_DOCS);
+  const platform::GameFiles files = platform::findGameFiles(
+      platform::programFolder(), SKARROW_INSTALLED_SHARE, SKARROW_INSTALLED_DOCS);
   platform::SdlPlatform sdl(files.shared);
   if (!sdl.ok()) {
     reportStartFailure(sdl.error());
@@ -46,8 +45,10 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--smooth-motion") == 0) {
       sdl.forceMotion(MotionMode::Smooth);
     } else {
-      std::fprintf(stderr, "Skarrow: unknown option %s left aside (known: --classic-motion, "
-                   "--smooth-motion, --version)\n", argv[i]);
+      std::fprintf(stderr,
+                   "Skarrow: unknown option %s left aside (known: --classic-motion, "
+                   "--smooth-motion, --version)\n",
+                   argv[i]);
     }
   }
   ui::App app(sdl.clock(), sdl.fonts(), sdl.dialogs());

@@ -3,8 +3,8 @@
 #include <ctime>
 
 #include "script/MessageLine.h"
-#include "system/System.h"
 #include "script/Script.h"
+#include "system/System.h"
 
 namespace skarrow {
 
@@ -22,8 +22,8 @@ void readBestPlayers(Script& script) {
 
 EntryDate today() {
   const std::tm local = localTimeOf(std::time(nullptr)).value_or(std::tm{});
-  return {static_cast<std::int16_t>(local.tm_year + 1900), static_cast<std::int16_t>(local.tm_mon + 1),
-          static_cast<std::int16_t>(local.tm_mday)};
+  return {static_cast<std::int16_t>(local.tm_year + 1900),
+          static_cast<std::int16_t>(local.tm_mon + 1), static_cast<std::int16_t>(local.tm_mday)};
 }
 
 void insertBestPlayer(Script& script, std::int16_t rank, const NewBestPlayer& entry) {

@@ -4,11 +4,11 @@
 
 #include "app/FrmMnu.h"
 #include "app/FrmPal.h"
-#include "script/MessageLine.h"
 #include "app/SavedGameFlow.h"
-#include "script/Styles.h"
 #include "game/FrmGam.h"
 #include "game/GameStart.h"
+#include "script/MessageLine.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {

@@ -1,9 +1,9 @@
 #include "app/FrmCtl.h"
 
-#include "script/ControlsHints.h"
 #include "records/ControlsRecord.h"
-#include "script/Styles.h"
 #include "records/DataFolder.h"
+#include "script/ControlsHints.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 #include "ui/Rows.h"
 
@@ -118,8 +118,8 @@ void FrmCtl::showAll() {
     const bool keyWaits = waiting_ == Waiting::Key && waitingFor_ == a;
     const bool buttonWaits = waiting_ == Waiting::Button && waitingFor_ == a;
     lblKey[at(a)]->setText(keyWaits ? "..." : shownKeyName(script, pending_.keyOf(a)));
-    lblPad[at(a)]->setText(buttonWaits ? "..."
-                                       : shownButtonName(script, pending_.buttonOf(a), pending_.swapAB));
+    lblPad[at(a)]->setText(
+        buttonWaits ? "..." : shownButtonName(script, pending_.buttonOf(a), pending_.swapAB));
     lblKey[at(a)]->setColor(keyWaits ? c::kGold : c::kHighlight);
     lblPad[at(a)]->setColor(buttonWaits ? c::kGold : c::kHighlight);
   }
@@ -150,7 +150,8 @@ void FrmCtl::wait(Waiting what, PlayAction action) {
   if (what == Waiting::Key)
     note(filledIn(script.loadText(7360), actionName(action)));
   else
-    note(filledIn(script.loadText(7370), actionName(action), buttonName(script, ui::PadButton::East)));
+    note(filledIn(script.loadText(7370), actionName(action),
+                  buttonName(script, ui::PadButton::East)));
   showAll();
 }
 

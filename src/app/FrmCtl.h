@@ -9,10 +9,11 @@
 namespace skarrow {
 
 // The player's controls, opened from the settings: each action of play with its key and its
-// pad button, and the preferences (ui/PlayPreferences.h): the A/B layout and the gentle look. Choosing a key or a button waits for the next
-// key or button and takes it (Esc, B or Back keep the old one); what the menus need is refused
-// with the reason. Like the settings, everything stays pending until Save, which applies it and
-// writes the Controls record; Cancel drops it; Reset brings back the default keys and buttons.
+// pad button, and the preferences (ui/PlayPreferences.h): the A/B layout and the gentle look.
+// Choosing a key or a button waits for the next key or button and takes it (Esc, B or Back keep the
+// old one); what the menus need is refused with the reason. Like the settings, everything stays
+// pending until Save, which applies it and writes the Controls record; Cancel drops it; Reset
+// brings back the default keys and buttons.
 class FrmCtl : public GameScreen {
  public:
   explicit FrmCtl(Script& script);

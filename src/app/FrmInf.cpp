@@ -2,8 +2,8 @@
 
 #include "app/CreditsLines.h"
 #include "app/FrmMnu.h"
-#include "script/Styles.h"
 #include "script/Rounding.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {

@@ -1,13 +1,11 @@
 #include "app/FrmInt.h"
-#include "app/ReplayKeeping.h"
-
-#include "records/ControlsRecord.h"
 
 #include "app/BlackScreen.h"
 #include "app/Constants.h"
-#include "records/ControlsRecord.h"
 #include "app/FrmMnu.h"
+#include "app/ReplayKeeping.h"
 #include "app/SettingsFlow.h"
+#include "records/ControlsRecord.h"
 #include "script/Styles.h"
 #include "system/System.h"
 #include "ui/KeyCodes.h"
@@ -32,7 +30,8 @@ void FrmInt::load() {
                               std::to_string(kVersionMinor) + " (" + kReleaseDate + ")";
   addTitleBlock(script.loadText(2010), 24, 48, 80);
   addLabelWithTwin("lblVrs", {16, 112, 225, 17},
-                   style::text(style::body(9.75f), c::kGreen, Align::Center), 2, c::kBlack, version);
+                   style::text(style::body(9.75f), c::kGreen, Align::Center), 2, c::kBlack,
+                   version);
   addLabelWithTwin("lblCpy", {16, 136, 225, 17},
                    style::text(style::body(8.25f), c::kGreen, Align::Center), 1, c::kBlack,
                    kLegalNotice);

@@ -1,8 +1,8 @@
 #include "app/FrmMan.h"
 
-#include "script/ControlsHints.h"
 #include "app/FrmMnu.h"
 #include "app/ManualFile.h"
+#include "script/ControlsHints.h"
 #include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
@@ -47,11 +47,16 @@ void FrmMan::load() {
   using A = ui::PlayAction;
   auto textOf = [this](int text) {
     switch (text) {
-      case 13020: return keysHint(script, text, {A::Up, A::Down, A::Left, A::Right});
-      case 13060: return keysHint(script, text, {A::Shoot});
-      case 13080: return keysHint(script, text, {A::Zap});
-      case 13100: return keysHint(script, text, {A::Pause});
-      default: return script.loadText(text);
+      case 13020:
+        return keysHint(script, text, {A::Up, A::Down, A::Left, A::Right});
+      case 13060:
+        return keysHint(script, text, {A::Shoot});
+      case 13080:
+        return keysHint(script, text, {A::Zap});
+      case 13100:
+        return keysHint(script, text, {A::Pause});
+      default:
+        return script.loadText(text);
     }
   };
   for (const Line& line : lines)

@@ -9,9 +9,9 @@
 #include "app/FrmSet.h"
 #include "app/FrmTop.h"
 #include "app/MenuSequence.h"
+#include "game/GameStart.h"
 #include "script/MessageLine.h"
 #include "script/Styles.h"
-#include "game/GameStart.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {
@@ -68,12 +68,10 @@ void FrmMnu::addCommands() {
   // Key names first, so that a command takes the pointer where the two touch.
   for (size_t i = 0; i < kPlaces.size(); ++i) {
     const CommandPlace& place = kPlaces[i];
-    ui::Label& key = addLabel(place.keyName,
-                              {columnCentre(place) - kKeyLabelWidth / 2, place.top - 16,
-                               kKeyLabelWidth, 17},
-                              style::text(style::body(8.25f), ui::colors::kNoteGreen,
-                                          ui::Align::Center),
-                              place.keyText);
+    ui::Label& key = addLabel(
+        place.keyName,
+        {columnCentre(place) - kKeyLabelWidth / 2, place.top - 16, kKeyLabelWidth, 17},
+        style::text(style::body(8.25f), ui::colors::kNoteGreen, ui::Align::Center), place.keyText);
     key.visible = false;
     key.onMouseMove = [this] { resetMenuItems(); };
     keyLabels[i] = &key;
@@ -205,7 +203,8 @@ void FrmMnu::resetMenuItems() {
 void FrmMnu::showMessage(const std::string& text, bool error) {
   tmrClrMsg->stop();
   if (error) script.playEffect("Error");
-  const style::ToneColors colors = style::toneColors(error ? style::Tone::Error : style::Tone::News);
+  const style::ToneColors colors =
+      style::toneColors(error ? style::Tone::Error : style::Tone::News);
   lblMsg->setColor(colors.text);
   lblMsg->twin()->setColor(colors.shadow);
   lblMsg->setText(text);

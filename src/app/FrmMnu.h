@@ -16,7 +16,7 @@ inline constexpr int kMenuCommands = 8;
 // The menu's own lit rule: green at rest with a dark green shadow, white and bold with a large
 // glow under the pointer.
 inline constexpr ui::LitStyle kMenuLit{ui::colors::kGreen, ui::colors::kDialogGreen, 18,
-                                       ui::colors::kWhite, ui::colors::kGlow,      27};
+                                       ui::colors::kWhite, ui::colors::kGlow,        27};
 
 // The main menu: the hub of the program, full screen on the black backdrop, with the animated
 // logo behind eight commands, their key names, the message line and the line with the notice and

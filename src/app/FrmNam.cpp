@@ -1,8 +1,8 @@
 #include "app/FrmNam.h"
 
 #include "app/BestPlayersFlow.h"
-#include "script/Styles.h"
 #include "records/Windows1252.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {
@@ -19,8 +19,8 @@ bool nameCharacter(std::string_view character) {
   const std::string stored = windows1252FromUtf8(character);
   if (stored.size() != 1 || (stored == "?" && character != "?")) return false;
   const auto byte = static_cast<unsigned char>(stored[0]);
-  const bool control = byte < 32 || byte == 127 || byte == 0x81 || byte == 0x8D ||
-                       byte == 0x8F || byte == 0x90 || byte == 0x9D;
+  const bool control = byte < 32 || byte == 127 || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
+                       byte == 0x90 || byte == 0x9D;
   return !control && byte != '"' && byte != '&';
 }
 
@@ -45,8 +45,9 @@ void FrmNam::load() {
                              points < 9 ? 1 : 2, c::kBlack, std::move(content));
   };
   lblTxt1 = text("lblTxt1", {16, 16, 224, 16}, 9.75f, c::kGold, script.loadText(16010));
-  lblTxt2 = text("lblTxt2", {16, 40, 224, 32}, 9.75f, c::kGreen,
-                 script.loadText(16020) + " " + std::to_string(rank) + " " + script.loadText(16030));
+  lblTxt2 =
+      text("lblTxt2", {16, 40, 224, 32}, 9.75f, c::kGreen,
+           script.loadText(16020) + " " + std::to_string(rank) + " " + script.loadText(16030));
   lblTxt3 = text("lblTxt3", {16, 88, 224, 16}, 9.75f, c::kGreen, script.loadText(16040));
   lblTxt4 = text("lblTxt4", {16, 104, 225, 17}, 8.25f, c::kNoteGreen, script.loadText(16050));
   lblNam = text("lblNam", {16, 128, 224, 16}, 9.75f, c::kHighlight, "");
@@ -59,8 +60,8 @@ void FrmNam::load() {
   lblOK->setVisibleWithTwin(false);
   // A pad offers the letters, digits and the signs a name most often needs.
   pad.typing = {lblNam,
-                {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", "0123456789",
-                 " .-'!?", "ÄÖÜäöüßÀÈÉÌÒÙàèéìòùÇçÑñ"},
+                {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", "0123456789", " .-'!?",
+                 "ÄÖÜäöüßÀÈÉÌÒÙàèéìòùÇçÑñ"},
                 kLongestPlayerName};
   pad.typing.hint = &addPadHint();
 }

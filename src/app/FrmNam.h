@@ -33,7 +33,7 @@ class FrmNam : public GameScreen {
  private:
   void showName();
 
-  std::string name_;  // UTF-8
+  std::string name_;        // UTF-8
   std::size_t length_ = 0;  // in characters
   ui::CommandGroup commands_;
 };

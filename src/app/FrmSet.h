@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "script/GameScreen.h"
 #include "ui/LitRule.h"

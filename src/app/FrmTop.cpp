@@ -1,11 +1,10 @@
 #include "app/FrmTop.h"
 
-#include "app/ReplayWatching.h"
-#include "records/ReplayFolder.h"
-
 #include "app/FrmMnu.h"
-#include "script/Styles.h"
+#include "app/ReplayWatching.h"
 #include "game/PanelFormat.h"
+#include "records/ReplayFolder.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {
@@ -13,7 +12,9 @@ namespace {
 
 namespace c = ui::colors;
 
-std::string indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
+std::string indexed(const char* name, int i) {
+  return std::string(name) + "(" + std::to_string(i) + ")";
+}
 
 std::string twoDigits(int n) { return formatDigits(n, 2); }
 
@@ -72,15 +73,15 @@ void FrmTop::addRow(int i) {
   row.lblScr = add("lblScr", 264, 73, look, formatDigits(entry.score, 8));
   row.lblKll = add("lblKll", 344, 41, look, formatDigits(entry.kills, 4));
   row.lblLvl = add("lblLvl", 392, 9, look, std::to_string(entry.levelsCompleted));
-  row.lblDat = add("lblDat", 408, 65, small,
-                   std::to_string(entry.year) + "/" + twoDigits(entry.month) + "/" +
-                       twoDigits(entry.day));
+  row.lblDat =
+      add("lblDat", 408, 65, small,
+          std::to_string(entry.year) + "/" + twoDigits(entry.month) + "/" + twoDigits(entry.day));
   row.lblVrs = add("lblVrs", 480, 17, small, "v" + std::to_string(entry.version));
   // A row whose game was kept can be watched again: a click, a tap or the pad's focus on it.
   if (entry.score > 0 &&
       replayOfRow(script.recordToWrite(kReplaysFolder), i, entry.score).has_value())
-    for (ui::Label* label : {row.lblRnk, row.lblNam, row.lblScr, row.lblKll, row.lblLvl,
-                             row.lblDat, row.lblVrs}) {
+    for (ui::Label* label :
+         {row.lblRnk, row.lblNam, row.lblScr, row.lblKll, row.lblLvl, row.lblDat, row.lblVrs}) {
       label->handPointer = true;
       label->onClick = [this, i] { watch(bestRowReplay(script.recordToWrite(kReplaysFolder), i)); };
     }
@@ -97,7 +98,8 @@ void FrmTop::keyUp(int key) {
   namespace k = ui::keys;
   if (key == k::kEnter || key == k::kEscape || key == k::kSpace) closeList();
   // The last game, kept whether or not it reached the list.
-  if (key == k::functionKey(5) && std::filesystem::exists(lastGameReplay(script.recordToWrite(kReplaysFolder), 1)))
+  if (key == k::functionKey(5) &&
+      std::filesystem::exists(lastGameReplay(script.recordToWrite(kReplaysFolder), 1)))
     watch(lastGameReplay(script.recordToWrite(kReplaysFolder), 1));
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-#include <filesystem>
 #include <array>
+#include <filesystem>
 
-#include "script/GameScreen.h"
 #include "records/BestPlayers.h"
+#include "script/GameScreen.h"
 #include "ui/LitRule.h"
 
 namespace skarrow {

@@ -19,30 +19,55 @@ constexpr int kLastStep = 51;
 // The time to the next step, where a step changes it.
 int intervalSetAt(int step) {
   switch (step) {
-    case 1: return 2000;
-    case 2: return 100;
-    case 11: return 1000;
-    case 16: return 100;
-    case 17: return 400;
-    case 18: return 100;
-    case 19: return 1400;
-    case 20: return 100;
-    case 21: return 1000;
-    case 22: return 100;
-    case 26: return 50;
-    default: return 0;
+    case 1:
+      return 2000;
+    case 2:
+      return 100;
+    case 11:
+      return 1000;
+    case 16:
+      return 100;
+    case 17:
+      return 400;
+    case 18:
+      return 100;
+    case 19:
+      return 1400;
+    case 20:
+      return 100;
+    case 21:
+      return 1000;
+    case 22:
+      return 100;
+    case 26:
+      return 50;
+    default:
+      return 0;
   }
 }
 
 void playSoundOf(int step, Script& script) {
   switch (step) {
-    case 1: script.playMusic("Intro"); break;
-    case 2: script.playEffect("Intro"); break;
-    case 12: script.playVoice("Vorlaks"); break;
-    case 15: script.playVoice("3"); break;
-    case 19: script.playVoice("Skarrow"); break;
-    case 24: script.playMusic("Menu"); break;
-    default: break;
+    case 1:
+      script.playMusic("Intro");
+      break;
+    case 2:
+      script.playEffect("Intro");
+      break;
+    case 12:
+      script.playVoice("Vorlaks");
+      break;
+    case 15:
+      script.playVoice("3");
+      break;
+    case 19:
+      script.playVoice("Skarrow");
+      break;
+    case 24:
+      script.playMusic("Menu");
+      break;
+    default:
+      break;
   }
 }
 

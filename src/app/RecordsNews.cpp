@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "script/MessageLine.h"
 #include "records/DataFolder.h"
 #include "records/SavedGame.h"
+#include "script/MessageLine.h"
 #include "script/Script.h"
 
 namespace skarrow {

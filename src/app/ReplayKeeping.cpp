@@ -1,10 +1,10 @@
 #include "app/ReplayKeeping.h"
 
 #include "app/ReplayWatching.h"
-#include "system/Utf8Path.h"
 #include "records/ReplayFolder.h"
 #include "script/MessageLine.h"
 #include "script/Script.h"
+#include "system/Utf8Path.h"
 
 namespace skarrow {
 

@@ -117,7 +117,8 @@ struct Session {
     Script& s = script;
     const std::vector<ui::Screen*> visible = s.app.zOrder();
     for (ui::Screen* screen : visible)
-      if (screen != s.app.find<FrmMnu>() && screen != s.app.find<BlackScreen>()) s.app.close(*screen);
+      if (screen != s.app.find<FrmMnu>() && screen != s.app.find<BlackScreen>())
+        s.app.close(*screen);
     s.screen<FrmMnu>().returnFromGame();
     finish();
   }
@@ -170,10 +171,14 @@ struct Session {
 
 std::string refusalOf(const Script& script, ReplayFileState state) {
   switch (state) {
-    case ReplayFileState::Ok: return {};
-    case ReplayFileState::OtherVersion: return script.loadText(kOtherVersionText);
-    case ReplayFileState::Damaged: return script.loadText(kDamagedText);
-    case ReplayFileState::Foreign: break;
+    case ReplayFileState::Ok:
+      return {};
+    case ReplayFileState::OtherVersion:
+      return script.loadText(kOtherVersionText);
+    case ReplayFileState::Damaged:
+      return script.loadText(kDamagedText);
+    case ReplayFileState::Foreign:
+      break;
   }
   return script.loadText(kForeignText);
 }
@@ -198,7 +203,8 @@ bool watchReplay(Script& script, const Replay& replay) {
 
   // What shapes play as it stood then; the language, the currency and the volumes stay the
   // watcher's own.
-  if (settings.state == SettingsFileState::Ok) script.settings.scrolling = settings.settings.scrolling;
+  if (settings.state == SettingsFileState::Ok)
+    script.settings.scrolling = settings.settings.scrolling;
   script.bestPlayers = list.list;
   script.app.controls() = replay.controls;
   script.replays.watching = true;
@@ -206,7 +212,8 @@ bool watchReplay(Script& script, const Replay& replay) {
     // Said on the program's output, where one who checks a replay in the window can read it.
     const GameState& end = session->script.game;
     std::printf("Replay watched to its end: score %d, level %d, section %d\n",
-                static_cast<int>(end.score), static_cast<int>(end.level), static_cast<int>(end.section));
+                static_cast<int>(end.score), static_cast<int>(end.level),
+                static_cast<int>(end.section));
     std::fflush(stdout);
     // The game's own way back to the menu goes on; watching ends once this event is done.
     session->script.app.post([session] {
@@ -221,8 +228,7 @@ bool watchReplay(Script& script, const Replay& replay) {
     script.random.setState(replay.randomState);
     startPlay(script);
   });
-  session->player =
-      std::make_unique<ui::InputPlayer>(script.app, replay.inputs, script.app.now());
+  session->player = std::make_unique<ui::InputPlayer>(script.app, replay.inputs, script.app.now());
   script.app.startWatching({[session](std::int64_t to) { session->drive(to); },
                             [session](ui::InputKind kind, int key) { session->input(kind, key); }});
   session->showPace();
@@ -235,7 +241,8 @@ void watchReplayFile(Script& script, const std::filesystem::path& file) {
     tellPlayer(script, refusalOf(script, read.state), true);
     return;
   }
-  if (!watchReplay(script, read.replay)) tellPlayer(script, refusalOf(script, ReplayFileState::Damaged), true);
+  if (!watchReplay(script, read.replay))
+    tellPlayer(script, refusalOf(script, ReplayFileState::Damaged), true);
 }
 
 }  // namespace skarrow

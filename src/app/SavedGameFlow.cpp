@@ -3,9 +3,9 @@
 #include <system_error>
 
 #include "app/FrmCod.h"
-#include "script/MessageLine.h"
 #include "game/GameStart.h"
 #include "records/SavedGame.h"
+#include "script/MessageLine.h"
 #include "script/Rounding.h"
 #include "script/Script.h"
 
@@ -40,13 +40,13 @@ std::int16_t savedEnergy(float energy) {
 }
 
 SavedGame recordOf(const GameState& g) {
-  return {g.level, g.section, g.score, g.money, g.kills, savedEnergy(g.energy), g.power,
-          g.efficiency, g.range, g.reloadTime, g.zaps};
+  return {g.level, g.section,    g.score, g.money,      g.kills, savedEnergy(g.energy),
+          g.power, g.efficiency, g.range, g.reloadTime, g.zaps};
 }
 
 GameState gameOf(const SavedGame& s) {
-  return {s.level, s.section, s.score, s.money, s.kills, static_cast<float>(s.energy), s.power,
-          s.efficiency, s.range, s.reloadTime, s.zaps};
+  return {s.level, s.section,    s.score, s.money,      s.kills, static_cast<float>(s.energy),
+          s.power, s.efficiency, s.range, s.reloadTime, s.zaps};
 }
 
 // The lowest saving place that holds nothing, or 0 when all nine are taken.
@@ -78,7 +78,8 @@ bool saveGame(Script& script) {
       script.play.savingPlace != 0 ? script.play.savingPlace : lowestFreePlace(script);
   if (place == 0) return false;
   // A watched game saves as it did, without a file: the saving places stay the player's.
-  if (!script.replays.watching && !writeSavedGameFile(placeToWrite(script, place), recordOf(script.game)))
+  if (!script.replays.watching &&
+      !writeSavedGameFile(placeToWrite(script, place), recordOf(script.game)))
     return false;
   script.play.savingPlace = place;  // only once the place really holds the game
   showMessage(script, script.loadText(60) + " SAV" + std::to_string(place) + ")", false);
@@ -115,7 +116,8 @@ bool deleteSavedGame(Script& script) {
   const std::filesystem::path& installed = script.folders().installedRecords;
   if (installed.empty() || somethingAt(file) || !somethingAt(installed / placeName(place)))
     return true;
-  tellPlayer(script, script.loadText(kSavedGameStaysText) + " SAV" + std::to_string(place) + ")", true);
+  tellPlayer(script, script.loadText(kSavedGameStaysText) + " SAV" + std::to_string(place) + ")",
+             true);
   return false;
 }
 

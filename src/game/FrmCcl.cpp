@@ -1,9 +1,9 @@
 #include "game/FrmCcl.h"
 
 #include "app/FrmMnu.h"
-#include "script/MessageLine.h"
 #include "app/SavedGameFlow.h"
 #include "game/FrmGam.h"
+#include "script/MessageLine.h"
 
 namespace skarrow {
 

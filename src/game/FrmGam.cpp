@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "game/PlayRules.h"
-#include "game/FigurePictures.h"
 #include "app/FrmMnu.h"
+#include "game/FigurePictures.h"
 #include "game/GentleLook.h"
-#include "script/Styles.h"
 #include "game/PanelFormat.h"
+#include "game/PlayRules.h"
+#include "script/Styles.h"
 #include "ui/Gallery.h"
 
 namespace skarrow {
@@ -16,11 +16,13 @@ namespace {
 namespace c = ui::colors;
 constexpr float kPanelTop = 640;
 constexpr ui::Color kTitleGreen = c::kNoteGreen;
-constexpr std::array<ui::Color, 5> kFrameColours = {
-    ui::rgb(0, 0, 255), ui::rgb(0, 224, 224), ui::rgb(0, 192, 0), ui::rgb(160, 160, 0),
-    ui::rgb(128, 0, 0)};
+constexpr std::array<ui::Color, 5> kFrameColours = {ui::rgb(0, 0, 255), ui::rgb(0, 224, 224),
+                                                    ui::rgb(0, 192, 0), ui::rgb(160, 160, 0),
+                                                    ui::rgb(128, 0, 0)};
 
-std::string indexed(const char* name, size_t i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
+std::string indexed(const char* name, size_t i) {
+  return std::string(name) + "(" + std::to_string(i) + ")";
+}
 
 // A panel position (relative to the status panel) on the screen.
 ui::Rect onPanel(float x, float y, float w, float h) { return {x, kPanelTop + y, w, h}; }
@@ -70,8 +72,8 @@ void FrmGam::addPlayingArea() {
   Flash->filled = true;
   Flash->fillColor = c::kWhite;
   Flash->borderVisible = false;
-  Points = &addLabel("Points", {0, 0, 0, 0},
-                     {style::body(9.75f), c::kWhite, ui::Align::Center, true});
+  Points =
+      &addLabel("Points", {0, 0, 0, 0}, {style::body(9.75f), c::kWhite, ui::Align::Center, true});
   for (const auto& item : items()) item->visible = false;
 }
 

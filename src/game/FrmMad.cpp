@@ -1,8 +1,8 @@
 #include "game/FrmMad.h"
 
 #include "app/SavedGameFlow.h"
-#include "script/Styles.h"
 #include "game/GameEnd.h"
+#include "script/Styles.h"
 
 namespace skarrow {
 

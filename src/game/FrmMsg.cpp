@@ -1,8 +1,8 @@
 #include "game/FrmMsg.h"
 
-#include "script/Styles.h"
 #include "game/FrmGam.h"
 #include "script/Rounding.h"
+#include "script/Styles.h"
 #include "shop/FrmShp.h"
 
 namespace skarrow {

@@ -1,10 +1,10 @@
 #include "game/FrmSec.h"
 
-#include "script/ControlsHints.h"
-#include "script/Styles.h"
 #include "game/FrmGam.h"
 #include "game/GameMusic.h"
 #include "game/PlayRules.h"
+#include "script/ControlsHints.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {
@@ -27,10 +27,9 @@ void FrmSec::load() {
   lblLvl = &addLabelWithTwin("lblLvl", {16, 16, 225, 41},
                              style::text(style::title(24), c::kGreen, Align::Center), 2, c::kBlack,
                              script.loadText(9010) + " " + std::to_string(script.game.level));
-  lblSec = &addLabelWithTwin("lblSec", {16, 64, 225, 57},
-                             style::text(style::title(36), c::kHighlight, Align::Center), 4,
-                             c::kBlack,
-                             script.loadText(9020) + " " + std::to_string(script.game.section));
+  lblSec = &addLabelWithTwin(
+      "lblSec", {16, 64, 225, 57}, style::text(style::title(36), c::kHighlight, Align::Center), 4,
+      c::kBlack, script.loadText(9020) + " " + std::to_string(script.game.section));
   lblTxt = &addLabelWithTwin("lblTxt", {16, 144, 225, 33},
                              style::text(style::body(), c::kGreen, Align::Center), 2, c::kBlack,
                              continueHint(script, 9030, 9040));

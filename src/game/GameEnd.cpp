@@ -2,9 +2,9 @@
 
 #include "app/FrmMnu.h"
 #include "app/FrmNam.h"
-#include "script/MessageLine.h"
 #include "game/FrmGam.h"
 #include "game/FrmMad.h"
+#include "script/MessageLine.h"
 #include "script/Script.h"
 
 namespace skarrow {

@@ -14,8 +14,8 @@ void newGame(Script& script) { script.game = GameState{}; }
 void startPlay(Script& script) {
   // A code entry still open started this game: a code, or the saved game of its place.
   const ReplayStart how = script.play.savingPlace != 0 ? ReplayStart::SavedGame
-                          : script.app.find<FrmCod>() ? ReplayStart::Code
-                                                      : ReplayStart::StartGame;
+                          : script.app.find<FrmCod>()  ? ReplayStart::Code
+                                                       : ReplayStart::StartGame;
   script.replays.start(script, how);
   script.app.close<FrmCod>();
   openScreen<FrmMsg>(script);

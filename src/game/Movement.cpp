@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "game/FigurePictures.h"
-#include "game/SquareRoots.h"
 #include "game/FrmGam.h"
 #include "game/PlayRules.h"
+#include "game/SquareRoots.h"
 #include "script/Rounding.h"
 
 namespace skarrow {

@@ -15,8 +15,9 @@ std::string formatReloadTime(std::int32_t ms) {
   // Whole hundredths, so that no binary fraction can round 2.50 to 2.49.
   std::int32_t hundredths = (std::abs(ms) + 5) / 10;
   char text[24];
-  std::snprintf(text, sizeof text, "%s%d%s%02d", ms < 0 ? "-" : "", static_cast<int>(hundredths / 100),
-                systemDecimalSeparator().c_str(), static_cast<int>(hundredths % 100));
+  std::snprintf(text, sizeof text, "%s%d%s%02d", ms < 0 ? "-" : "",
+                static_cast<int>(hundredths / 100), systemDecimalSeparator().c_str(),
+                static_cast<int>(hundredths % 100));
   return text;
 }
 

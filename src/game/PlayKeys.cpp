@@ -1,7 +1,7 @@
 #include "game/FigurePictures.h"
 #include "game/FrmCcl.h"
-#include "game/FrmPau.h"
 #include "game/FrmGam.h"
+#include "game/FrmPau.h"
 #include "game/PanelFormat.h"
 #include "game/PlayRules.h"
 #include "ui/KeyCodes.h"

@@ -125,8 +125,8 @@ void setupOrdinaryOrFinal(FrmGam& gam) {
   }
   const SectionObjects& cell = s.levelTables.objects(g.section, g.level);
   float most = cell.maxObjects;
-  p.objectCount = final ? 0
-                        : static_cast<int16_t>(roundHalfEven(0.5 * most + 0.5 * s.random.next() * most));
+  p.objectCount =
+      final ? 0 : static_cast<int16_t>(roundHalfEven(0.5 * most + 0.5 * s.random.next() * most));
   const ObjectKindBounds kinds(cell);
   for (int i = 0; i < p.objectCount; ++i) placeObject(gam, i, kinds.kindFor(s.random.next()));
   gam.Key->left = sectionPlace(s.random.next(), p.sectionSize, 16, 512);
@@ -136,8 +136,8 @@ void setupOrdinaryOrFinal(FrmGam& gam) {
   gam.Exit->setPicture(ui::Gallery::get("Exit0"));
   gam.picKey->picture = {};
   p.vorlakCount = final ? 1
-                        : static_cast<int16_t>(roundHalfEven(
-                              (s.random.next() / 2.0 + 0.5) * (46 * p.difficulty + 4)));
+                        : static_cast<int16_t>(roundHalfEven((s.random.next() / 2.0 + 0.5) *
+                                                             (46 * p.difficulty + 4)));
   for (int i = 0; i < p.vorlakCount; ++i) {
     auto slot = static_cast<size_t>(i);
     if (final) {
@@ -145,9 +145,12 @@ void setupOrdinaryOrFinal(FrmGam& gam) {
       p.vorlakMaxStrength[slot] = static_cast<float>(100 * std::pow(g.level, std::sqrt(2.0)));
       p.vorlakMaxSight[slot] = 32767;
     } else {
-      p.vorlakMaxStep[slot] = static_cast<float>((s.random.next() / 2.0 + 0.5) * (8 * p.difficulty + 8));
-      p.vorlakMaxStrength[slot] = static_cast<float>((s.random.next() / 2.0 + 0.5) * 800 * p.difficulty);
-      p.vorlakMaxSight[slot] = static_cast<float>((s.random.next() / 2.0 + 0.5) * (200 * p.difficulty + 800));
+      p.vorlakMaxStep[slot] =
+          static_cast<float>((s.random.next() / 2.0 + 0.5) * (8 * p.difficulty + 8));
+      p.vorlakMaxStrength[slot] =
+          static_cast<float>((s.random.next() / 2.0 + 0.5) * 800 * p.difficulty);
+      p.vorlakMaxSight[slot] =
+          static_cast<float>((s.random.next() / 2.0 + 0.5) * (200 * p.difficulty + 800));
     }
     p.vorlakStep[slot] = p.vorlakMaxStep[slot];
     p.vorlakStrength[slot] = p.vorlakMaxStrength[slot];
@@ -207,7 +210,8 @@ void setupSection(FrmGam& gam) {
 void placeVorlak(FrmGam& gam, int i) {
   const Script& s = gam.state();
   float size = s.play.sectionSize;
-  placeAwayFromFigure(gam, *gam.Vorlak[static_cast<size_t>(i)], s.game.section == 10 ? size / 2 : size / 4);
+  placeAwayFromFigure(gam, *gam.Vorlak[static_cast<size_t>(i)],
+                      s.game.section == 10 ? size / 2 : size / 4);
 }
 
 void placeInsect(FrmGam& gam, int i) {
@@ -225,10 +229,13 @@ void openExit(FrmGam& gam) {
   gam.picKey->picture = ui::Gallery::get("Key");
 }
 
-void placeExit(FrmGam& gam) { placeAwayFromFigure(gam, *gam.Exit, gam.state().play.sectionSize / 4.0f); }
+void placeExit(FrmGam& gam) {
+  placeAwayFromFigure(gam, *gam.Exit, gam.state().play.sectionSize / 4.0f);
+}
 
 std::int32_t fullSectionTime(std::int16_t sectionSize) {
-  return roundHalfEven(240 / std::sqrt(1000.0) * std::sqrt(static_cast<double>(sectionSize)) / 15) * 15;
+  return roundHalfEven(240 / std::sqrt(1000.0) * std::sqrt(static_cast<double>(sectionSize)) / 15) *
+         15;
 }
 
 }  // namespace skarrow

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "game/WeaponMath.h"
 #include "game/FrmGam.h"
 #include "game/PlayRules.h"
+#include "game/WeaponMath.h"
 #include "script/Rounding.h"
 
 namespace skarrow {

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "game/SquareRoots.h"
 #include "game/FrmGam.h"
 #include "game/PlayRules.h"
+#include "game/SquareRoots.h"
 #include "script/Rounding.h"
 
 namespace skarrow {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/FigurePictures.h"
-#include "game/WeaponMath.h"
 #include "game/FrmGam.h"
 #include "game/PanelFormat.h"
 #include "game/PlayRules.h"
+#include "game/WeaponMath.h"
 #include "script/Rounding.h"
 #include "script/Script.h"
 #include "ui/Gallery.h"

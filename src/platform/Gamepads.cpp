@@ -1,12 +1,12 @@
 #include "platform/Gamepads.h"
 
-#include "system/Utf8Path.h"
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <system_error>
+
+#include "system/Utf8Path.h"
 
 namespace skarrow::platform {
 namespace {
@@ -109,8 +109,8 @@ bool Gamepads::update() {
   for (SDL_JoystickID id : order) {
     for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
       Pad* pad = find(id);
-      const bool down = SDL_GameControllerGetButton(pad->controller,
-                                                    static_cast<SDL_GameControllerButton>(b));
+      const bool down =
+          SDL_GameControllerGetButton(pad->controller, static_cast<SDL_GameControllerButton>(b));
       if (down == pad->buttons[static_cast<size_t>(b)]) continue;
       pad->buttons[static_cast<size_t>(b)] = down;
       button(id, b, down);

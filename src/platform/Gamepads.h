@@ -95,7 +95,7 @@ class Gamepads : public ui::Haptics {
   SDL_JoystickID active_ = -1;
   std::array<bool, ui::kPadButtons> down_{};
   std::array<int, SDL_CONTROLLER_BUTTON_MAX> pressedAs_{};  // the game's button each is held as
-  std::array<bool, 4> dpad_{}, stick_{};  // up, down, left, right
+  std::array<bool, 4> dpad_{}, stick_{};                    // up, down, left, right
   std::unique_ptr<PadWaking> waking_;  // each system its own (GamepadWaking.cpp)
   int readEveryMs_ = 0;
 };

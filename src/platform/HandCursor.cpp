@@ -54,7 +54,8 @@ SurfacePtr drawHandPicture() {
 
 SDL_Point handHotSpot(float scale) {
   scale = std::max(1.0f, scale);
-  return {static_cast<int>(std::lround(kHotX * scale)), static_cast<int>(std::lround(kHotY * scale))};
+  return {static_cast<int>(std::lround(kHotX * scale)),
+          static_cast<int>(std::lround(kHotY * scale))};
 }
 
 SurfacePtr handPicture(const std::filesystem::path& picturesFolder, float scale) {

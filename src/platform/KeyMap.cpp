@@ -14,12 +14,25 @@ struct Mapped {
 
 // Keys with a code of their own; the first of two SDL keys for one code is the one named.
 constexpr Mapped kMapped[] = {
-    {SDLK_RETURN, k::kEnter},     {SDLK_KP_ENTER, k::kEnter},  {SDLK_ESCAPE, k::kEscape},
-    {SDLK_SPACE, k::kSpace},      {SDLK_BACKSPACE, k::kBackspace}, {SDLK_TAB, k::kTab},
-    {SDLK_LEFT, k::kLeft},        {SDLK_UP, k::kUp},           {SDLK_RIGHT, k::kRight},
-    {SDLK_DOWN, k::kDown},        {SDLK_LSHIFT, k::kShift},    {SDLK_RSHIFT, k::kShift},
-    {SDLK_LCTRL, k::kControl},    {SDLK_RCTRL, k::kControl},   {SDLK_PAGEUP, k::kPageUp},   {SDLK_PAGEDOWN, k::kPageDown},
-    {SDLK_END, k::kEnd},          {SDLK_HOME, k::kHome},       {SDLK_INSERT, k::kInsert},
+    {SDLK_RETURN, k::kEnter},
+    {SDLK_KP_ENTER, k::kEnter},
+    {SDLK_ESCAPE, k::kEscape},
+    {SDLK_SPACE, k::kSpace},
+    {SDLK_BACKSPACE, k::kBackspace},
+    {SDLK_TAB, k::kTab},
+    {SDLK_LEFT, k::kLeft},
+    {SDLK_UP, k::kUp},
+    {SDLK_RIGHT, k::kRight},
+    {SDLK_DOWN, k::kDown},
+    {SDLK_LSHIFT, k::kShift},
+    {SDLK_RSHIFT, k::kShift},
+    {SDLK_LCTRL, k::kControl},
+    {SDLK_RCTRL, k::kControl},
+    {SDLK_PAGEUP, k::kPageUp},
+    {SDLK_PAGEDOWN, k::kPageDown},
+    {SDLK_END, k::kEnd},
+    {SDLK_HOME, k::kHome},
+    {SDLK_INSERT, k::kInsert},
     {SDLK_DELETE, k::kDelete},
 };
 

@@ -1,11 +1,11 @@
 #include "platform/PictureCache.h"
 
-#include "system/System.h"
-#include "system/Utf8Path.h"
-
 #include <SDL_image.h>
 
 #include <algorithm>
+
+#include "system/System.h"
+#include "system/Utf8Path.h"
 
 namespace skarrow::platform {
 namespace {
@@ -69,9 +69,9 @@ const PictureTexture& PictureCache::getScaled(const std::string& name, int width
   PictureTexture made;
   if (name.find('/') == std::string::npos && bytes > 0) {
     SurfacePtr original = loadPng(folder_ / (name + ".png"));
-    SurfacePtr resized(original ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                                 SDL_PIXELFORMAT_ARGB8888)
-                                : nullptr);
+    SurfacePtr resized(
+        original ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                 : nullptr);
     if (resized && SDL_SoftStretchLinear(original.get(), nullptr, resized.get(), nullptr) == 0) {
       original.reset();
       made = makeTexture(resized.get());

@@ -65,9 +65,7 @@ DrawOpacity::~DrawOpacity() {
   SDL_SetRenderDrawBlendMode(r_, mode_);
 }
 
-void setColor(SDL_Renderer* r, ui::Color c) {
-  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, drawAlpha);
-}
+void setColor(SDL_Renderer* r, ui::Color c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, drawAlpha); }
 
 void fillRect(SDL_Renderer* r, SDL_Rect box, ui::Color c) {
   if (box.w <= 0 || box.h <= 0) return;

@@ -52,8 +52,8 @@ SurfacePtr renderToSurface(const ui::App& app, SdlFonts& fonts,
 
 void drawWindow(SdlRenderer& drawer, const ui::App& app, int width, int height) {
   SDL_Renderer* target = drawer.target();
-  const WindowLayout full{WindowMode::Full, {0, 0, width, height},
-                          {0, 0, ui::kDesktopWidth, ui::kDesktopHeight}};
+  const WindowLayout full{
+      WindowMode::Full, {0, 0, width, height}, {0, 0, ui::kDesktopWidth, ui::kDesktopHeight}};
   const ViewTransform t = transformFor(full, width, height);
   SDL_RenderSetScale(target, 1, 1);
   SDL_SetRenderDrawColor(target, 0, 0, 0, 255);

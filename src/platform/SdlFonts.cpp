@@ -60,7 +60,8 @@ TTF_Font* SdlFonts::open(const ui::FontSpec& font) {
   auto usable = [this](const std::filesystem::path& p) {
     return fileExists(p) && !unreadable_.contains(utf8Of(p));
   };
-  while (auto choice = chooseFontFile(font.face, font.bold, font.italic, folder_, system_, usable)) {
+  while (auto choice =
+             chooseFontFile(font.face, font.bold, font.italic, folder_, system_, usable)) {
     opened.reset(TTF_OpenFont(utf8Of(choice->file).c_str(), font.pixelSize()));
     if (opened) {
       int style =

@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
-#include <string>
 
-#include "platform/sdlfree/FontFiles.h"
 #include "platform/SdlHandles.h"
+#include "platform/sdlfree/FontFiles.h"
 #include "ui/Services.h"
 
 namespace skarrow::platform {
@@ -42,7 +42,7 @@ class SdlFonts : public ui::TextMetrics {
   SystemFontFolders system_ = systemFontFolders();  // looked up once
   bool ready_ = false;
   std::unordered_map<uint64_t, FontPtr> fonts_;  // null entries remember faces without a file
-  std::unordered_set<std::string> unreadable_;    // files that exist but would not open
+  std::unordered_set<std::string> unreadable_;   // files that exist but would not open
 };
 
 }  // namespace skarrow::platform

@@ -1,8 +1,8 @@
 #pragma once
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/DesktopControls.h"

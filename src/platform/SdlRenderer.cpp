@@ -71,8 +71,8 @@ void SdlRenderer::drawNotice(const ui::App& app, SDL_Point origin) {
   TextLook look;
   look.text = app.notice();
   look.face = ui::FontFace::Body;
-  look.pixels = std::max(1, px(ui::FontSpec{ui::FontFace::Body, 9.75f, true, false}.pixelSize() *
-                               scale));
+  look.pixels =
+      std::max(1, px(ui::FontSpec{ui::FontFace::Body, 9.75f, true, false}.pixelSize() * scale));
   look.bold = true;
   look.color = ui::colors::kWhite;
   const TextBlock& block = texts_.get(look);
@@ -157,8 +157,8 @@ void SdlRenderer::drawSliding(const ui::Item& item, SDL_Point at, const ui::Plac
     case ui::ItemKind::Shape: {
       const auto& shape = static_cast<const ui::Shape&>(item);
       if (shape.shape == ui::ShapeKind::Rectangle && !shape.filled && shape.borderVisible)
-        outlineRectF(target_, {onDisplayPixel(corner.x), onDisplayPixel(corner.y), item.width,
-                               item.height},
+        outlineRectF(target_,
+                     {onDisplayPixel(corner.x), onDisplayPixel(corner.y), item.width, item.height},
                      shape.borderWidth, shape.borderColor);
       else
         drawShape(shape, {at.x + px(p.left) - px(item.left), at.y + px(p.top) - px(item.top)});

@@ -54,7 +54,8 @@ class SdlRenderer {
 
   SDL_Renderer* target_;
   bool software_ = false;
-  std::optional<double> frameMs_;  // the moment being drawn, while moving items are drawn on their way
+  std::optional<double>
+      frameMs_;  // the moment being drawn, while moving items are drawn on their way
   SdlFonts& fonts_;
   PictureCache pictures_;
   TextCache texts_;

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "platform/GraphicsDevice.h"
-#include "system/System.h"
 #include "platform/HandCursor.h"
 #include "platform/PictureCache.h"
 #include "platform/Screenshot.h"
 #include "platform/SdlRenderer.h"
 #include "platform/SystemLook.h"
 #include "platform/WindowedLayout.h"
+#include "system/System.h"
 
 namespace skarrow::platform {
 namespace {

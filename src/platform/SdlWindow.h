@@ -1,9 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
-
-#include <memory>
 
 #include "platform/SdlHandles.h"
 #include "platform/WindowLayout.h"

@@ -38,14 +38,15 @@ class SdlWindow;
 // (platform/web/). The platform's own keys go to `controls`, the gamepads' events to `pads`.
 // `onFrame`, when given, hears of every frame shown (a measuring tool).
 struct FrameShown {
-  double shownMs;                     // when it was on the display
-  std::optional<double> motionAtMs;   // the moment moving things were drawn at; none: where they stand
-  double costMs = 0;                  // the processor time it took to draw and show
+  double shownMs;  // when it was on the display
+  std::optional<double>
+      motionAtMs;     // the moment moving things were drawn at; none: where they stand
+  double costMs = 0;  // the processor time it took to draw and show
 };
 using FrameObserver = std::function<void(const FrameShown&)>;
 void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
-                  DesktopControls& controls, Gamepads& pads,
-                  MotionMode motion = MotionMode::Smooth, const FrameObserver& onFrame = {});
+                  DesktopControls& controls, Gamepads& pads, MotionMode motion = MotionMode::Smooth,
+                  const FrameObserver& onFrame = {});
 
 // --- the loop's sleep with pads read in it (WaitForInput.cpp; a loop that sleeps) ------------
 // Sleeps in SDL until input comes or `timeoutMs` (-1: no limit) has passed; true with an event.

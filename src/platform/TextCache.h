@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/sdlfree/LruCache.h"
 #include "platform/SdlFonts.h"
 #include "platform/SdlHandles.h"
+#include "platform/sdlfree/LruCache.h"
 #include "ui/Color.h"
 #include "ui/Font.h"
 #include "ui/Items.h"

@@ -17,7 +17,7 @@ constexpr float kStickClearInside = 0.55f;
 constexpr int kBands = 16;
 
 const char* const kButtonPictures[ui::kTouchButtons] = {"TouchShoot", "TouchZap", "TouchPause",
-                                                       "TouchLeave"};
+                                                        "TouchLeave"};
 
 SDL_FRect squareOn(const ui::Circle& c, float radius) {
   return {c.centre.x - radius, c.centre.y - radius, 2 * radius, 2 * radius};
@@ -71,7 +71,8 @@ void SdlRenderer::drawTouchPicture(const char* name, const SDL_FRect& at, bool h
                             : 0;
     const int out = static_cast<int>(std::ceil(outer * r)) + 1;
     const int in = static_cast<int>(std::floor(inner * r)) - 1;
-    const int left = std::max(0, static_cast<int>(r) - out), right = std::min(w, static_cast<int>(r) + out);
+    const int left = std::max(0, static_cast<int>(r) - out),
+              right = std::min(w, static_cast<int>(r) + out);
     auto copy = [&](int from, int to) {
       if (to <= from) return;
       const SDL_Rect src{from, top, to - from, bottom - top};
@@ -132,8 +133,8 @@ void SdlRenderer::drawKeyGrid(const ui::TouchControls::Grid& grid) {
     SDL_RenderCopyF(target_, text.texture.get(), nullptr, &at);
   };
   for (std::size_t i = 0; i < grid.tabs.size(); ++i)
-    key(grid.layout.tab(i, grid.tabs.size()), grid.tabs[i],
-        grid.pressedTab == static_cast<int>(i), grid.page == i);
+    key(grid.layout.tab(i, grid.tabs.size()), grid.tabs[i], grid.pressedTab == static_cast<int>(i),
+        grid.page == i);
   for (std::size_t i = 0; i < grid.keys.size(); ++i)
     key(grid.layout.key(i), grid.keys[i] == " " ? "[ ]" : grid.keys[i],
         grid.pressedKey == static_cast<int>(i), false);

@@ -79,7 +79,8 @@ ViewTransform transformFor(const WindowLayout& layout, int outputW, int outputH)
 }
 
 ui::TouchView touchViewOf(const ViewTransform& t, int outputW, int outputH) {
-  return {static_cast<float>(outputW), static_cast<float>(outputH),
+  return {static_cast<float>(outputW),
+          static_cast<float>(outputH),
           {-t.origin.x * t.scale, -t.origin.y * t.scale, ui::kDesktopWidth * t.scale,
            ui::kDesktopHeight * t.scale}};
 }

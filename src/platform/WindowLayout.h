@@ -13,10 +13,10 @@ namespace skarrow::platform {
 
 // Fitted: the window is just the visible screens, centred on the display (the start-up screen, the
 // language chooser, the farewell). Full: the black backdrop shows, so the window fills the display
-// and shows the whole desktop scaled to fit, aspect kept, black around. Windowed: the backdrop shows
-// and the player chose a window: the whole desktop at a whole scale, decorated. A fitted window
-// draws at the scale the desktop has in the other two, so a dialog keeps its size with or without
-// the backdrop.
+// and shows the whole desktop scaled to fit, aspect kept, black around. Windowed: the backdrop
+// shows and the player chose a window: the whole desktop at a whole scale, decorated. A fitted
+// window draws at the scale the desktop has in the other two, so a dialog keeps its size with or
+// without the backdrop.
 enum class WindowMode { Fitted, Full, Windowed };
 
 struct WindowLayout {

@@ -32,7 +32,8 @@ struct StoredName {
 StoredName storedName(const std::string& utf8) {
   const std::string bytes = windows1252FromUtf8(utf8);
   if (bytes.empty()) return {0, 0};
-  return {static_cast<double>(bytes.size()), static_cast<double>(static_cast<unsigned char>(bytes[0]))};
+  return {static_cast<double>(bytes.size()),
+          static_cast<double>(static_cast<unsigned char>(bytes[0]))};
 }
 
 std::string nameAsStored(const std::string& typed) {
@@ -55,9 +56,9 @@ void recomputeChecks(BestPlayers& list) {
 
 std::string formatRow(const BestPlayerEntry& row) {
   return formatRecordLine({numberField(row.rank), textField(row.playerName), numberField(row.score),
-                           numberField(row.kills), numberField(row.levelsCompleted), numberField(row.year),
-                           numberField(row.month), numberField(row.day), numberField(row.version),
-                           numberField(row.rowCheck)});
+                           numberField(row.kills), numberField(row.levelsCompleted),
+                           numberField(row.year), numberField(row.month), numberField(row.day),
+                           numberField(row.version), numberField(row.rowCheck)});
 }
 
 BestPlayerEntry readRow(RecordReader& in) {
@@ -84,18 +85,20 @@ bool isPossibleName(const std::string& utf8) {
 
 std::int32_t computeRowCheck(const BestPlayerEntry& row) {
   const StoredName name = storedName(row.playerName);
-  return roundedWrapped(2.0 * row.rank + 3.0 * name.length + 5.0 * name.firstCharacter + 7.0 * row.kills +
-                        11.0 * row.levelsCompleted + 13.0 * row.year + 17.0 * row.month + 19.0 * row.day +
-                        23.0 * row.version + row.score / kRowScoreDivisor);
+  return roundedWrapped(2.0 * row.rank + 3.0 * name.length + 5.0 * name.firstCharacter +
+                        7.0 * row.kills + 11.0 * row.levelsCompleted + 13.0 * row.year +
+                        17.0 * row.month + 19.0 * row.day + 23.0 * row.version +
+                        row.score / kRowScoreDivisor);
 }
 
 std::int32_t computeListCheck(const std::array<BestPlayerEntry, kBestPlayerRows>& rows) {
   std::int32_t total = 0;
   for (const auto& row : rows) {
     const StoredName name = storedName(row.playerName);
-    total = roundedWrapped(static_cast<double>(total) + row.rank + name.length + name.firstCharacter +
-                           row.score * kListScoreFactor + row.kills + row.levelsCompleted + row.year +
-                           row.month + row.day + row.version + row.rowCheck);
+    total =
+        roundedWrapped(static_cast<double>(total) + row.rank + name.length + name.firstCharacter +
+                       row.score * kListScoreFactor + row.kills + row.levelsCompleted + row.year +
+                       row.month + row.day + row.version + row.rowCheck);
   }
   return total;
 }
@@ -143,7 +146,8 @@ std::string formatBestPlayersFile(const BestPlayers& list) {
 
 BestPlayersRead readBestPlayersFile(const std::filesystem::path& file) {
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) return {BestPlayersFileState::Missing, emptyBestPlayers()};
+  if (!std::filesystem::exists(file, error))
+    return {BestPlayersFileState::Missing, emptyBestPlayers()};
   const BestPlayersRead damaged{BestPlayersFileState::Damaged, emptyBestPlayers()};
 
   const auto text = readWholeFile(file);

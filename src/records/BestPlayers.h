@@ -10,15 +10,15 @@ namespace skarrow {
 
 // One row of the list of the ten best players, fields in file order.
 struct BestPlayerEntry {
-  std::int16_t rank = 0;              // the row's position, 1..10
-  std::string playerName = " ";       // UTF-8; one space in an empty row
+  std::int16_t rank = 0;         // the row's position, 1..10
+  std::string playerName = " ";  // UTF-8; one space in an empty row
   std::int32_t score = 0;
   std::int16_t kills = 0;
-  std::int16_t levelsCompleted = 0;   // level − 1 when the entry was made
+  std::int16_t levelsCompleted = 0;  // level − 1 when the entry was made
   std::int16_t year = 0;
   std::int16_t month = 0;
   std::int16_t day = 0;
-  std::int16_t version = 0;           // major version of the program that made the entry
+  std::int16_t version = 0;  // major version of the program that made the entry
   std::int32_t rowCheck = 0;
 
   bool operator==(const BestPlayerEntry&) const = default;
@@ -60,8 +60,8 @@ struct NewBestPlayer {
   std::string playerName;  // UTF-8 as typed, at most 25 characters
   std::int32_t score;
   std::int16_t kills;
-  std::int16_t level;      // the level the game ended in (10 after completing level 9)
-  EntryDate date;          // today
+  std::int16_t level;  // the level the game ended in (10 after completing level 9)
+  EntryDate date;      // today
 };
 
 // Puts the entry at `rank` (1..10; others are ignored), moving the rows below

@@ -130,8 +130,10 @@ ui::PlayControls readControlsFile(const std::filesystem::path& file, const ui::K
   std::error_code error;
   if (std::filesystem::is_regular_file(file, error) &&
       std::filesystem::file_size(file, error) > kLargestRecordFile && !error)
-    std::fprintf(stderr, "Skarrow: the Controls file is larger than %zu KiB and was not read; "
-                         "the default controls hold\n", kLargestRecordFile / 1024);
+    std::fprintf(stderr,
+                 "Skarrow: the Controls file is larger than %zu KiB and was not read; "
+                 "the default controls hold\n",
+                 kLargestRecordFile / 1024);
   return ui::PlayControls::defaults();
 }
 

@@ -23,8 +23,9 @@ bool canWriteRecordsIn(const std::filesystem::path& folder) {
   return true;
 }
 
-// A kill during a save (of a record, the controls or the window-or-full-screen choice) leaves its temporary,
-// and one between the probe's write and its removal leaves the probe. Both are the game's own names; nothing else in the folder is touched.
+// A kill during a save (of a record, the controls or the window-or-full-screen choice) leaves its
+// temporary, and one between the probe's write and its removal leaves the probe. Both are the
+// game's own names; nothing else in the folder is touched.
 void removeLeftovers(const std::filesystem::path& folder) {
   std::array<std::string_view, kRecordFiles.size() + 3> written{};
   std::copy(kRecordFiles.begin(), kRecordFiles.end(), written.begin());
@@ -48,14 +49,16 @@ DataFolders chooseDataFolders(const std::filesystem::path& programFolder,
     removeLeftovers(installed);
     return folders;
   }
-  const std::filesystem::path userFolder = lookUpUserFolder ? lookUpUserFolder() : std::filesystem::path();
+  const std::filesystem::path userFolder =
+      lookUpUserFolder ? lookUpUserFolder() : std::filesystem::path();
   if (!userFolder.empty() && canWriteRecordsIn(userFolder / "Data")) {
     folders.records = userFolder / "Data";
     folders.installedRecords = installed;
     removeLeftovers(folders.records);
     return folders;
   }
-  folders.recordsWritable = false;  // the records stay beside the program; writes will report failure
+  folders.recordsWritable =
+      false;  // the records stay beside the program; writes will report failure
   return folders;
 }
 
@@ -72,7 +75,8 @@ std::filesystem::path recordToRead(const DataFolders& folders, std::string_view 
   const std::filesystem::path written = recordToWrite(folders, name);
   if (folders.installedRecords.empty()) return written;
   std::error_code error;
-  if (std::filesystem::symlink_status(written, error).type() != std::filesystem::file_type::not_found)
+  if (std::filesystem::symlink_status(written, error).type() !=
+      std::filesystem::file_type::not_found)
     return written;
   return folders.installedRecords / name;
 }

@@ -43,7 +43,8 @@ std::string lineOf(const std::filesystem::path& file, std::size_t index) {
 int versionOf(const std::vector<std::string>& lines) {
   if (lines.size() <= kVersionLine || !lines[kVersionLine].starts_with(kVersion)) return 1;
   const std::string digits = lines[kVersionLine].substr(kVersion.size());
-  if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+  if (digits.empty() || digits.size() > 6 ||
+      digits.find_first_not_of("0123456789") != std::string::npos)
     return 1;
   return std::stoi(digits);
 }
@@ -67,7 +68,8 @@ bool writeDisplayModeFile(const std::filesystem::path& file, DisplayMode mode, M
   const bool newer = oldVersion > kDisplayRecordVersion;
   std::string text = std::string(mode == DisplayMode::Window ? kWindow : kFullScreen) + "\r\n";
   text += std::string(motion == MotionMode::Classic ? kClassic : kSmooth) + "\r\n";
-  text += std::string(kVersion) + std::to_string(newer ? oldVersion : kDisplayRecordVersion) + "\r\n";
+  text +=
+      std::string(kVersion) + std::to_string(newer ? oldVersion : kDisplayRecordVersion) + "\r\n";
   if (newer)
     for (std::size_t i = kVersionLine + 1; i < old.size(); ++i) text += old[i] + "\r\n";
   return writeFileAtomically(file, text);

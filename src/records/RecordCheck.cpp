@@ -26,9 +26,12 @@ RecordVerdict checkRecordFile(std::string_view name, const std::filesystem::path
   if (name == kSettingsFile) {
     // A missing or unreadable file reads as Missing: the game would ask for the language again.
     switch (readSettingsFile(file).state) {
-      case SettingsFileState::Ok: return RecordVerdict::Good;
-      case SettingsFileState::OtherVersion: return RecordVerdict::OtherVersion;
-      case SettingsFileState::Missing: return RecordVerdict::Damaged;
+      case SettingsFileState::Ok:
+        return RecordVerdict::Good;
+      case SettingsFileState::OtherVersion:
+        return RecordVerdict::OtherVersion;
+      case SettingsFileState::Missing:
+        return RecordVerdict::Damaged;
     }
   }
   if (name == kBestPlayersFile)
@@ -36,9 +39,12 @@ RecordVerdict checkRecordFile(std::string_view name, const std::filesystem::path
                                                                        : RecordVerdict::Damaged;
   if (isSavedGameFileName(name)) {
     switch (readSavedGameFile(file).state) {
-      case SavedGameFileState::Ok: return RecordVerdict::Good;
-      case SavedGameFileState::WrongVersion: return RecordVerdict::OtherVersion;
-      case SavedGameFileState::Damaged: return RecordVerdict::Damaged;
+      case SavedGameFileState::Ok:
+        return RecordVerdict::Good;
+      case SavedGameFileState::WrongVersion:
+        return RecordVerdict::OtherVersion;
+      case SavedGameFileState::Damaged:
+        return RecordVerdict::Damaged;
     }
   }
   if (name == kDisplayModeFileName)

@@ -54,9 +54,12 @@ std::optional<RecordField> parseNumber(std::string_view line, std::size_t& pos) 
 std::optional<RecordField> parseField(std::string_view line, std::size_t& pos) {
   if (pos >= line.size()) return std::nullopt;
   switch (line[pos]) {
-    case '"': return parseText(line, pos);
-    case '#': return parseTruth(line, pos);
-    default: return parseNumber(line, pos);
+    case '"':
+      return parseText(line, pos);
+    case '#':
+      return parseTruth(line, pos);
+    default:
+      return parseNumber(line, pos);
   }
 }
 

@@ -19,7 +19,9 @@ namespace skarrow {
 using RecordField = std::variant<std::int64_t, bool, std::string>;
 using Record = std::vector<RecordField>;
 
-inline RecordField numberField(std::int64_t n) { return RecordField{std::in_place_type<std::int64_t>, n}; }
+inline RecordField numberField(std::int64_t n) {
+  return RecordField{std::in_place_type<std::int64_t>, n};
+}
 inline RecordField truthField(bool b) { return RecordField{std::in_place_type<bool>, b}; }
 inline RecordField textField(std::string utf8) {
   return RecordField{std::in_place_type<std::string>, std::move(utf8)};

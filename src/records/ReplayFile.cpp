@@ -65,8 +65,12 @@ void putNumber(std::string& out, std::uint64_t n) {
   }
   out += static_cast<char>(n);
 }
-std::uint64_t zigzag(std::int64_t n) { return (static_cast<std::uint64_t>(n) << 1) ^ static_cast<std::uint64_t>(n >> 63); }
-std::int64_t unzigzag(std::uint64_t n) { return static_cast<std::int64_t>(n >> 1) ^ -static_cast<std::int64_t>(n & 1); }
+std::uint64_t zigzag(std::int64_t n) {
+  return (static_cast<std::uint64_t>(n) << 1) ^ static_cast<std::uint64_t>(n >> 63);
+}
+std::int64_t unzigzag(std::uint64_t n) {
+  return static_cast<std::int64_t>(n >> 1) ^ -static_cast<std::int64_t>(n & 1);
+}
 std::uint32_t bitsOf(float f) {
   std::uint32_t b;
   std::memcpy(&b, &f, sizeof b);
@@ -80,7 +84,8 @@ float floatOf(std::uint32_t b) {
 
 bool usesKey(ui::InputKind k) {
   using K = ui::InputKind;
-  return k == K::KeyDown || k == K::KeyUp || k == K::PadPress || k == K::PadRelease || k == K::CatchUp;
+  return k == K::KeyDown || k == K::KeyUp || k == K::PadPress || k == K::PadRelease ||
+         k == K::CatchUp;
 }
 bool usesPoint(ui::InputKind k) {
   using K = ui::InputKind;
@@ -194,11 +199,11 @@ std::int64_t checkOf(std::string_view text) {
 }
 
 void addGame(Record& line, const ReplayGame& g) {
-  for (const std::int64_t n : {std::int64_t{g.level}, std::int64_t{g.section}, std::int64_t{g.score},
-                               std::int64_t{g.money}, std::int64_t{g.kills},
-                               std::int64_t{bitsOf(g.energy)}, std::int64_t{g.power},
-                               std::int64_t{g.efficiency}, std::int64_t{g.range},
-                               std::int64_t{g.reloadTime}, std::int64_t{g.zaps}})
+  for (const std::int64_t n :
+       {std::int64_t{g.level}, std::int64_t{g.section}, std::int64_t{g.score},
+        std::int64_t{g.money}, std::int64_t{g.kills}, std::int64_t{bitsOf(g.energy)},
+        std::int64_t{g.power}, std::int64_t{g.efficiency}, std::int64_t{g.range},
+        std::int64_t{g.reloadTime}, std::int64_t{g.zaps}})
     line.push_back(numberField(n));
 }
 
@@ -271,11 +276,16 @@ std::vector<std::string_view> linesOf(std::string_view text) {
 
 const char* replayEndName(ReplayEnd end) {
   switch (end) {
-    case ReplayEnd::GameOver: return "game over";
-    case ReplayEnd::Completed: return "all levels made";
-    case ReplayEnd::Cancelled: return "cancelled";
-    case ReplayEnd::Saved: return "saved and quit";
-    case ReplayEnd::Unfinished: break;
+    case ReplayEnd::GameOver:
+      return "game over";
+    case ReplayEnd::Completed:
+      return "all levels made";
+    case ReplayEnd::Cancelled:
+      return "cancelled";
+    case ReplayEnd::Saved:
+      return "saved and quit";
+    case ReplayEnd::Unfinished:
+      break;
   }
   return "unfinished";
 }
@@ -320,9 +330,9 @@ ReplayRead parseReplay(std::string_view bytes) {
     return refuse(ReplayFileState::Foreign, "not a replay of this game");
   const std::int64_t version = std::get<std::int64_t>((*first)[0]);
   if (version != kReplayVersion)
-    return refuse(ReplayFileState::OtherVersion,
-                  "a replay of version " + std::to_string(version) + ", this game plays version " +
-                      std::to_string(kReplayVersion));
+    return refuse(ReplayFileState::OtherVersion, "a replay of version " + std::to_string(version) +
+                                                     ", this game plays version " +
+                                                     std::to_string(kReplayVersion));
   if (lines.size() != 6) return refuse(ReplayFileState::Damaged, "cut short or lengthened");
   const std::size_t checked = static_cast<std::size_t>(lines[5].data() - bytes.data());
   const auto check = parseRecordLine(lines[5]);
@@ -356,8 +366,8 @@ ReplayRead parseReplay(std::string_view bytes) {
   r.end = static_cast<ReplayEnd>(e.number(0, 4));
   r.endTime = e.number(0, std::int64_t{1} << 40);
   r.atEnd = takeGame(e);
-  if (!s.finished() || !rec.finished() || !in.finished() || !e.finished() || !settings ||
-      !best || !events || !playState)
+  if (!s.finished() || !rec.finished() || !in.finished() || !e.finished() || !settings || !best ||
+      !events || !playState)
     return refuse(ReplayFileState::Damaged, "unreadable");
   if (!events->empty() && events->back().time > r.endTime)
     return refuse(ReplayFileState::Damaged, "inputs after its end");

@@ -20,9 +20,9 @@ enum class ReplayStart : std::int16_t { StartGame = 0, Code = 1, SavedGame = 2 }
 enum class ReplayEnd : std::int16_t {
   Unfinished = 0,  // the window was closed or the recording was cut short
   GameOver = 1,
-  Completed = 2,   // all levels made
+  Completed = 2,  // all levels made
   Cancelled = 3,
-  Saved = 4,       // saved and quit in the shop
+  Saved = 4,  // saved and quit in the shop
 };
 
 // How a game stood: at its start (with money, energy and the weapon) or at its end.

@@ -59,7 +59,8 @@ bool keepBestRow(const std::filesystem::path& replays, int rank, const Replay& r
          writeReplayFile(bestRowReplay(replays, rank), replay);
 }
 
-std::optional<Replay> replayOfRow(const std::filesystem::path& replays, int rank, std::int32_t score) {
+std::optional<Replay> replayOfRow(const std::filesystem::path& replays, int rank,
+                                  std::int32_t score) {
   if (rank < 1 || rank > kBestPlayerRows) return std::nullopt;
   ReplayRead read = readReplayFile(bestRowReplay(replays, rank));
   if (read.state != ReplayFileState::Ok || read.replay.atEnd.score != score) return std::nullopt;

@@ -25,6 +25,7 @@ bool keepLastGame(const std::filesystem::path& replays, const Replay& replay);
 // A game entered at `rank`: the rows below it move down with their replays, the tenth's goes.
 bool keepBestRow(const std::filesystem::path& replays, int rank, const Replay& replay);
 // The replay kept for the row, when there is one that ended with the row's score.
-std::optional<Replay> replayOfRow(const std::filesystem::path& replays, int rank, std::int32_t score);
+std::optional<Replay> replayOfRow(const std::filesystem::path& replays, int rank,
+                                  std::int32_t score);
 
 }  // namespace skarrow

@@ -14,8 +14,8 @@ namespace {
 constexpr std::array<std::uint32_t, 12> kWeights = {3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41};
 
 std::array<std::int64_t, 12> numbersOf(const SavedGame& g) {
-  return {kSavedGameVersion, g.level, g.section, g.score, g.money, g.kills,
-          g.energy, g.power, g.efficiency, g.range, g.reloadTime, g.zaps};
+  return {kSavedGameVersion, g.level, g.section,    g.score, g.money,      g.kills,
+          g.energy,          g.power, g.efficiency, g.range, g.reloadTime, g.zaps};
 }
 
 // The first number of the file, read without looking any further; nothing when the file does

@@ -22,9 +22,10 @@ Settings defaultSettings(std::int32_t language) {
 
 std::string formatSettingsRecord(const Settings& s) {
   return formatRecordLine({numberField(kSettingsVersionMajor), numberField(kSettingsVersionMinor),
-                           numberField(s.language), numberField(s.scrolling), numberField(s.currency),
-                           truthField(s.soundAvailable), numberField(s.volumeMusic),
-                           numberField(s.volumeEffects), numberField(s.volumeVoice)});
+                           numberField(s.language), numberField(s.scrolling),
+                           numberField(s.currency), truthField(s.soundAvailable),
+                           numberField(s.volumeMusic), numberField(s.volumeEffects),
+                           numberField(s.volumeVoice)});
 }
 
 SettingsRead readSettingsFile(const std::filesystem::path& file) {

@@ -10,9 +10,9 @@ namespace skarrow {
 struct Settings {
   std::int16_t versionMajor = 3;  // the program that wrote the file
   std::int16_t versionMinor = 0;
-  std::int32_t language = 0;      // 0 English, 1 German, 2 Italian
-  std::int16_t scrolling = 4;     // 0 "Edge of screen" .. 4 "Permanently"
-  std::int16_t currency = 0;      // 0 "$", 1 "€", 2 "£", 3 "¥"
+  std::int32_t language = 0;   // 0 English, 1 German, 2 Italian
+  std::int16_t scrolling = 4;  // 0 "Edge of screen" .. 4 "Permanently"
+  std::int16_t currency = 0;   // 0 "$", 1 "€", 2 "£", 3 "¥"
   bool soundAvailable = true;
   std::int16_t volumeMusic = 50;  // each volume 0..100
   std::int16_t volumeEffects = 25;

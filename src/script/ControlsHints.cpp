@@ -36,11 +36,16 @@ std::string buttonName(const Script& script, ui::PadButton button) {
 std::string shownButtonName(const Script& script, ui::PadButton button, bool swapAB) {
   using B = ui::PadButton;
   switch (button) {
-    case B::Up: return script.loadText(7240);  // the directions' own words: "Up", "Hoch", "Su"
-    case B::Down: return script.loadText(7250);
-    case B::Left: return script.loadText(7260);
-    case B::Right: return script.loadText(7270);
-    default: return ui::padButtonName(button, swapAB);
+    case B::Up:
+      return script.loadText(7240);  // the directions' own words: "Up", "Hoch", "Su"
+    case B::Down:
+      return script.loadText(7250);
+    case B::Left:
+      return script.loadText(7260);
+    case B::Right:
+      return script.loadText(7270);
+    default:
+      return ui::padButtonName(button, swapAB);
   }
 }
 

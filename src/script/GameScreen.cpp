@@ -5,8 +5,7 @@
 
 namespace skarrow {
 
-void GameScreen::addTitleBlock(std::string zarnikLine, float preTop, float titleTop,
-                               float subTop) {
+void GameScreen::addTitleBlock(std::string zarnikLine, float preTop, float titleTop, float subTop) {
   namespace c = ui::colors;
   using ui::Align;
   addLabelWithTwin("lblTtlPre", {16, preTop, 225, 17},
@@ -21,9 +20,9 @@ void GameScreen::addTitleBlock(std::string zarnikLine, float preTop, float title
 }
 
 ui::Label& GameScreen::addTitle(int text) {
-  ui::Label& title = addLabelWithTwin(
-      "lblTtl", {0, 16, 0, 0}, {style::title(), ui::colors::kGreen, ui::Align::Center, true}, 2,
-      ui::colors::kBlack, script.loadText(text));
+  ui::Label& title = addLabelWithTwin("lblTtl", {0, 16, 0, 0},
+                                      {style::title(), ui::colors::kGreen, ui::Align::Center, true},
+                                      2, ui::colors::kBlack, script.loadText(text));
   title.centreOn(static_cast<float>(width()) / 2);
   return title;
 }
@@ -31,8 +30,7 @@ ui::Label& GameScreen::addTitle(int text) {
 ui::Label& GameScreen::addPadHint() {
   ui::Label& hint = addLabelWithTwin(
       "lblPadHnt", {8, 166, static_cast<float>(width()) - 16, 24},  // two lines
-      style::text(style::body(7), ui::colors::kNoteGreen, ui::Align::Center), 1,
-      ui::colors::kBlack,
+      style::text(style::body(7), ui::colors::kNoteGreen, ui::Align::Center), 1, ui::colors::kBlack,
       filledIn(script.loadText(190), buttonName(script, ui::PadButton::South),
                buttonName(script, ui::PadButton::East)));
   hint.setVisibleWithTwin(false);

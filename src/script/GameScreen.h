@@ -14,8 +14,7 @@ namespace skarrow {
 // and place from the map of screens.
 class GameScreen : public ui::Screen {
  public:
-  GameScreen(Script& script, std::string_view name)
-      : GameScreen(script, screenEntry(name)) {}
+  GameScreen(Script& script, std::string_view name) : GameScreen(script, screenEntry(name)) {}
 
   const ScreenEntry& entry() const { return entry_; }
   ui::Point placement() const override { return placeOnDesktop(entry_); }
@@ -42,8 +41,8 @@ class GameScreen : public ui::Screen {
 
   // A command of the dialogs' look (text number `text`) at `left`, `top`, sized to its text and
   // lit under the pointer with the others of `group`; a click does `act`.
-  ui::Label& addCommand(const char* name, float left, float top, int text,
-                        ui::CommandGroup& group, std::function<void()> act);
+  ui::Label& addCommand(const char* name, float left, float top, int text, ui::CommandGroup& group,
+                        std::function<void()> act);
 
   Script& script;
 

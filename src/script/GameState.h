@@ -7,17 +7,17 @@ namespace skarrow {
 // The game as a whole: what survives from section to section and what a saved game keeps, in
 // the order a saved game stores it.
 struct GameState {
-  std::int16_t level = 1;         // 1..9; 10 only once the ninth level is completed
-  std::int16_t section = 0;       // 0 before the first section of a level, 1..9, 10 the final one
+  std::int16_t level = 1;    // 1..9; 10 only once the ninth level is completed
+  std::int16_t section = 0;  // 0 before the first section of a level, 1..9, 10 the final one
   std::int32_t score = 0;
   std::int16_t money = 1000;
   std::int16_t kills = 0;
-  float energy = 100;             // 0..100; the game is over when it is no longer above 0
-  std::int16_t power = 3;         // at most 99
-  std::int16_t efficiency = 3;    // at most 99
-  std::int16_t range = 160;       // pixels, at most 999
-  std::int16_t reloadTime = 2500; // milliseconds, down to 0
-  std::int16_t zaps = 0;          // at most 99
+  float energy = 100;              // 0..100; the game is over when it is no longer above 0
+  std::int16_t power = 3;          // at most 99
+  std::int16_t efficiency = 3;     // at most 99
+  std::int16_t range = 160;        // pixels, at most 999
+  std::int16_t reloadTime = 2500;  // milliseconds, down to 0
+  std::int16_t zaps = 0;           // at most 99
 
   bool operator==(const GameState&) const = default;
 };
@@ -28,26 +28,32 @@ inline constexpr int kInsectSlots = 100;
 
 // Object kinds, as `objectKind` holds them; each shows the picture of the same name.
 enum ObjectKind : std::int16_t {
-  kCube, kPyramid, kSphere, kStar, kCopperCoin, kSilverCoin, kGoldCoin
+  kCube,
+  kPyramid,
+  kSphere,
+  kStar,
+  kCopperCoin,
+  kSilverCoin,
+  kGoldCoin
 };
 
 // The section in play: set up afresh at every section, changed by every tick.
 struct PlayState {
-  std::int16_t savingPlace = 0;   // 1..9, 0 while the game has none
+  std::int16_t savingPlace = 0;  // 1..9, 0 while the game has none
   // Wider than the game's 16 bits: the final section has no time limit, and a count that
   // wrapped after 22 minutes would stall the reloading weapon and the animations.
   std::int32_t tickCount = 0;
-  std::int32_t timeLeft = 0;      // seconds
-  float speed = 0;                // pixels per tick, 0..10
-  std::int16_t facing = 0;        // 0 north, 1 north-east, ... 7 north-west
+  std::int32_t timeLeft = 0;  // seconds
+  float speed = 0;            // pixels per tick, 0..10
+  std::int16_t facing = 0;    // 0 north, 1 north-east, ... 7 north-west
   bool arrowUp = false, arrowRight = false, arrowDown = false, arrowLeft = false;
   bool weaponReloading = false;
   std::int32_t lastShotTick = 0;  // as wide as tickCount
   float shotAngle = 0;
-  std::int16_t vorlakCount = 0;   // slots 0..vorlakCount-1 are used
+  std::int16_t vorlakCount = 0;  // slots 0..vorlakCount-1 are used
   std::int16_t sectionSize = 0;
   float difficulty = 0;
-  std::int16_t objectCount = 0;   // slots 0..objectCount-1 are used
+  std::int16_t objectCount = 0;  // slots 0..objectCount-1 are used
   bool keyFound = false;
   bool bonusSection = false;
   std::int32_t exitBonus = 0;

@@ -108,12 +108,14 @@ constexpr Grid<float> kGoldShare = {
 // clang-format on
 
 // The codes of levels 2..9, typed on the code entry screen to start there.
-constexpr std::string_view kLevelCodes[] = {"W7QA", "R2TB", "M5XC", "9KFD", "P4HE", "T8NG", "Z3UJ", "B6YK"};
+constexpr std::string_view kLevelCodes[] = {"W7QA", "R2TB", "M5XC", "9KFD",
+                                            "P4HE", "T8NG", "Z3UJ", "B6YK"};
 
 constexpr int kFirstLevelWithCode = 2;
 
 bool isCell(int section, int level) {
-  return section >= 1 && section <= LevelTables::kSections && level >= 1 && level <= LevelTables::kLevels;
+  return section >= 1 && section <= LevelTables::kSections && level >= 1 &&
+         level <= LevelTables::kLevels;
 }
 
 }  // namespace
@@ -161,8 +163,9 @@ void fillLevelTables(LevelTables& tables) {
   for (int level = 1; level <= LevelTables::kLevels; ++level) {
     for (int section = 1; section <= LevelTables::kOrdinarySections; ++section) {
       const int l = level - 1, s = section - 1;
-      tables.cells[s][l] = {kMaxObjects[l][s],   kCubeShare[l][s],   kPyramidShare[l][s], kSphereShare[l][s],
-                            kStarShare[l][s],    kCopperShare[l][s], kSilverShare[l][s],  kGoldShare[l][s]};
+      tables.cells[s][l] = {kMaxObjects[l][s],  kCubeShare[l][s], kPyramidShare[l][s],
+                            kSphereShare[l][s], kStarShare[l][s], kCopperShare[l][s],
+                            kSilverShare[l][s], kGoldShare[l][s]};
     }
   }
   for (int level = kFirstLevelWithCode; level <= LevelTables::kLevels; ++level)

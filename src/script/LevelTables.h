@@ -34,8 +34,8 @@ class ObjectKindBounds {
   std::int16_t kindFor(float r) const;
 
  private:
-  std::array<float, 7> upper_{};      // the upper bound of each kind; gold's is 1
-  std::array<bool, 7> possible_{};    // the share is not 0
+  std::array<float, 7> upper_{};    // the upper bound of each kind; gold's is 1
+  std::array<bool, 7> possible_{};  // the share is not 0
 };
 
 // The difficulty curve of the game: written once by fillLevelTables before
@@ -46,7 +46,7 @@ struct LevelTables {
   static constexpr int kLevels = 9;
 
   std::array<std::array<SectionObjects, kLevels>, kSections> cells{};  // [section - 1][level - 1]
-  std::array<std::string, kLevels + 1> levelCodes{};                    // [level]; none for level 1
+  std::array<std::string, kLevels + 1> levelCodes{};                   // [level]; none for level 1
 
   // A cell outside sections 1..10 or levels 1..9 reads as all zero.
   const SectionObjects& objects(int section, int level) const;

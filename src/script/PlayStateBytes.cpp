@@ -11,12 +11,30 @@ namespace {
 // Visits every field of the section's values in one order, for writing and for reading.
 template <class Play, class Visit>
 void eachField(Play& p, Visit&& visit) {
-  visit(p.savingPlace); visit(p.tickCount); visit(p.timeLeft); visit(p.speed); visit(p.facing);
-  visit(p.arrowUp); visit(p.arrowRight); visit(p.arrowDown); visit(p.arrowLeft);
-  visit(p.weaponReloading); visit(p.lastShotTick); visit(p.shotAngle); visit(p.vorlakCount);
-  visit(p.sectionSize); visit(p.difficulty); visit(p.objectCount); visit(p.keyFound);
-  visit(p.bonusSection); visit(p.exitBonus); visit(p.vorlakFrame); visit(p.walkFrame);
-  visit(p.popupStep); visit(p.messageStep); visit(p.currentMusic);
+  visit(p.savingPlace);
+  visit(p.tickCount);
+  visit(p.timeLeft);
+  visit(p.speed);
+  visit(p.facing);
+  visit(p.arrowUp);
+  visit(p.arrowRight);
+  visit(p.arrowDown);
+  visit(p.arrowLeft);
+  visit(p.weaponReloading);
+  visit(p.lastShotTick);
+  visit(p.shotAngle);
+  visit(p.vorlakCount);
+  visit(p.sectionSize);
+  visit(p.difficulty);
+  visit(p.objectCount);
+  visit(p.keyFound);
+  visit(p.bonusSection);
+  visit(p.exitBonus);
+  visit(p.vorlakFrame);
+  visit(p.walkFrame);
+  visit(p.popupStep);
+  visit(p.messageStep);
+  visit(p.currentMusic);
   for (auto* values : {&p.vorlakMaxStep, &p.vorlakStep, &p.vorlakMaxStrength, &p.vorlakStrength,
                        &p.vorlakMaxSight, &p.vorlakSight})
     for (auto& v : *values) visit(v);

@@ -8,7 +8,7 @@
 namespace skarrow {
 
 ReplayGame replayGameOf(const GameState& g) {
-  return ReplayGame{g.level, g.section, g.score,      g.money,       g.kills, g.energy,
+  return ReplayGame{g.level, g.section,    g.score, g.money,      g.kills, g.energy,
                     g.power, g.efficiency, g.range, g.reloadTime, g.zaps};
 }
 

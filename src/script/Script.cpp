@@ -1,7 +1,7 @@
 #include "script/Script.h"
 
-#include "script/SettingsSaving.h"
 #include "records/Settings.h"
+#include "script/SettingsSaving.h"
 #include "text/TextTable.h"
 
 namespace skarrow {

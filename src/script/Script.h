@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "script/GameState.h"
-#include "script/LevelTables.h"
 #include "records/BestPlayers.h"
 #include "records/DataFolder.h"
 #include "records/Settings.h"
+#include "script/GameState.h"
+#include "script/LevelTables.h"
 #include "script/Random.h"
 #include "script/ReplayRecorder.h"
 #include "script/TimeOfDay.h"
@@ -34,11 +34,11 @@ class Script {
   // Filled by the end of the menu's opening sequence, before any game can start.
   LevelTables levelTables;
   BestPlayers bestPlayers;
-  std::int16_t newEntryRank = 1;  // where a finished game enters the best players
-  bool bestPlayersUnsaved = false;  // the last entry could not be written to the file
-  GameState game;                 // the game in progress (or the last one)
-  ReplayRecorder replays;         // every game kept as a replay
-  PlayState play;                 // the section in play
+  std::int16_t newEntryRank = 1;                 // where a finished game enters the best players
+  bool bestPlayersUnsaved = false;               // the last entry could not be written to the file
+  GameState game;                                // the game in progress (or the last one)
+  ReplayRecorder replays;                        // every game kept as a replay
+  PlayState play;                                // the section in play
   std::array<std::string, 4> currencySymbols{};  // by `settings.currency`
   // The symbol of the chosen currency ("$" for a currency the table does not know).
   const std::string& currencySymbol() const {

@@ -4,9 +4,13 @@
 // The game's type: titles, body text, commands and the heavy "Zarnik" line; bold unless noted.
 namespace skarrow::style {
 
-inline ui::FontSpec title(float points = 21.75f) { return {ui::FontFace::Title, points, true, false}; }
+inline ui::FontSpec title(float points = 21.75f) {
+  return {ui::FontFace::Title, points, true, false};
+}
 inline ui::FontSpec body(float points = 9.75f) { return {ui::FontFace::Body, points, true, false}; }
-inline ui::FontSpec command(float points = 12) { return {ui::FontFace::Command, points, false, false}; }
+inline ui::FontSpec command(float points = 12) {
+  return {ui::FontFace::Command, points, false, false};
+}
 inline ui::FontSpec heavy() { return {ui::FontFace::Heavy, 8.25f, true, true}; }
 
 inline ui::LabelStyle text(const ui::FontSpec& font, ui::Color color,

@@ -1,7 +1,7 @@
 #include "script/YesNoQuestion.h"
 
-#include "script/Styles.h"
 #include "script/Script.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {

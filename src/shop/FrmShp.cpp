@@ -4,11 +4,11 @@
 
 #include "app/FrmMnu.h"
 #include "app/SavedGameFlow.h"
-#include "script/Styles.h"
 #include "game/FrmGam.h"
 #include "game/FrmSec.h"
 #include "game/PanelFormat.h"
 #include "game/PlayRules.h"
+#include "script/Styles.h"
 #include "ui/Gallery.h"
 #include "ui/KeyCodes.h"
 
@@ -21,11 +21,10 @@ using ui::Align;
 constexpr int kCouldNotSaveText = 160;
 
 // Where each offer's picture stands, left to right, top row first.
-constexpr ui::Point kOfferAt[kShopOffers] = {{32, 64}, {192, 64}, {352, 64},
+constexpr ui::Point kOfferAt[kShopOffers] = {{32, 64},  {192, 64},  {352, 64},
                                              {32, 208}, {192, 208}, {352, 208}};
-constexpr const char* kOfferPicture[kShopOffers] = {"ShopEnergy", "ShopReloadingTime",
-                                                    "ShopRange",  "ShopPower",
-                                                    "ShopEfficiency", "ShopZap"};
+constexpr const char* kOfferPicture[kShopOffers] = {"ShopEnergy", "ShopReloadingTime", "ShopRange",
+                                                    "ShopPower",  "ShopEfficiency",    "ShopZap"};
 
 std::string indexed(const char* name, int i) {
   return std::string(name) + "(" + std::to_string(i) + ")";
@@ -101,14 +100,13 @@ void FrmShp::addOffer(int i) {
   picture.picture = ui::Gallery::get(kOfferPicture[i]);
   picBuy[i] = &picture;
   lblKey[i] = &addLabelWithTwin(indexed("lblKey", i), {at.x + 8, at.y + 8, 113, 17},
-                                note(c::kNoteGreen), 1, c::kBlack,
-                                "F" + std::to_string(i + 1));
+                                note(c::kNoteGreen), 1, c::kBlack, "F" + std::to_string(i + 1));
   lblPrc[i] = &addLabelWithTwin(indexed("lblPrc", i), {at.x, at.y + 56, 129, 41},
                                 style::text(style::body(24), c::kCyan, Align::Center), 2);
-  for (ui::Item* part : {static_cast<ui::Item*>(&picture), static_cast<ui::Item*>(lblKey[i]),
-                         static_cast<ui::Item*>(lblKey[i]->twin()),
-                         static_cast<ui::Item*>(lblPrc[i]),
-                         static_cast<ui::Item*>(lblPrc[i]->twin())}) {
+  for (ui::Item* part :
+       {static_cast<ui::Item*>(&picture), static_cast<ui::Item*>(lblKey[i]),
+        static_cast<ui::Item*>(lblKey[i]->twin()), static_cast<ui::Item*>(lblPrc[i]),
+        static_cast<ui::Item*>(lblPrc[i]->twin())}) {
     part->handPointer = true;
     part->onMouseMove = [this, i] { mark(i); };
     part->onClick = [this, i] { buyOffer(i); };

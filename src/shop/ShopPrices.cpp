@@ -51,14 +51,27 @@ std::array<bool, kShopOffers> offersShown(const GameState& g) {
 bool buy(GameState& game, int offer) {
   if (offer < 0 || offer >= kShopOffers || !offersShown(game)[static_cast<size_t>(offer)])
     return false;
-  game.money = static_cast<std::int16_t>(game.money - offerPrices(game)[static_cast<size_t>(offer)]);
+  game.money =
+      static_cast<std::int16_t>(game.money - offerPrices(game)[static_cast<size_t>(offer)]);
   switch (offer) {
-    case kBuyEnergy: game.energy += (100 - game.energy) / 2; break;
-    case kBuyReloadTime: game.reloadTime = static_cast<std::int16_t>(game.reloadTime - 50); break;
-    case kBuyRange: game.range = static_cast<std::int16_t>(game.range + 5); break;
-    case kBuyPower: game.power = static_cast<std::int16_t>(game.power + 3); break;
-    case kBuyEfficiency: game.efficiency = static_cast<std::int16_t>(game.efficiency + 3); break;
-    case kBuyZap: game.zaps = static_cast<std::int16_t>(game.zaps + 1); break;
+    case kBuyEnergy:
+      game.energy += (100 - game.energy) / 2;
+      break;
+    case kBuyReloadTime:
+      game.reloadTime = static_cast<std::int16_t>(game.reloadTime - 50);
+      break;
+    case kBuyRange:
+      game.range = static_cast<std::int16_t>(game.range + 5);
+      break;
+    case kBuyPower:
+      game.power = static_cast<std::int16_t>(game.power + 3);
+      break;
+    case kBuyEfficiency:
+      game.efficiency = static_cast<std::int16_t>(game.efficiency + 3);
+      break;
+    case kBuyZap:
+      game.zaps = static_cast<std::int16_t>(game.zaps + 1);
+      break;
   }
   return true;
 }

@@ -5,8 +5,8 @@ namespace skarrow {
 
 enum class Channel { Music = 0, Effect = 1, Voice = 2 };
 
-// The three sound channels' output. One file at a time per channel: playing a file replaces what the
-// channel was playing; a file that is missing or cannot be decoded leaves the channel silent.
+// The three sound channels' output. One file at a time per channel: playing a file replaces what
+// the channel was playing; a file that is missing or cannot be decoded leaves the channel silent.
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;

@@ -18,9 +18,12 @@ SoundChannels::SoundChannels(AudioOutput& output, std::filesystem::path soundFol
 
 int SoundChannels::volumeSetting(Channel channel) const {
   switch (channel) {
-    case Channel::Music: return settings_.volumeMusic;
-    case Channel::Effect: return settings_.volumeEffects;
-    case Channel::Voice: return settings_.volumeVoice;
+    case Channel::Music:
+      return settings_.volumeMusic;
+    case Channel::Effect:
+      return settings_.volumeEffects;
+    case Channel::Voice:
+      return settings_.volumeVoice;
   }
   return 0;
 }

@@ -79,7 +79,8 @@ void App::showModal(Screen& s, std::function<void()> then) {
 }
 
 bool App::isModal(const Screen& s) const {
-  return std::any_of(modals_.begin(), modals_.end(), [&](const Modal& m) { return m.screen == &s; });
+  return std::any_of(modals_.begin(), modals_.end(),
+                     [&](const Modal& m) { return m.screen == &s; });
 }
 
 void App::removeFromModalStack(Screen& s) {
@@ -149,12 +150,12 @@ void App::finishEvent() {
 }
 
 // Wraps one event: the handler runs to completion, then what it posted, then activation.
-#define SKARROW_EVENT(body)   \
-  do {                        \
-    dispatching_ = true;      \
-    body;                     \
-    finishEvent();            \
-    dispatching_ = false;     \
+#define SKARROW_EVENT(body) \
+  do {                      \
+    dispatching_ = true;    \
+    body;                   \
+    finishEvent();          \
+    dispatching_ = false;   \
   } while (0)
 
 void App::advanceTo(int64_t t) {
@@ -199,24 +200,24 @@ bool App::divertInput(InputKind kind, int key) {
 void App::advanceTimersTo(int64_t t) {
   bool caughtUp = false;
   {
-  InputLog::Inside inside(inputLog_);  // what timers send (the pad's repeats) is not input
-  for (;;) {
-    Timer* next = nullptr;
-    for (Timer* timer : timers_) {
-      if (!timer->enabled_ || timer->interval_ <= 0 || timer->due_ > t) continue;
-      if (!next || timer->due_ < next->due_ ||
-          (timer->due_ == next->due_ && timer->order_ < next->order_))
-        next = timer;
+    InputLog::Inside inside(inputLog_);  // what timers send (the pad's repeats) is not input
+    for (;;) {
+      Timer* next = nullptr;
+      for (Timer* timer : timers_) {
+        if (!timer->enabled_ || timer->interval_ <= 0 || timer->due_ > t) continue;
+        if (!next || timer->due_ < next->due_ ||
+            (timer->due_ == next->due_ && timer->order_ < next->order_))
+          next = timer;
+      }
+      if (!next) break;
+      if (maxCatchUp_ > 0 && t - next->due_ > maxCatchUp_) {
+        next->due_ = t;
+        caughtUp = true;
+      }
+      now_ = std::max(now_, next->due_);
+      next->due_ += next->interval_;
+      fire(*next);
     }
-    if (!next) break;
-    if (maxCatchUp_ > 0 && t - next->due_ > maxCatchUp_) {
-      next->due_ = t;
-      caughtUp = true;
-    }
-    now_ = std::max(now_, next->due_);
-    next->due_ += next->interval_;
-    fire(*next);
-  }
   }
   // A replay skips the same ticks only when it knows where time jumped.
   if (caughtUp) inputLog_.note(t, InputKind::CatchUp, static_cast<int32_t>(maxCatchUp_));

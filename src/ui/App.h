@@ -227,7 +227,7 @@ class App {
     std::unique_ptr<Screen> screen;
   };
   std::vector<Entry> screens_;
-  std::vector<std::unique_ptr<Screen>> graveyard_;  // closed during an event, freed after it
+  std::vector<std::unique_ptr<Screen>> graveyard_;   // closed during an event, freed after it
   std::vector<std::unique_ptr<Screen>> keptClosed_;  // the last closed ones, oldest first
   size_t keepClosed_ = 0;
   std::vector<Screen*> zOrder_;

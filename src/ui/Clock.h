@@ -3,7 +3,8 @@
 
 namespace skarrow::ui {
 
-// Milliseconds since some fixed start. The real program counts wall time; tests move a virtual clock.
+// Milliseconds since some fixed start. The real program counts wall time; tests move a virtual
+// clock.
 class Clock {
  public:
   virtual ~Clock() = default;

@@ -7,8 +7,8 @@
 namespace skarrow::ui {
 namespace {
 
-constexpr std::array<const char*, 8> kDirections = {
-    "North", "NorthEast", "East", "SouthEast", "South", "SouthWest", "West", "NorthWest"};
+constexpr std::array<const char*, 8> kDirections = {"North", "NorthEast", "East", "SouthEast",
+                                                    "South", "SouthWest", "West", "NorthWest"};
 
 struct LogoSize {
   int w, h;
@@ -46,8 +46,8 @@ std::vector<Picture> buildAll() {
   for (const char* name :
        {"FieldKey", "Surprise", "Treasure", "ZapFlash", "RedCross", "Clock", "Lebkuchenherz"})
     add(name, 16, 16);
-  for (const char* name : {"ShopEnergy", "ShopReloadingTime", "ShopRange", "ShopPower",
-                           "ShopEfficiency", "ShopZap"})
+  for (const char* name :
+       {"ShopEnergy", "ShopReloadingTime", "ShopRange", "ShopPower", "ShopEfficiency", "ShopZap"})
     add(name, 128, 96);
   add("StatusPanel", 1024, 128);
   add("WebLogo", 122, 37);

@@ -27,7 +27,8 @@ void InputLog::note(std::int64_t now, InputKind kind, std::int32_t a, float x, f
   if (kind == InputKind::PadPress || kind == InputKind::PadRelease || kind == InputKind::PadForget)
     source = InputSource::Pad;
   else if (source == InputSource::Keyboard &&
-           (kind == InputKind::MouseMove || kind == InputKind::MouseDown || kind == InputKind::MouseUp))
+           (kind == InputKind::MouseMove || kind == InputKind::MouseDown ||
+            kind == InputKind::MouseUp))
     source = InputSource::Mouse;
   InputEvent& e = events_.emplace_back();
   e.time = now - startedAt_;
@@ -51,18 +52,30 @@ void replayInput(App& app, const InputEvent& e) {
   InputLog::From from(app.inputLog(), e.source);
   App::Replaying replaying(app);
   switch (e.kind) {
-    case InputKind::KeyDown: return app.keyDown(KeyEvent{e.a, e.source, e.repeat});
-    case InputKind::KeyUp: return app.keyUp(KeyEvent{e.a, e.source, e.repeat});
-    case InputKind::Typed: return app.keyPress(e.text);
-    case InputKind::MouseMove: return app.mouseMove(e.x, e.y);
-    case InputKind::MouseDown: return app.mouseDown(e.x, e.y);
-    case InputKind::MouseUp: return app.mouseUp(e.x, e.y);
-    case InputKind::PadPress: return app.pad().press(static_cast<PadButton>(e.a));
-    case InputKind::PadRelease: return app.pad().release(static_cast<PadButton>(e.a));
-    case InputKind::PadForget: return app.pad().forgetHeld();
-    case InputKind::FocusLost: return app.focusLost();
-    case InputKind::CatchUp: return;  // InputPlayer moves time
-    case InputKind::WindowClosing: return app.windowClosing();
+    case InputKind::KeyDown:
+      return app.keyDown(KeyEvent{e.a, e.source, e.repeat});
+    case InputKind::KeyUp:
+      return app.keyUp(KeyEvent{e.a, e.source, e.repeat});
+    case InputKind::Typed:
+      return app.keyPress(e.text);
+    case InputKind::MouseMove:
+      return app.mouseMove(e.x, e.y);
+    case InputKind::MouseDown:
+      return app.mouseDown(e.x, e.y);
+    case InputKind::MouseUp:
+      return app.mouseUp(e.x, e.y);
+    case InputKind::PadPress:
+      return app.pad().press(static_cast<PadButton>(e.a));
+    case InputKind::PadRelease:
+      return app.pad().release(static_cast<PadButton>(e.a));
+    case InputKind::PadForget:
+      return app.pad().forgetHeld();
+    case InputKind::FocusLost:
+      return app.focusLost();
+    case InputKind::CatchUp:
+      return;  // InputPlayer moves time
+    case InputKind::WindowClosing:
+      return app.windowClosing();
   }
 }
 

@@ -13,17 +13,17 @@ class App;
 // became, tagged with their source (InputSource), so that they play again alike.
 
 enum class InputKind : std::uint8_t {
-  KeyDown,       // a: key
-  KeyUp,         // a: key
-  Typed,         // text: the characters typed
-  MouseMove,     // x, y
-  MouseDown,     // x, y
-  MouseUp,       // x, y
-  PadPress,      // a: the pad's button
-  PadRelease,    // a: the pad's button
-  PadForget,     // the pad in use is gone
-  FocusLost,     // the window lost the keyboard
-  CatchUp,       // time jumped past a stall: the timers skipped what they missed up to here
+  KeyDown,     // a: key
+  KeyUp,       // a: key
+  Typed,       // text: the characters typed
+  MouseMove,   // x, y
+  MouseDown,   // x, y
+  MouseUp,     // x, y
+  PadPress,    // a: the pad's button
+  PadRelease,  // a: the pad's button
+  PadForget,   // the pad in use is gone
+  FocusLost,   // the window lost the keyboard
+  CatchUp,     // time jumped past a stall: the timers skipped what they missed up to here
   WindowClosing,
 };
 inline constexpr int kInputKinds = 12;
@@ -73,7 +73,9 @@ class InputLog {
   // While a source drives the App (a finger's keys and pointer), what it sends is tagged with it.
   class From {
    public:
-    From(InputLog& log, InputSource source) : log_(log), was_(log.source_) { log_.source_ = source; }
+    From(InputLog& log, InputSource source) : log_(log), was_(log.source_) {
+      log_.source_ = source;
+    }
     ~From() { log_.source_ = was_; }
     From(const From&) = delete;
     From& operator=(const From&) = delete;

@@ -14,7 +14,7 @@ inline constexpr int kBackspace = 8;
 inline constexpr int kTab = 9;
 // Tab with Shift held has no key of its own: a code beyond every key's.
 inline constexpr int kBackTab = 0x109;
-inline constexpr int kA = 65;  // letters run from 65 (A) to 90 (Z)
+inline constexpr int kA = 65;    // letters run from 65 (A) to 90 (Z)
 inline constexpr int kF1 = 112;  // F1..F12 are 112..123
 inline constexpr int kF12 = 123;
 // Keys only a binding of play uses, with the codes the system's virtual keys have.

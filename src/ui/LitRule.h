@@ -16,7 +16,8 @@ struct LitStyle {
   float litTwinPoints = 18;
 };
 
-// The dialogs' commands: white at rest, gold and bold under the pointer with an enlarged green glow.
+// The dialogs' commands: white at rest, gold and bold under the pointer with an enlarged green
+// glow.
 inline constexpr LitStyle kDialogLit{};
 
 void setLit(Label& command, bool lit, const LitStyle& style = kDialogLit);

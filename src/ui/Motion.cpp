@@ -114,8 +114,9 @@ std::optional<Offset> sharedJump(const Screen& screen) {
       leaps.push_back(offsetOf(*item, item->motion.seen, now));
   }
   // Sorted, equal offsets stand together: one pass counts each run.
-  std::sort(leaps.begin(), leaps.end(),
-            [](const Offset& a, const Offset& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  std::sort(leaps.begin(), leaps.end(), [](const Offset& a, const Offset& b) {
+    return a.x < b.x || (a.x == b.x && a.y < b.y);
+  });
   std::optional<Offset> best;
   size_t bestCount = 1;  // shared by at least two
   for (size_t i = 0; i < leaps.size();) {

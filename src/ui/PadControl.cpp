@@ -6,8 +6,8 @@
 
 #include "ui/App.h"
 #include "ui/KeyCodes.h"
-#include "ui/PlayControls.h"
 #include "ui/PadTyping.h"
+#include "ui/PlayControls.h"
 #include "ui/Screen.h"
 
 namespace skarrow::ui {
@@ -33,7 +33,9 @@ bool isDirection(PadButton b) {
          b == PadButton::Right;
 }
 
-Point centreOf(const Item& item) { return {item.left + item.width / 2, item.top + item.height / 2}; }
+Point centreOf(const Item& item) {
+  return {item.left + item.width / 2, item.top + item.height / 2};
+}
 
 bool clickable(const Item& item) {
   return item.visible && item.onClick && item.takesPointer() && item.width > 0 && item.height > 0;
@@ -186,8 +188,7 @@ void PadControl::press(PadButton button) {
     return;
   }
   // The first touch of what moves or presses the focus only shows where it stands.
-  if (revealing && (isDirection(button) || button == PadButton::South))
-    return app_.dispatch([] {});
+  if (revealing && (isDirection(button) || button == PadButton::South)) return app_.dispatch([] {});
   if (isDirection(button)) {
     app_.dispatch([&] { pressDirection(button, false); });
     repeating_ = button;
@@ -392,8 +393,8 @@ void PadControl::afterEvent() {
         });
       }
       if (!focus) {
-        Item* preferred = screen->pad.safeCommand ? screen->pad.safeCommand
-                                                  : screen->pad.defaultCommand;
+        Item* preferred =
+            screen->pad.safeCommand ? screen->pad.safeCommand : screen->pad.defaultCommand;
         const bool usable =
             preferred && std::find(commands.begin(), commands.end(), preferred) != commands.end();
         // Else the first in reading order: the top line, then the left.

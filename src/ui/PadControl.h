@@ -17,9 +17,18 @@ class Screen;
 // A gamepad's buttons as the game knows them. The d-pad and the left stick both give the four
 // directions; the face buttons are named by where they sit (South is A on most pads).
 enum class PadButton {
-  Up, Down, Left, Right,
-  South, East, West, North,
-  Start, Back, LeftShoulder, RightShoulder,
+  Up,
+  Down,
+  Left,
+  Right,
+  South,
+  East,
+  West,
+  North,
+  Start,
+  Back,
+  LeftShoulder,
+  RightShoulder,
 };
 inline constexpr int kPadButtons = 12;
 

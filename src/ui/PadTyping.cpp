@@ -1,7 +1,6 @@
 #include "ui/PadTyping.h"
 
 #include <cmath>
-
 #include <string>
 #include <vector>
 

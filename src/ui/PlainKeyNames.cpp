@@ -14,17 +14,29 @@ struct Named {
 };
 
 constexpr Named kNamed[] = {
-    {keys::kEnter, "Return"},     {keys::kEscape, "Escape"},   {keys::kSpace, "Space"},
-    {keys::kLeft, "Left"},        {keys::kUp, "Up"},           {keys::kRight, "Right"},
-    {keys::kDown, "Down"},        {keys::kBackspace, "Backspace"}, {keys::kTab, "Tab"},
-    {keys::kShift, "Left Shift"}, {keys::kControl, "Left Ctrl"},
-    {keys::kPageUp, "PageUp"},    {keys::kPageDown, "PageDown"}, {keys::kEnd, "End"},
-    {keys::kHome, "Home"},        {keys::kInsert, "Insert"},   {keys::kDelete, "Delete"},
+    {keys::kEnter, "Return"},
+    {keys::kEscape, "Escape"},
+    {keys::kSpace, "Space"},
+    {keys::kLeft, "Left"},
+    {keys::kUp, "Up"},
+    {keys::kRight, "Right"},
+    {keys::kDown, "Down"},
+    {keys::kBackspace, "Backspace"},
+    {keys::kTab, "Tab"},
+    {keys::kShift, "Left Shift"},
+    {keys::kControl, "Left Ctrl"},
+    {keys::kPageUp, "PageUp"},
+    {keys::kPageDown, "PageDown"},
+    {keys::kEnd, "End"},
+    {keys::kHome, "Home"},
+    {keys::kInsert, "Insert"},
+    {keys::kDelete, "Delete"},
 };
 
 bool sameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   });
 }
 

@@ -22,14 +22,16 @@ void bindSwapping(std::array<T, kPlayActions>& bound, PlayAction action, T value
   bound[at(action)] = value;
 }
 
-constexpr const char* kButtonNames[kPadButtons] = {"Up",    "Down", "Left", "Right", "A",  "B",
-                                                   "X",     "Y",    "Start", "Back", "LB", "RB"};
+constexpr const char* kButtonNames[kPadButtons] = {"Up", "Down", "Left",  "Right", "A",  "B",
+                                                   "X",  "Y",    "Start", "Back",  "LB", "RB"};
 
 }  // namespace
 
 const char* padButtonName(PadButton button, bool swapAB) {
-  if (swapAB && button == PadButton::South) button = PadButton::East;
-  else if (swapAB && button == PadButton::East) button = PadButton::South;
+  if (swapAB && button == PadButton::South)
+    button = PadButton::East;
+  else if (swapAB && button == PadButton::East)
+    button = PadButton::South;
   return kButtonNames[static_cast<size_t>(button)];
 }
 
@@ -41,7 +43,7 @@ std::optional<PadButton> padButtonNamed(std::string_view name) {
 
 PlayControls PlayControls::defaults() {
   PlayControls c;
-  c.keys = {keys::kUp,    keys::kDown,  keys::kLeft,        keys::kRight,
+  c.keys = {keys::kUp,    keys::kDown,  keys::kLeft,       keys::kRight,
             keys::kSpace, keys::kEnter, keys::letter('P'), keys::kSpace};
   c.buttons = {PadButton::Up,    PadButton::Down, PadButton::Left,  PadButton::Right,
                PadButton::South, PadButton::West, PadButton::Start, PadButton::South};

@@ -51,8 +51,8 @@ class Screen {
   bool closed() const { return closed_; }
 
   Color backColor = colors::kBlack;
-  Picture backPicture;       // drawn unscaled at the top-left corner, over the colour
-  bool takesInput = true;    // false for the black backdrop
+  Picture backPicture;         // drawn unscaled at the top-left corner, over the colour
+  bool takesInput = true;      // false for the black backdrop
   bool coversDesktop = false;  // the backdrop: the window becomes full screen while it shows
   PadSetup pad;                // how a gamepad works this screen
 

@@ -14,13 +14,15 @@ namespace {
 
 // The arrows as bits, and the arrows each of the eight directions holds, as the keys would.
 constexpr unsigned kUp = 1, kRight = 2, kDown = 4, kLeft = 8;
-constexpr unsigned kArrowsOf[8] = {kUp, kUp | kRight, kRight, kDown | kRight,
-                                   kDown, kDown | kLeft, kLeft, kUp | kLeft};
+constexpr unsigned kArrowsOf[8] = {kUp,   kUp | kRight,  kRight, kDown | kRight,
+                                   kDown, kDown | kLeft, kLeft,  kUp | kLeft};
 constexpr struct {
   unsigned bit;
   PlayAction action;
-} kArrowActions[] = {{kUp, PlayAction::Up}, {kRight, PlayAction::Right},
-                     {kDown, PlayAction::Down}, {kLeft, PlayAction::Left}};
+} kArrowActions[] = {{kUp, PlayAction::Up},
+                     {kRight, PlayAction::Right},
+                     {kDown, PlayAction::Down},
+                     {kLeft, PlayAction::Left}};
 
 // The key the screens hear for a button: that of its action as the player bound it; leaving is
 // Esc, which always cancels a game.
@@ -182,8 +184,8 @@ void TouchControls::afterEvent() {
 
 Rect TouchControls::areaOf(const Screen& s, const Item& c) const {
   const Point a = view_.toWindow({s.position().x + c.left, s.position().y + c.top});
-  const Point b = view_.toWindow(
-      {s.position().x + c.left + c.width, s.position().y + c.top + c.height});
+  const Point b =
+      view_.toWindow({s.position().x + c.left + c.width, s.position().y + c.top + c.height});
   const float thumb = kThumbPoints * view_.pixelsPerPoint;
   const float w = std::max(b.x - a.x, thumb), h = std::max(b.y - a.y, thumb);
   return {(a.x + b.x - w) / 2, (a.y + b.y - h) / 2, w, h};
@@ -234,7 +236,8 @@ std::vector<Rect> TouchControls::targets() const {
     return all;
   }
   if (std::optional<Grid> g = grid()) {
-    for (std::size_t i = 0; i < g->tabs.size(); ++i) all.push_back(g->layout.tab(i, g->tabs.size()));
+    for (std::size_t i = 0; i < g->tabs.size(); ++i)
+      all.push_back(g->layout.tab(i, g->tabs.size()));
     for (std::size_t i = 0; i < g->keys.size(); ++i) all.push_back(g->layout.key(i));
   }
   if (const Screen* s = app_.activeScreen())
@@ -269,8 +272,9 @@ void TouchControls::startFinger(Finger& f) {
       return;
     }
   }
-  const bool tapping = std::any_of(fingers_.begin(), fingers_.end(),
-                                   [&](const Finger& o) { return &o != &f && o.role == Role::Tap; });
+  const bool tapping = std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& o) {
+    return &o != &f && o.role == Role::Tap;
+  });
   if (tapping) return;  // one pointer
   f.role = Role::Tap;
   const Screen* s = app_.activeScreen();
@@ -400,7 +404,9 @@ void TouchControls::typeText(const std::string& utf8) {
 }
 
 // Every change of what a finger holds is drawn.
-void TouchControls::refresh() { app_.dispatch([] {}); }
+void TouchControls::refresh() {
+  app_.dispatch([] {});
+}
 
 void TouchControls::otherInput() {
   if (sending_ || !used_) return;

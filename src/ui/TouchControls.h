@@ -90,8 +90,8 @@ class TouchControls {
   struct Finger {
     std::int64_t id = 0;
     Role role = Role::Idle;
-    int index = 0;  // the button, the key or the tab
-    Point at;       // window pixels
+    int index = 0;         // the button, the key or the tab
+    Point at;              // window pixels
     bool waiting = false;  // put down in the guard time, still down
   };
   Point toWindow(float x, float y) const { return {x * view_.width, y * view_.height}; }

@@ -19,7 +19,7 @@ constexpr float kGapPart = 0.02f;
 constexpr float kStill = 0.25f;
 
 struct Zones {
-  Rect left, right;  // the stick's and the buttons' room
+  Rect left, right;    // the stick's and the buttons' room
   bool below = false;  // the bar under the picture, upright
 };
 
@@ -37,7 +37,8 @@ Zones zonesFor(const TouchView& v, float stickWidth) {
   const Rect& p = v.picture;
   const float side = std::min(p.x, v.width - right(p));
   const float below = v.height - bottom(p);
-  if (side >= 0.75f * stickWidth) return {{0, 0, p.x, v.height}, {right(p), 0, v.width - right(p), v.height}};
+  if (side >= 0.75f * stickWidth)
+    return {{0, 0, p.x, v.height}, {right(p), 0, v.width - right(p), v.height}};
   if (below >= 0.75f * stickWidth)
     return {{0, bottom(p), v.width / 2, below}, {v.width / 2, bottom(p), v.width / 2, below}, true};
   const float field = kFieldHeight * p.w / kDesktopWidth;
@@ -115,7 +116,8 @@ KeyGridLayout gridIn(Rect area, std::size_t keys, float gap) {
     const float h = roomH / static_cast<float>(rows);
     const float w = std::min(area.w / static_cast<float>(c), 1.6f * h);
     const float size = std::min(w, h);
-    if (size > best) best = size, g.columns = c, g.keyWidth = w, g.keyHeight = std::min(h, 1.2f * w);
+    if (size > best)
+      best = size, g.columns = c, g.keyWidth = w, g.keyHeight = std::min(h, 1.2f * w);
   }
   return g;
 }

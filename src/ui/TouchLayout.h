@@ -42,7 +42,7 @@ PlayControlsLayout playControlsFor(const TouchView& view);
 // The keys of the letter grid under a dialog that is typed into: `tabs` page keys in a row at
 // the top, then `keys` keys in rows, as large as the room below the dialog allows.
 struct KeyGridLayout {
-  Rect area;             // the room the grid takes, in window pixels
+  Rect area;  // the room the grid takes, in window pixels
   float keyWidth = 0, keyHeight = 0;
   std::size_t columns = 1;
   Rect tab(std::size_t i, std::size_t tabs) const;

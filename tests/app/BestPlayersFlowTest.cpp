@@ -1,7 +1,8 @@
+#include "app/BestPlayersFlow.h"
+
 #include <gtest/gtest.h>
 
 #include "MenuTestSupport.h"
-#include "app/BestPlayersFlow.h"
 #include "app/FrmMnu.h"
 #include "records/BestPlayers.h"
 #include "support/TestGame.h"

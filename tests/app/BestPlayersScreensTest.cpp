@@ -5,8 +5,8 @@
 #include "app/FrmTop.h"
 #include "records/BestPlayers.h"
 #include "support/TestGame.h"
-#include "ui/KeyCodes.h"
 #include "text/TextTable.h"
+#include "ui/KeyCodes.h"
 
 namespace skarrow {
 namespace {
@@ -80,16 +80,18 @@ TEST(BestPlayersScreensTest, RowsWithAScoreShowEveryColumn) {
   FrmTop& top = openList(game, list);
   EXPECT_FALSE(top.lblTxt->visible);
   using Texts = std::vector<std::string>;
-  EXPECT_EQ(texts(top.rows[0]), (Texts{"01", "Doe, John", "00090000", "0120", "4", "2026/03/05", "v3"}));
-  EXPECT_EQ(texts(top.rows[1]), (Texts{"02", "Müller", "00045000", "0080", "3", "2025/11/20", "v3"}));
+  EXPECT_EQ(texts(top.rows[0]),
+            (Texts{"01", "Doe, John", "00090000", "0120", "4", "2026/03/05", "v3"}));
+  EXPECT_EQ(texts(top.rows[1]),
+            (Texts{"02", "Müller", "00045000", "0080", "3", "2025/11/20", "v3"}));
   EXPECT_EQ(texts(top.rows[2]), (Texts{"03", "Ann", "00012000", "0007", "9", "2024/01/01", "v3"}));
   EXPECT_EQ(texts(top.rows[3]), (Texts{"04", "   ", "00005000", "0001", "0", "2024/12/31", "v3"}));
   EXPECT_EQ(top.rows[4].lblScr->text(), "123456789");
   EXPECT_EQ(top.rows[4].lblNam->shown().shown, "Tom & Jerry");
   for (int i = 0; i < kBestPlayerRows; ++i) {
     const FrmTop::Row& row = top.rows[i];
-    for (const ui::Label* label : {row.lblRnk, row.lblNam, row.lblScr, row.lblKll, row.lblLvl,
-                                   row.lblDat, row.lblVrs})
+    for (const ui::Label* label :
+         {row.lblRnk, row.lblNam, row.lblScr, row.lblKll, row.lblLvl, row.lblDat, row.lblVrs})
       EXPECT_EQ(shown(*label), i < 5) << label->name();
     EXPECT_EQ(row.lblRnk->top, 64 + 32 * i);
   }
@@ -148,9 +150,9 @@ TEST(BestPlayersScreensTest, NameTakesWhatTheFileCanHoldUpToTwentyFiveCharacters
   };
   const Case cases[] = {
       {{"Zoë", " ", "O'Neil, Ann"}, "Zoë O'Neil, Ann"},
-      {{"a\"b&c"}, "abc"},                      // the two refused characters, at any length
-      {{"  "}, "  "},                           // spaces alone make a name
-      {{"€uro £ ¥en ß"}, "€uro £ ¥en ß"},       // all have a byte in the file's code page
+      {{"a\"b&c"}, "abc"},                 // the two refused characters, at any length
+      {{"  "}, "  "},                      // spaces alone make a name
+      {{"€uro £ ¥en ß"}, "€uro £ ¥en ß"},  // all have a byte in the file's code page
       {{"Łódź", "日本", "😀", "\t", "\x7f", "\xc2\x81", "\xff"}, "ód"},  // no byte, or a control
       {{std::string(24, 'x'), "é", "y", "z"}, std::string(24, 'x') + "é"},
   };

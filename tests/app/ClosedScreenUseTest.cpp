@@ -40,8 +40,10 @@ TEST(ClosedScreenUseTest, AScreenUsedAfterItClosedFailsTheTestByName) {
   ASSERT_EQ(game.find<FrmMsg>(), nullptr) << "the level message closes once it has faded";
   EXPECT_TRUE(message.closed());
   EXPECT_EQ(message.lblMsg->text(), "Level 1");
-  EXPECT_NONFATAL_FAILURE(game.label(message, "lblMsg"), "the label lblMsg of frmMsg, which has closed");
-  EXPECT_NONFATAL_FAILURE(game.click(*message.lblMsg), "a click on lblMsg of frmMsg, which has closed");
+  EXPECT_NONFATAL_FAILURE(game.label(message, "lblMsg"),
+                          "the label lblMsg of frmMsg, which has closed");
+  EXPECT_NONFATAL_FAILURE(game.click(*message.lblMsg),
+                          "a click on lblMsg of frmMsg, which has closed");
 }
 
 }  // namespace

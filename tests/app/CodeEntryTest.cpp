@@ -9,8 +9,8 @@
 #include "game/FrmMsg.h"
 #include "records/SavedGame.h"
 #include "support/TestGame.h"
-#include "ui/KeyCodes.h"
 #include "text/TextTable.h"
+#include "ui/KeyCodes.h"
 
 namespace skarrow {
 namespace {
@@ -46,8 +46,8 @@ void expectRefused(TestGame& game, const std::string& message, const std::string
   const FrmMnu& menu = *game.find<FrmMnu>();
   EXPECT_EQ(menu.lblMsg->text(), message) << what;
   EXPECT_EQ(menu.lblMsg->color(), ui::colors::kRed) << what;
-  EXPECT_EQ(game.audio.played(Channel::Effect),
-            (std::vector<std::string>{"Click", "Error"})) << what;
+  EXPECT_EQ(game.audio.played(Channel::Effect), (std::vector<std::string>{"Click", "Error"}))
+      << what;
   EXPECT_EQ(game.find<FrmMsg>(), nullptr) << what;
 }
 
@@ -83,7 +83,8 @@ TEST(CodeEntryTest, TypingMakesFourCapitalsAndOnlyThenOffersOK) {
   game.press(keys::kEnter);  // nothing to confirm yet
   EXPECT_EQ(game.find<FrmCod>(), &entry);
 
-  game.type("é 3x");  // accented letters and spaces are no part of a code; a fifth character neither
+  game.type(
+      "é 3x");  // accented letters and spaces are no part of a code; a fifth character neither
   EXPECT_EQ(entry.code(), "SAV3");
   EXPECT_TRUE(entry.lblOK->visible && entry.lblOK->twin()->visible);
 
@@ -185,7 +186,9 @@ TEST(CodeEntryTest, LevelAndWeaponCodesStartANewGameWithoutAPlace) {
 
 TEST(CodeEntryTest, UnknownCodesAndFreePlacesAreToldAndTheScreenStays) {
   const std::pair<const char*, const char*> cases[] = {
-      {"SAV0", "No valid code."}, {"ABCD", "No valid code."}, {"W7QB", "No valid code."},
+      {"SAV0", "No valid code."},
+      {"ABCD", "No valid code."},
+      {"W7QB", "No valid code."},
       {"SAV2", "Game saving place not in use."},
   };
   for (const auto& [typed, message] : cases) {

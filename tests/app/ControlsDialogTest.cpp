@@ -7,8 +7,8 @@
 #include "app/FrmSet.h"
 #include "app/MenuTestSupport.h"
 #include "support/TestGame.h"
-#include "ui/KeyCodes.h"
 #include "text/TextTable.h"
+#include "ui/KeyCodes.h"
 
 namespace skarrow {
 namespace {
@@ -46,8 +46,9 @@ TEST(ControlsDialogTest, ChoosingWaitsForTheNextKeyRefusesTheMenusKeysAndSwaps) 
   EXPECT_TRUE(ctl.waiting());
   EXPECT_EQ(game.note(), "Press the key for Shoot (Esc keeps it).");
   game.press(keys::functionKey(1));
-  EXPECT_EQ(game.note(),
-            "F1 stays with the menus: F1 to F12, Esc and Tab (and Enter to go on) cannot be taken.");
+  EXPECT_EQ(
+      game.note(),
+      "F1 stays with the menus: F1 to F12, Esc and Tab (and Enter to go on) cannot be taken.");
   EXPECT_TRUE(ctl.waiting()) << "another key may still do";
   game.press(keys::kTab);
   EXPECT_EQ(ctl.pending().keyOf(A::Shoot), keys::kSpace);

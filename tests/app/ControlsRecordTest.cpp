@@ -53,8 +53,8 @@ TEST(ControlsRecordTest, DamagedForeignAndPartlyValidFilesGiveTheDefaultsForWhat
       {"a settings line", "3,0,0,4,0,#TRUE#,50,25,75\r\n", up, space, a, false, false},
       {"an unknown key name", "Up key=Flurb\r\nShoot key=W\r\n", up, w, a, false, false},
       {"only one line, no line end", "Gentle flashes=yes", up, space, a, false, true},
-      {"a bare LF, blanks and a line cut short", "Up key = W \nShoot button=X\nSwap A and B=",
-       w, space, PadButton::West, false, false},
+      {"a bare LF, blanks and a line cut short", "Up key = W \nShoot button=X\nSwap A and B=", w,
+       space, PadButton::West, false, false},
       {"unknown actions and kinds", "Jump key=W\r\nUp keys=W\r\nUp=W\r\n", up, space, a, false,
        false},
       {"a key the menus keep", "Shoot key=Escape\r\nUp key=F1\r\n", up, space, a, false, false},
@@ -86,8 +86,9 @@ TEST(ControlsRecordTest, DamagedForeignAndPartlyValidFilesGiveTheDefaultsForWhat
 TEST(ControlsRecordTest, AFileOfANewerVersionKeepsItsVersionAndItsLinesWhenWritten) {
   testing::TestGame game;
   const std::filesystem::path file = game.script.recordToWrite(kControlsFile);
-  game.writeDataFile("Controls", "Version=3\r\nUp key=W\r\nJump key=J\r\nSwap A and B=yes\r\n"
-                                 "Finger size=large\r\n");
+  game.writeDataFile("Controls",
+                     "Version=3\r\nUp key=W\r\nJump key=J\r\nSwap A and B=yes\r\n"
+                     "Finger size=large\r\n");
   ui::PlayControls read = readControlsFile(file, kNames);
   EXPECT_EQ(read.keyOf(A::Up), keys::letter('W'));
   EXPECT_TRUE(read.swapAB);

@@ -172,8 +172,8 @@ TEST(Credits, TheMusicLinesStandInTheirPlaces) {
     int index;
     float left, top, height;
   };
-  std::vector<Place> places = {{13, 0, 672, 25}, {45, 256, 728, 33}, {44, 256, 760, 17},
-                               {43, 256, 776, 25}};
+  std::vector<Place> places = {
+      {13, 0, 672, 25}, {45, 256, 728, 33}, {44, 256, 760, 17}, {43, 256, 776, 25}};
   const float rows[] = {848, 968, 1088, 1208, 1328};
   const int left[5][3] = {{58, 59, 60}, {41, 40, 39}, {62, 63, 64}, {67, 69, 68}, {57, 56, 55}};
   const int right[5][3] = {{38, 42, 46}, {49, 48, 47}, {53, 52, 51}, {14, 15, 16}, {18, 19, 20}};

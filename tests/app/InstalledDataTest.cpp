@@ -8,8 +8,8 @@
 #include "app/BestPlayersFlow.h"
 #include "app/FrmInt.h"
 #include "app/FrmLng.h"
-#include "script/SettingsSaving.h"
 #include "records/AtomicFile.h"
+#include "script/SettingsSaving.h"
 #include "support/FreshFolder.h"
 #include "support/RecordingAudio.h"
 #include "ui/Fakes.h"
@@ -21,9 +21,7 @@ namespace fs = std::filesystem;
 
 // An installed game whose Data folder beside the program cannot be written: the records are
 // written to the user's folder, and read beside the program until the user's folder has its own.
-fs::path makeRoot() {
-  return testing::makeFreshFolder("skarrow-installed");
-}
+fs::path makeRoot() { return testing::makeFreshFolder("skarrow-installed"); }
 
 struct InstalledGame {
   InstalledGame() {
@@ -34,7 +32,9 @@ struct InstalledGame {
     std::error_code ignored;
     fs::remove_all(root, ignored);
   }
-  void put(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+  void put(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
 
   fs::path root = makeRoot();
   fs::path installed = root / "game" / "Data";

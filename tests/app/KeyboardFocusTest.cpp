@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/FrmCcl.h"
 #include "app/FrmCod.h"
 #include "app/FrmExt.h"
 #include "app/FrmMnu.h"
@@ -13,6 +12,7 @@
 #include "app/FrmSet.h"
 #include "app/FrmTop.h"
 #include "app/MenuTestSupport.h"
+#include "game/FrmCcl.h"
 #include "game/FrmGam.h"
 #include "play/PlayfieldFixture.h"
 #include "ui/KeyCodes.h"

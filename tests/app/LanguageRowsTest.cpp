@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/LanguageRows.h"
+
+#include <gtest/gtest.h>
 
 namespace skarrow {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "app/FrmMan.h"
 #include "app/ManualFile.h"
-#include "system/Utf8Path.h"
 #include "support/TestGame.h"
+#include "system/Utf8Path.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/FrmMan.h"
 #include "MenuTestSupport.h"
+#include "app/FrmMan.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {

@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "MenuTestSupport.h"
 #include "app/FrmExt.h"
 #include "app/FrmMnu.h"
 #include "support/TestGame.h"
-#include "MenuTestSupport.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {
@@ -52,9 +52,9 @@ TEST(MenuSequenceTest, StepsComeAtTheirTimesWithTheirFramesAndSounds) {
   FrmMnu& menu = reachMenu(game);
   std::map<int, StepRecord> steps = recordSequence(game, menu, kSequenceMs + 3000);
 
-  const std::map<int, int64_t> times = {{1, 1},      {2, 2001},   {3, 2101},   {11, 2901},
-                                        {12, 3901},  {16, 7901},  {17, 8001},  {18, 8401},
-                                        {19, 8501},  {20, 9901},  {21, 10001}, {22, 11001},
+  const std::map<int, int64_t> times = {{1, 1},      {2, 2001},   {3, 2101},        {11, 2901},
+                                        {12, 3901},  {16, 7901},  {17, 8001},       {18, 8401},
+                                        {19, 8501},  {20, 9901},  {21, 10001},      {22, 11001},
                                         {26, 11401}, {27, 11451}, {51, kSequenceMs}};
   for (auto [step, at] : times) EXPECT_EQ(steps[step].at, at) << "step " << step;
   EXPECT_EQ(steps.rbegin()->first, 51);  // the timer stops at the last step

@@ -124,11 +124,16 @@ TEST(MenuTest, FunctionKeysOpenTheirScreensModallyWithAClick) {
     ui::Screen* (*opened)(TestGame&);
   };
   const Case cases[] = {
-      {keys::functionKey(4), MenuCommand::Man, [](TestGame& g) -> ui::Screen* { return g.find<FrmMan>(); }},
-      {keys::functionKey(5), MenuCommand::Mus, [](TestGame& g) -> ui::Screen* { return g.find<FrmMus>(); }},
-      {keys::functionKey(6), MenuCommand::Set, [](TestGame& g) -> ui::Screen* { return g.find<FrmSet>(); }},
-      {keys::functionKey(7), MenuCommand::Inf, [](TestGame& g) -> ui::Screen* { return g.find<FrmInf>(); }},
-      {keys::kEscape, MenuCommand::Qut, [](TestGame& g) -> ui::Screen* { return g.find<FrmExt>(); }},
+      {keys::functionKey(4), MenuCommand::Man,
+       [](TestGame& g) -> ui::Screen* { return g.find<FrmMan>(); }},
+      {keys::functionKey(5), MenuCommand::Mus,
+       [](TestGame& g) -> ui::Screen* { return g.find<FrmMus>(); }},
+      {keys::functionKey(6), MenuCommand::Set,
+       [](TestGame& g) -> ui::Screen* { return g.find<FrmSet>(); }},
+      {keys::functionKey(7), MenuCommand::Inf,
+       [](TestGame& g) -> ui::Screen* { return g.find<FrmInf>(); }},
+      {keys::kEscape, MenuCommand::Qut,
+       [](TestGame& g) -> ui::Screen* { return g.find<FrmExt>(); }},
   };
   for (const Case& c : cases) {
     TestGame game;

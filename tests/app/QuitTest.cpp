@@ -41,22 +41,34 @@ TEST(QuitTest, KeysOfTheDialogInEachLanguage) {
     Outcome outcome;
   };
   const Case cases[] = {
-      {0, Y, Outcome::Quits},   {0, J, Outcome::Nothing},     {0, S, Outcome::Nothing},
-      {1, Y, Outcome::Nothing}, {1, J, Outcome::Quits},       {1, S, Outcome::Nothing},
-      {2, Y, Outcome::Nothing}, {2, J, Outcome::Nothing},     {2, S, Outcome::Quits},
-      {0, N, Outcome::Refuses}, {1, N, Outcome::Refuses},     {2, N, Outcome::Refuses},
-      {0, keys::kEnter, Outcome::Quits},  {1, keys::kEnter, Outcome::Quits},
-      {2, keys::kEnter, Outcome::Quits},  {0, keys::kEscape, Outcome::Refuses},
-      {1, keys::kEscape, Outcome::Refuses}, {2, keys::kEscape, Outcome::Refuses},
-      {0, Q, Outcome::Nothing}, {1, keys::kSpace, Outcome::Nothing},
+      {0, Y, Outcome::Quits},
+      {0, J, Outcome::Nothing},
+      {0, S, Outcome::Nothing},
+      {1, Y, Outcome::Nothing},
+      {1, J, Outcome::Quits},
+      {1, S, Outcome::Nothing},
+      {2, Y, Outcome::Nothing},
+      {2, J, Outcome::Nothing},
+      {2, S, Outcome::Quits},
+      {0, N, Outcome::Refuses},
+      {1, N, Outcome::Refuses},
+      {2, N, Outcome::Refuses},
+      {0, keys::kEnter, Outcome::Quits},
+      {1, keys::kEnter, Outcome::Quits},
+      {2, keys::kEnter, Outcome::Quits},
+      {0, keys::kEscape, Outcome::Refuses},
+      {1, keys::kEscape, Outcome::Refuses},
+      {2, keys::kEscape, Outcome::Refuses},
+      {0, Q, Outcome::Nothing},
+      {1, keys::kSpace, Outcome::Nothing},
   };
   for (const Case& c : cases) {
     TestGame game;
     menuReady(game, settingsLine(c.language));
     askToQuit(game);
     game.press(c.key);
-    const std::string what = "language " + std::to_string(c.language) + " key " +
-                             std::to_string(c.key);
+    const std::string what =
+        "language " + std::to_string(c.language) + " key " + std::to_string(c.key);
     EXPECT_EQ(outcomeOf(game), c.outcome) << what;
     switch (c.outcome) {
       case Outcome::Quits:

@@ -1,3 +1,5 @@
+#include "app/RecordsNews.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "app/FrmMnu.h"
 #include "app/MenuTestSupport.h"
-#include "app/RecordsNews.h"
 #include "play/PlayfieldFixture.h"
 #include "sound/AudioOutput.h"
 

@@ -1,3 +1,5 @@
+#include "records/SavedGame.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include "app/SavedGameFlow.h"
 #include "game/FrmGam.h"
 #include "game/FrmMsg.h"
-#include "records/SavedGame.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
 
@@ -79,17 +80,23 @@ TEST(SavedGameTest, NewGameTakesTheLowestFreePlaceAndAResumedOneItsOwn) {
     int written;
   };
   const Case cases[] = {
-      {{}, 0, 1}, {{1, 2}, 0, 3}, {{1, 2, 4}, 0, 3}, {{2, 3, 4, 5, 6, 7, 8, 9}, 0, 1},
-      {{1, 2, 3, 4, 5, 6, 7, 8}, 0, 9}, {{7}, 7, 7}, {{}, 5, 5},
+      {{}, 0, 1},
+      {{1, 2}, 0, 3},
+      {{1, 2, 4}, 0, 3},
+      {{2, 3, 4, 5, 6, 7, 8, 9}, 0, 1},
+      {{1, 2, 3, 4, 5, 6, 7, 8}, 0, 9},
+      {{7}, 7, 7},
+      {{}, 5, 5},
   };
   for (const Case& c : cases) {
     TestGame game;
     FrmMnu& menu = menuReady(game);
-    for (const int place : c.taken) game.writeDataFile("SavedGame" + std::to_string(place), "older");
+    for (const int place : c.taken)
+      game.writeDataFile("SavedGame" + std::to_string(place), "older");
     game.script.play.savingPlace = c.place;
     game.script.game = gameInProgress();
-    const std::string what = "own place " + std::to_string(c.place) + ", written " +
-                             std::to_string(c.written);
+    const std::string what =
+        "own place " + std::to_string(c.place) + ", written " + std::to_string(c.written);
     ASSERT_TRUE(save(game)) << what;
     EXPECT_EQ(game.script.play.savingPlace, c.written) << what;
     EXPECT_EQ(menu.lblMsg->text(),
@@ -170,7 +177,9 @@ TEST(SavedGameTest, SavedGamesOfAReadOnlyDataFolderStayReachable) {
   game.writeDataFile("SavedGame1", first);
   game.writeDataFile("SavedGame3", third);
   game.makeDataReadOnly();
-  const auto userFile = [&](int place) { return game.userData() / ("SavedGame" + std::to_string(place)); };
+  const auto userFile = [&](int place) {
+    return game.userData() / ("SavedGame" + std::to_string(place));
+  };
   EXPECT_TRUE(savingPlaceInUse(game.script, 1));
   EXPECT_FALSE(savingPlaceInUse(game.script, 2));
   EXPECT_TRUE(savingPlaceInUse(game.script, 3));
@@ -205,8 +214,7 @@ TEST(SavedGameTest, SavedGamesOfAReadOnlyDataFolderStayReachable) {
   EXPECT_FALSE(std::filesystem::exists(userFile(1)));
   EXPECT_EQ(game.readDataFile("SavedGame1"), first);
   EXPECT_TRUE(savingPlaceInUse(game.script, 1));
-  EXPECT_EQ(menu.lblMsg->text(),
-            "The saved game stays: its folder cannot be written. (code SAV1)");
+  EXPECT_EQ(menu.lblMsg->text(), "The saved game stays: its folder cannot be written. (code SAV1)");
   EXPECT_EQ(menu.lblMsg->color(), ui::colors::kRed);
   game.script.play.savingPlace = 0;
   resume(game, 1);
@@ -226,7 +234,7 @@ TEST(SavedGameTest, EnergyIsWrittenWholeAndNeverAsZeroWhileSomeIsLeft) {
     float energy;
     std::int16_t written;
   };
-  const Case cases[] = {{0.3f, 1}, {0.5f, 1}, {1e-6f, 1}, {0.51f, 1}, {1.5f, 2},
+  const Case cases[] = {{0.3f, 1}, {0.5f, 1},   {1e-6f, 1},  {0.51f, 1},   {1.5f, 2},
                         {2.5f, 2}, {56.5f, 56}, {57.5f, 58}, {99.5f, 100}, {100, 100}};
   TestGame game;
   menuReady(game);
@@ -249,8 +257,8 @@ TEST(SavedGameTest, TheResumedEnergyBarShowsTheEnergyRead) {
     float width;
     ui::Color colour;
   };
-  const Case cases[] = {{1, 3, ui::rgb(255, 5, 0)}, {40, 120, ui::rgb(255, 204, 0)},
-                        {0, 0, ui::rgb(0, 255, 0)}};
+  const Case cases[] = {
+      {1, 3, ui::rgb(255, 5, 0)}, {40, 120, ui::rgb(255, 204, 0)}, {0, 0, ui::rgb(0, 255, 0)}};
   for (const Case& c : cases) {
     TestGame game;
     menuReady(game);

@@ -1,8 +1,8 @@
+#include "script/ScreenMap.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "script/ScreenMap.h"
 
 namespace skarrow {
 namespace {
@@ -27,10 +27,10 @@ TEST(ScreenMapTest, ScreensStandWhereTheMapPutsThem) {
 
 TEST(ScreenMapTest, OnlySixScreensStandInTheTaskBarAndUnknownNamesAreRefused) {
   int inTaskbar = 0;
-  for (const char* name : {"frmInt", "frmLng", "BlackScreen", "frmMnu", "frmCod", "frmTop",
-                           "frmMan", "frmMus", "frmSet", "frmInf", "frmExt", "frmOut", "frmMsg",
-                           "frmGam", "frmShp", "frmSec", "frmPau", "frmCcl", "frmOvr", "frmMad",
-                           "frmNam", "frmPal"})
+  for (const char* name :
+       {"frmInt", "frmLng", "BlackScreen", "frmMnu", "frmCod", "frmTop", "frmMan", "frmMus",
+        "frmSet", "frmInf", "frmExt",      "frmOut", "frmMsg", "frmGam", "frmShp", "frmSec",
+        "frmPau", "frmCcl", "frmOvr",      "frmMad", "frmNam", "frmPal"})
     inTaskbar += screenEntry(name).inTaskbar;
   EXPECT_EQ(inTaskbar, 6);
   EXPECT_THROW(screenEntry("frmXyz"), std::logic_error);

@@ -1,21 +1,23 @@
+#include "app/ScreenshotNews.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/FrmMnu.h"
 #include "app/MenuTestSupport.h"
-#include "app/ScreenshotNews.h"
 #include "game/FrmGam.h"
 #include "play/PlayfieldFixture.h"
-#include "ui/KeyCodes.h"
 #include "text/TextTable.h"
+#include "ui/KeyCodes.h"
 
 namespace skarrow {
 namespace {
 
 // While the menu shows, the news stands on its message line in the player's language.
 TEST(ScreenshotNews, TheMenuSaysItOnItsMessageLineInEachLanguage) {
-  const char* said[] = {"Screenshot saved: skarrow-1.png", "Bildschirmfoto gespeichert: skarrow-1.png",
+  const char* said[] = {"Screenshot saved: skarrow-1.png",
+                        "Bildschirmfoto gespeichert: skarrow-1.png",
                         "Schermata salvata: skarrow-1.png"};
   for (int language = 0; language < languageCount(); ++language) {
     testing::TestGame game;

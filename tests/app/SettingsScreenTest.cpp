@@ -62,7 +62,8 @@ const Letters kLetters[] = {
 // the new language and leaves it with that language's cancel letter.
 // Each language by its own name, the same in every language, in its place of the language box.
 TEST(SettingsScreen, TheLanguagesStandInTheirPlacesByTheirOwnNames) {
-  if (languageCount() != 3) GTEST_SKIP() << "these are the places of three languages (LanguageRows lays out more)";
+  if (languageCount() != 3)
+    GTEST_SKIP() << "these are the places of three languages (LanguageRows lays out more)";
   struct Place {
     int language;
     const char* text;
@@ -71,7 +72,8 @@ TEST(SettingsScreen, TheLanguagesStandInTheirPlacesByTheirOwnNames) {
   for (int shownIn : {0, 2}) {
     SettingsGame game(settingsLine(shownIn));
     game.open();
-    for (const Place& p : {Place{1, "Deutsch", 32}, Place{0, "English", 104}, Place{2, "Italiano", 176}}) {
+    for (const Place& p :
+         {Place{1, "Deutsch", 32}, Place{0, "English", 104}, Place{2, "Italiano", 176}}) {
       const ui::Label& option = game.on(lng(p.language));
       EXPECT_EQ(option.text(), p.text);
       EXPECT_EQ(option.left, p.left) << p.text;

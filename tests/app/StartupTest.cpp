@@ -20,14 +20,16 @@ const std::string kEnglishDefaults = "3,0,0,4,0,#TRUE#,50,25,75\r\n";
 // The chooser lists the languages from the top by their own names, each centred on the middle,
 // and the underlined letter of each chooses it; other letters do nothing.
 TEST(StartupTest, TheChooserPlacesEachLanguageAndTakesItsLetter) {
-  if (languageCount() != 3) GTEST_SKIP() << "these are the places of three languages (LanguageRows lays out more)";
+  if (languageCount() != 3)
+    GTEST_SKIP() << "these are the places of three languages (LanguageRows lays out more)";
   struct Choice {
     int language;
     const char* text;
     float top;
     char letter;
   };
-  const Choice choices[] = {{1, "&Deutsch", 96, 'D'}, {0, "&English", 128, 'E'}, {2, "&Italiano", 160, 'I'}};
+  const Choice choices[] = {
+      {1, "&Deutsch", 96, 'D'}, {0, "&English", 128, 'E'}, {2, "&Italiano", 160, 'I'}};
   for (const Choice& c : choices) {
     TestGame game;
     game.start();
@@ -92,10 +94,9 @@ TEST(StartupTest, EscOnTheStartUpScreenEndsTheProgramOtherKeysDoNothing) {
   EXPECT_FALSE(game.app.finished());
   game.press(keys::kEscape);
   EXPECT_TRUE(game.app.finished());
-  EXPECT_EQ(game.audio.log,
-            (std::vector<std::string>{"open", "volume Music 50", "volume Effect 25",
-                                      "volume Voice 75", "play Voice ZarnikPresents",
-                                      "play Effect Click", "close"}));
+  EXPECT_EQ(game.audio.log, (std::vector<std::string>{
+                                "open", "volume Music 50", "volume Effect 25", "volume Voice 75",
+                                "play Voice ZarnikPresents", "play Effect Click", "close"}));
   game.advance(10000);
   EXPECT_EQ(game.find<FrmMnu>(), nullptr);
 }
@@ -110,8 +111,8 @@ TEST(StartupTest, EscAfterAFirstRunEndsTheProgramThoughTheChooserIsStillCreated)
 
 TEST(StartupTest, UnusableSettingsFilesCountAsMissing) {
   const std::string cases[] = {
-      "2,5,0,4,0,#TRUE#,50,25,75\r\n",  // another version
-      "3,0,1,4,0,#TRUE#,50\r\n",        // truncated
+      "2,5,0,4,0,#TRUE#,50,25,75\r\n",    // another version
+      "3,0,1,4,0,#TRUE#,50\r\n",          // truncated
       "3,0,1,4,0,#TRUE#,50,25,75,9\r\n",  // ten fields
       std::string("\x00\xff\x13garbage", 10),
       "",

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "records/ControlsRecord.h"
 #include "platform/KeyMap.h"
 #include "records/BestPlayers.h"
+#include "records/ControlsRecord.h"
 #include "records/DisplayModeFile.h"
 #include "records/SavedGame.h"
 #include "records/Settings.h"

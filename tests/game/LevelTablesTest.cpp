@@ -36,8 +36,8 @@ TEST_F(LevelTablesFilled, FinalSectionHoldsNoObjects) {
   for (int level = 1; level <= LevelTables::kLevels; ++level) {
     const SectionObjects& c = tables.objects(LevelTables::kSections, level);
     EXPECT_EQ(c.maxObjects, 0);
-    for (float share : {c.cubeShare, c.pyramidShare, c.sphereShare, c.starShare, c.copperShare, c.silverShare,
-                        c.goldShare})
+    for (float share : {c.cubeShare, c.pyramidShare, c.sphereShare, c.starShare, c.copperShare,
+                        c.silverShare, c.goldShare})
       EXPECT_EQ(share, 0.0f) << "level " << level;
   }
 }
@@ -53,10 +53,12 @@ TEST_F(LevelTablesFilled, CellsHoldTheDesignedValues) {
   EXPECT_EQ(tables.objects(2, 8).goldShare, 0.04f);
   EXPECT_EQ(tables.objects(3, 5).silverShare, 0.08f);
   EXPECT_EQ(tables.objects(1, 1).starShare, 0.0f) << "no stars in the very first section";
-  for (int section = 1; section <= 4; ++section) EXPECT_EQ(tables.objects(section, 1).goldShare, 0.0f);
+  for (int section = 1; section <= 4; ++section)
+    EXPECT_EQ(tables.objects(section, 1).goldShare, 0.0f);
   for (int section = 8; section <= 9; ++section) {
     const SectionObjects& c = tables.objects(section, 9);
-    EXPECT_EQ(c.cubeShare + c.copperShare + c.silverShare + c.goldShare, 0.0f) << "section " << section;
+    EXPECT_EQ(c.cubeShare + c.copperShare + c.silverShare + c.goldShare, 0.0f)
+        << "section " << section;
   }
 }
 
@@ -160,9 +162,11 @@ TEST_F(LevelTablesFilled, EveryCellHoldsItsDesignedValue) {
         ASSERT_TRUE(rows >> written) << grid.name;
         const SectionObjects& cell = tables.objects(section, level);
         if (grid.share)
-          EXPECT_EQ(cell.*grid.share, std::stof(written)) << grid.name << " level " << level << " section " << section;
+          EXPECT_EQ(cell.*grid.share, std::stof(written))
+              << grid.name << " level " << level << " section " << section;
         else
-          EXPECT_EQ(cell.maxObjects, std::stoi(written)) << "level " << level << " section " << section;
+          EXPECT_EQ(cell.maxObjects, std::stoi(written))
+              << "level " << level << " section " << section;
       }
     }
   }
@@ -191,12 +195,14 @@ TEST_F(LevelTablesFilled, EveryDrawPicksExactlyOneKindOfTheSection) {
       while (shares[first] == 0) ++first;
       while (shares[last] == 0) --last;
       EXPECT_EQ(kinds.kindFor(0.0f), first) << "level " << level << " section " << section;
-      EXPECT_EQ(kinds.kindFor(std::nextafter(1.0f, 0.0f)), last) << "level " << level << " section " << section;
+      EXPECT_EQ(kinds.kindFor(std::nextafter(1.0f, 0.0f)), last)
+          << "level " << level << " section " << section;
       int below = first;
       for (int kind = first + 1; kind < 7; ++kind) {
         if (shares[kind] == 0) continue;
         const float bound = up[below];
-        EXPECT_EQ(kinds.kindFor(bound), below) << "level " << level << " section " << section << " kind " << kind;
+        EXPECT_EQ(kinds.kindFor(bound), below)
+            << "level " << level << " section " << section << " kind " << kind;
         EXPECT_EQ(kinds.kindFor(std::nextafter(bound, 1.0f)), kind)
             << "level " << level << " section " << section << " kind " << kind;
         below = kind;

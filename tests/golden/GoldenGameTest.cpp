@@ -1,11 +1,11 @@
+#include "golden/GoldenGame.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include "golden/GoldenGame.h"
 
 namespace skarrow::golden {
 namespace {
@@ -63,7 +63,8 @@ TEST(GoldenFormatTest, NamesTheFirstCheckpointAndFieldThatDiffer) {
   EXPECT_TRUE(firstDifference(recorded, now).starts_with("step 100, screen (frmGam -> frmMnu)"));
   now = recorded;
   now[300] += " sounds Effect/Shot";
-  EXPECT_TRUE(firstDifference(recorded, now).starts_with("step 300, the field nothing is now sounds\n"));
+  EXPECT_TRUE(
+      firstDifference(recorded, now).starts_with("step 300, the field nothing is now sounds\n"));
   now = recorded;
   now.erase(300);
   EXPECT_EQ(firstDifference(recorded, now), "step 300: no state now");

@@ -6,15 +6,15 @@
 
 #include "PadFixture.h"
 #include "app/FrmCod.h"
-#include "game/FrmCcl.h"
-#include "game/FrmPau.h"
 #include "app/FrmExt.h"
 #include "app/FrmInt.h"
-#include "app/FrmOut.h"
 #include "app/FrmMnu.h"
 #include "app/FrmNam.h"
+#include "app/FrmOut.h"
 #include "app/MenuTestSupport.h"
+#include "game/FrmCcl.h"
 #include "game/FrmGam.h"
+#include "game/FrmPau.h"
 #include "game/GameStart.h"
 #include "play/PlayTestSupport.h"
 #include "records/BestPlayers.h"
@@ -70,7 +70,7 @@ TEST(GamepadTest, AButtonDoesWhatItsKeyDoes) {
     const char* top;  // the screen the key leads to
   };
   const Case cases[] = {
-      {SDL_CONTROLLER_BUTTON_X, keys::kEnter, "frmGam"},          // zaps
+      {SDL_CONTROLLER_BUTTON_X, keys::kEnter, "frmGam"},           // zaps
       {SDL_CONTROLLER_BUTTON_START, keys::letter('P'), "frmPau"},  // pauses
       {SDL_CONTROLLER_BUTTON_BACK, keys::kEscape, "frmCcl"},       // asks to cancel
   };
@@ -193,8 +193,7 @@ TEST(GamepadTest, ADiagonalOfTheStickMovesTheMenuFocusOnce) {
       {0, 0, "lblCod"},           // back
       {26000, -20000, "lblSet"},  // right and a little up: right
       {9000, -30000, "lblSet"},   // up while right still counts: nothing new
-      {0, 0, "lblSet"},
-      {-23170, -23170, "lblMus"},  // exactly diagonal: up
+      {0, 0, "lblSet"},          {-23170, -23170, "lblMus"},  // exactly diagonal: up
   };
   for (const Step& s : steps) {
     p.tilt(s.x, s.y);
@@ -245,8 +244,8 @@ TEST(GamepadTest, BLeavesNothingWhereEscLeavesAtOnce) {
 
   PadGame p;
   openShop(p);
-  for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_A,
-                                     SDL_CONTROLLER_BUTTON_B})
+  for (SDL_GameControllerButton b :
+       {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B})
     p.press(b);
   EXPECT_NE(p.game.find<FrmShp>(), nullptr);
   EXPECT_NE(p.game.find<FrmGam>(), nullptr);
@@ -279,12 +278,18 @@ TEST(GamepadTest, FocusWalksTheShopFromContinueAndWraps) {
     const char* focus;
   };
   const Step steps[] = {
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "lblSav"},    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "lblOK"},
-      {SDL_CONTROLLER_BUTTON_DPAD_UP, "picBuy(5)"},   {SDL_CONTROLLER_BUTTON_DPAD_UP, "picBuy(2)"},
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "picBuy(1)"}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "picBuy(2)"},
-      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "picBuy(5)"}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "picBuy(4)"},
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "picBuy(3)"}, {SDL_CONTROLLER_BUTTON_DPAD_UP, "lblSav"},
-      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "picBuy(3)"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "picBuy(4)"},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "lblSav"},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "lblOK"},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, "picBuy(5)"},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, "picBuy(2)"},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "picBuy(1)"},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "picBuy(2)"},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "picBuy(5)"},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "picBuy(4)"},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "picBuy(3)"},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, "lblSav"},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "picBuy(3)"},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "picBuy(4)"},
       {SDL_CONTROLLER_BUTTON_DPAD_UP, "picBuy(1)"},
   };
   for (const Step& s : steps) {
@@ -312,16 +317,19 @@ TEST(GamepadTest, ANameTypedWithThePadAloneEntersTheList) {
   EXPECT_EQ(entry.lblNam->text(), "");
 
   for (SDL_GameControllerButton b :
-       {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,  // "B"
+       {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,           // "B"
         SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,  // "a", "0"
         SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
-        SDL_CONTROLLER_BUTTON_A,  // "y", two before "0"
+        SDL_CONTROLLER_BUTTON_A,                                    // "y", two before "0"
         SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_DPAD_LEFT})  // "y" again, taken back
     p.press(b);
   EXPECT_EQ(entry.lblNam->text(), "By");
   EXPECT_EQ(offered.text(), "y");
-  EXPECT_EQ(offered.left, std::round(entry.lblNam->left + (entry.lblNam->width +
-                                     p.game.metrics.measure("By", entry.lblNam->font()).w) / 2) + 1)
+  EXPECT_EQ(
+      offered.left,
+      std::round(entry.lblNam->left +
+                 (entry.lblNam->width + p.game.metrics.measure("By", entry.lblNam->font()).w) / 2) +
+          1)
       << "the offered character stands right after the name";
 
   p.press(SDL_CONTROLLER_BUTTON_START);

@@ -69,8 +69,8 @@ TEST(GameClockTest, FinalSectionKeepsItsTimeAndLetsTheSwarmOutOnlyAtOneSecond) {
 // 2500 ms of reloading is 62.5 ticks: ready again in the 63rd tick after the shot; 1000 ms is
 // exactly 25 ticks, and the 25th is enough.
 TEST(GameClockTest, WeaponIsReadyAgainAfterItsReloadingTime) {
-  for (auto [reload, wait] : {std::pair{2500, 63}, std::pair{0, 1}, std::pair{900, 23},
-                                    std::pair{1000, 25}}) {
+  for (auto [reload, wait] :
+       {std::pair{2500, 63}, std::pair{0, 1}, std::pair{900, 23}, std::pair{1000, 25}}) {
     TestGame game;
     FrmGam& gam = runningSection(game);
     game.script.game.reloadTime = static_cast<int16_t>(reload);
@@ -120,8 +120,8 @@ TEST(GameClockTest, VorlaksChangePictureEveryOtherTickAllAlike) {
     gam.Vorlak[i]->left = gam.Vorlak[i]->top = -5000 - 100 * i;  // far out of sight
     gam.Vorlak[i]->setPicture(ui::Gallery::get("Vorlak0"));
   }
-  const char* expected[] = {"Vorlak0", "Vorlak1", "Vorlak1", "Vorlak2", "Vorlak2", "Vorlak0",
-                            "Vorlak0", "Vorlak1"};
+  const char* expected[] = {"Vorlak0", "Vorlak1", "Vorlak1", "Vorlak2",
+                            "Vorlak2", "Vorlak0", "Vorlak0", "Vorlak1"};
   for (int tick = 1; tick <= 8; ++tick) {
     ticks(game, 1);
     for (int i : {0, 1})
@@ -145,7 +145,6 @@ TEST(GameClockTest, FinalScoreGrowsWithTheKillsAndRoundsToFiftyHalvesToEven) {
     EXPECT_EQ(g.score, c.expected) << c.score;
   }
 }
-
 
 // The playfield alone at `level`, time to spare and nothing on the field: every draw of a tick
 // then belongs to the special items.
@@ -201,8 +200,8 @@ TEST(GameClockTest, SpecialItemDrawsGoToTheirItemsInOrder) {
        9,
        100,
        160,
-       {0.4999f, 0.25f, 0.75f, 0.0099f, 0.5f, 0.125f, 0.01f, 0.0f, 0.0625f, 0.375f, 0.5f,
-        0.000999f, 0.875f, 0.3125f},
+       {0.4999f, 0.25f, 0.75f, 0.0099f, 0.5f, 0.125f, 0.01f, 0.0f, 0.0625f, 0.375f, 0.5f, 0.000999f,
+        0.875f, 0.3125f},
        {{Surprise, 0.25f, 0.75f},
         {Treasure, 0.5f, 0.125f},
         {ZapFlash, -1, -1},
@@ -282,8 +281,8 @@ TEST(GameClockTest, VoicesOfOneTickInTheirOrder) {
     int timeBefore;
     std::vector<std::string> voices;
   };
-  const Case cases[] = {{11, {"LowEnergy", "10"}}, {2, {"LowEnergy", "1"}},
-                        {1, {"LowEnergy", "OutOfTime"}}};
+  const Case cases[] = {
+      {11, {"LowEnergy", "10"}}, {2, {"LowEnergy", "1"}}, {1, {"LowEnergy", "OutOfTime"}}};
   for (const Case& c : cases) {
     Playfield f;
     quietField(f, 1);

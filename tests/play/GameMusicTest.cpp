@@ -1,9 +1,10 @@
+#include "game/GameMusic.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "game/GameMusic.h"
 #include "sound/MusicSelection.h"
 #include "support/TestGame.h"
 
@@ -16,9 +17,10 @@ TEST(GameMusicTest, EachLevelDrawsItsTunesByTheirBounds) {
     float r;
     int tune;
   };
-  for (const Case& c : {Case{1, 0.0f, 1}, Case{1, 0.29f, 1}, Case{1, 0.2900001f, 2},
-                        Case{1, 0.53f, 2}, Case{1, 0.97f, 6}, Case{6, 0.03f, 3}, Case{6, 0.0300001f, 4},
-                        Case{6, 0.09f, 4}, Case{6, 0.99f, 12}, Case{9, 0.05f, 7}, Case{9, 0.9999f, 12}})
+  for (const Case& c :
+       {Case{1, 0.0f, 1}, Case{1, 0.29f, 1}, Case{1, 0.2900001f, 2}, Case{1, 0.53f, 2},
+        Case{1, 0.97f, 6}, Case{6, 0.03f, 3}, Case{6, 0.0300001f, 4}, Case{6, 0.09f, 4},
+        Case{6, 0.99f, 12}, Case{9, 0.05f, 7}, Case{9, 0.9999f, 12}})
     EXPECT_EQ(tuneForDraw(c.level, c.r), c.tune) << c.level << " " << c.r;
   EXPECT_EQ(gameTuneName(3), "Game03");
   EXPECT_EQ(gameTuneName(12), "Game12");
@@ -49,7 +51,8 @@ TEST(GameMusicTest, EveryBoundOfEveryLevelBelongsToTheTuneBelowIt) {
     for (float bound : row.bounds) {
       EXPECT_EQ(tuneForDraw(row.level, bound), tune) << "level " << row.level << " bound " << bound;
       ++tune;
-      EXPECT_EQ(tuneForDraw(row.level, std::nextafter(bound, 1.0f)), tune) << "level " << row.level << " above " << bound;
+      EXPECT_EQ(tuneForDraw(row.level, std::nextafter(bound, 1.0f)), tune)
+          << "level " << row.level << " above " << bound;
     }
     EXPECT_EQ(tuneForDraw(row.level, std::nextafter(1.0f, 0.0f)), tune) << "level " << row.level;
   }
@@ -58,7 +61,7 @@ TEST(GameMusicTest, EveryBoundOfEveryLevelBelongsToTheTuneBelowIt) {
 TEST(GameMusicTest, TheTuneAlreadyPlayingIsNeverDrawnAgain) {
   testing::TestGame game;
   game.script.game.level = 4;
-  game.script.play.currentMusic = 10;  // out of time in the section before
+  game.script.play.currentMusic = 10;                // out of time in the section before
   game.script.random.script({0.99f, 0.98f, 0.10f});  // tune 10, tune 10 again, then tune 2
   chooseMusic(game.script);
   EXPECT_EQ(game.script.play.currentMusic, 2);

@@ -97,11 +97,18 @@ TEST(IntoPlayTest, LevelMessageStepsColoursAndVoicesOneByOne) {
     std::uint8_t text, shadow;  // green and blue alike
     std::vector<std::string> voices;
   };
-  const Step steps[] = {
-      {1, 5, 2, {}},         {3, 15, 8, {}},         {5, 25, 12, {}},      {37, 185, 92, {}},
-      {38, 190, 95, {"Level"}}, {50, 250, 125, {"Level"}}, {51, 255, 128, {"Level", "3"}},
-      {52, 250, 125, {"Level", "3"}}, {53, 245, 122, {"Level", "3"}}, {55, 235, 118, {"Level", "3"}},
-      {101, 5, 2, {"Level", "3"}}, {102, 0, 0, {"Level", "3"}}};
+  const Step steps[] = {{1, 5, 2, {}},
+                        {3, 15, 8, {}},
+                        {5, 25, 12, {}},
+                        {37, 185, 92, {}},
+                        {38, 190, 95, {"Level"}},
+                        {50, 250, 125, {"Level"}},
+                        {51, 255, 128, {"Level", "3"}},
+                        {52, 250, 125, {"Level", "3"}},
+                        {53, 245, 122, {"Level", "3"}},
+                        {55, 235, 118, {"Level", "3"}},
+                        {101, 5, 2, {"Level", "3"}},
+                        {102, 0, 0, {"Level", "3"}}};
   int at = 0;
   for (const Step& s : steps) {
     game.advance(97 * (s.n - at) - 1);

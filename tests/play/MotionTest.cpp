@@ -1,4 +1,6 @@
 // What moves in a tick is drawn on its way until the next tick; what jumps is drawn at once.
+#include "ui/Motion.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include "PlayfieldFixture.h"
 #include "game/PlayRules.h"
 #include "ui/KeyCodes.h"
-#include "ui/Motion.h"
 
 namespace skarrow {
 namespace {
@@ -40,7 +41,8 @@ struct Walking : Playfield {
 TEST(MotionTest, HalfwayToTheNextTickTheFigureAndTheViewAreHalfwayOnTheirWay) {
   struct Case {
     int scrolling;
-    float figureStep, viewStep;  // this tick's steps on screen, from the rules: speed 10 at full energy
+    float figureStep,
+        viewStep;  // this tick's steps on screen, from the rules: speed 10 at full energy
   };
   // Scrolling 0: the figure walks across the screen. Scrolling 4: it stays at home and the view
   // moves the scene back by its step, rounded to whole pixels.
@@ -50,7 +52,8 @@ TEST(MotionTest, HalfwayToTheNextTickTheFigureAndTheViewAreHalfwayOnTheirWay) {
                 frame = field.gam.Background[0]->left;
     const double t = field.tick();
     for (const auto& [fraction, part] : {std::pair{0.0, 0.0f}, {0.5, 0.5f}, {0.25, 0.25f}}) {
-      SCOPED_TRACE(::testing::Message() << "scrolling " << c.scrolling << ", fraction " << fraction);
+      SCOPED_TRACE(::testing::Message()
+                   << "scrolling " << c.scrolling << ", fraction " << fraction);
       const double at = t + 40 * fraction;
       EXPECT_FLOAT_EQ(Walking::leftAt(*field.gam.Player, at), figure + c.figureStep * part);
       EXPECT_FLOAT_EQ(Walking::leftAt(*field.gam.Object[0], at), object + c.viewStep * part);

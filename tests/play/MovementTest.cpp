@@ -233,14 +233,21 @@ TEST(MovementTest, ViewFollowsOnlyWhenTheFigureLeavesTheScrollBox) {
     bool recentred;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, 0, false},           {0, 992, 608, 0, 0, false},
-      {0, 992.5f, 300, 496, -4, true},  {0, 500, -0.5f, 4, -304, true},
-      {1, 124, 532, 0, 0, false},       {1, 123.9f, 300, -372, -4, true},
+      {0, 0, 0, 0, 0, false},
+      {0, 992, 608, 0, 0, false},
+      {0, 992.5f, 300, 496, -4, true},
+      {0, 500, -0.5f, 4, -304, true},
+      {1, 124, 532, 0, 0, false},
+      {1, 123.9f, 300, -372, -4, true},
       {1, 300, 532.5f, -196, 228, true},
-      {2, 744, 152, 0, 0, false},       {2, 745, 457, 249, 153, true},
-      {3, 372, 380, 0, 0, false},       {3, 620.5f, 300, 124, -4, true},
-      {4, 496, 304, 0, 0, false},       {4, 496.4f, 304, 0, 0, true},
-      {4, 498.5f, 301.5f, 2, -2, true}, {4, 499.5f, 306.5f, 4, 2, true},
+      {2, 744, 152, 0, 0, false},
+      {2, 745, 457, 249, 153, true},
+      {3, 372, 380, 0, 0, false},
+      {3, 620.5f, 300, 124, -4, true},
+      {4, 496, 304, 0, 0, false},
+      {4, 496.4f, 304, 0, 0, true},
+      {4, 498.5f, 301.5f, 2, -2, true},
+      {4, 499.5f, 306.5f, 4, 2, true},
   };
   for (const Case& c : cases) {
     Playfield field;

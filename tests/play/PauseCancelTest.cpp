@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "PlayfieldFixture.h"
+#include "app/FrmMnu.h"
 #include "game/FrmCcl.h"
 #include "game/FrmPau.h"
-#include "app/FrmMnu.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {

@@ -92,7 +92,7 @@ TEST(ReboundKeysTest, TheOldKeyDoesNothingInPlayButStillMovesTheMenusFocus) {
 TEST(ReboundKeysTest, TheBoundKeysShootPauseAndGoOnAndTheHintsNameThem) {
   Playfield f(0);
   ui::PlayControls c = ui::PlayControls::defaults();
-  c.bindKey(A::Pause, keys::kSpace);      // shoot takes P
+  c.bindKey(A::Pause, keys::kSpace);  // shoot takes P
   c.bindKey(A::Continue, keys::letter('C'));
   f.game.app.controls() = c;
   f.vorlak(0, 60, 0);

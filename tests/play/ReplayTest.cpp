@@ -40,13 +40,16 @@ namespace keys = ui::keys;
 std::vector<double> snapshot(const Script& s, const FrmGam& gam) {
   const GameState& g = s.game;
   const PlayState& p = s.play;
-  std::vector<double> v = {double(g.level),  double(g.section), double(g.score), double(g.money),
-                           double(g.kills),  g.energy,          double(p.tickCount),
-                           double(p.timeLeft), p.speed,         double(p.facing),
-                           double(p.keyFound), double(p.currentMusic), p.shotAngle};
+  std::vector<double> v = {double(g.level),     double(g.section),  double(g.score),
+                           double(g.money),     double(g.kills),    g.energy,
+                           double(p.tickCount), double(p.timeLeft), p.speed,
+                           double(p.facing),    double(p.keyFound), double(p.currentMusic),
+                           p.shotAngle};
   v.insert(v.end(), p.vorlakStrength.begin(), p.vorlakStrength.end());
-  for (const auto& item : gam.items()) v.insert(v.end(), {item->left, item->top, double(item->visible)});
-  for (const ui::Line* insect : gam.Insect) v.insert(v.end(), {insect->x1, insect->y1, insect->x2, insect->y2});
+  for (const auto& item : gam.items())
+    v.insert(v.end(), {item->left, item->top, double(item->visible)});
+  for (const ui::Line* insect : gam.Insect)
+    v.insert(v.end(), {insect->x1, insect->y1, insect->x2, insect->y2});
   return v;
 }
 

@@ -58,9 +58,10 @@ TEST(SectionEndTest, ExitNeedsTheKeyAndTheFigureStrictlyWithinEightPixels) {
     float dx, dy;
     bool leaves;
   };
-  const Offset offsets[] = {{-8, 0, false},   {-7.9f, 0, true}, {8, 0, false},     {7.9f, 0, true},
-                            {0, -8, false},   {0, -7.9f, true}, {0, 8, false},     {0, 7.9f, true},
-                            {7.9f, -7.9f, true}, {7.9f, 8, false}, {-8, 7.9f, false}};
+  const Offset offsets[] = {{-8, 0, false},   {-7.9f, 0, true}, {8, 0, false},
+                            {7.9f, 0, true},  {0, -8, false},   {0, -7.9f, true},
+                            {0, 8, false},    {0, 7.9f, true},  {7.9f, -7.9f, true},
+                            {7.9f, 8, false}, {-8, 7.9f, false}};
   for (const Offset& o : offsets) {
     standOnExit(gam, o.dx);
     gam.Exit->top = gam.Player->top + o.dy;
@@ -101,10 +102,10 @@ TEST(SectionEndTest, ExitBonusIsTheTimeLeftAndAClearingBonusForEachEmptyKind) {
     bool cleared;
     int32_t bonus;
   };
-  for (const Case& c : {Case{3, 4, 90, true, 4500 + 2 * 3000}, Case{9, 4, 90, true, 4500 + 20000},
-                        Case{8, 9, 90, true, 4500 + 2 * 8000}, Case{1, 1, 1, true, 50 + 2 * 1000},
-                        Case{2, 2, 0, false, 0}, Case{5, 7, 37, false, 37 * 50},
-                        Case{2, 10, 90, true, 0}}) {
+  for (const Case& c :
+       {Case{3, 4, 90, true, 4500 + 2 * 3000}, Case{9, 4, 90, true, 4500 + 20000},
+        Case{8, 9, 90, true, 4500 + 2 * 8000}, Case{1, 1, 1, true, 50 + 2 * 1000},
+        Case{2, 2, 0, false, 0}, Case{5, 7, 37, false, 37 * 50}, Case{2, 10, 90, true, 0}}) {
     TestGame game;
     FrmGam& gam = playing(game, c.level, c.section);
     game.script.play.keyFound = true;
@@ -148,10 +149,14 @@ TEST(SectionEndTest, VoicesOnLeavingTheNinthAndTheFinalSection) {
     std::vector<std::string> voices;
     bool bonus = false;  // a bonus section played after this section
   };
-  const Case cases[] = {{2, 9, {"Skarrow"}},         {9, 9, {"Skarrow"}},
-                        {3, 9, {"Skarrow"}, true},   {1, 10, {"LevelCompleted"}},
-                        {8, 10, {"LevelCompleted"}}, {8, 10, {}, true},
-                        {9, 10, {}},                 {2, 5, {}},
+  const Case cases[] = {{2, 9, {"Skarrow"}},
+                        {9, 9, {"Skarrow"}},
+                        {3, 9, {"Skarrow"}, true},
+                        {1, 10, {"LevelCompleted"}},
+                        {8, 10, {"LevelCompleted"}},
+                        {8, 10, {}, true},
+                        {9, 10, {}},
+                        {2, 5, {}},
                         {2, 8, {}}};
   for (const Case& c : cases) {
     TestGame game;
@@ -161,7 +166,8 @@ TEST(SectionEndTest, VoicesOnLeavingTheNinthAndTheFinalSection) {
     game.script.play.keyFound = true;
     standOnExit(gam);
     checkExit(gam);
-    EXPECT_EQ(game.audio.played(Channel::Voice), c.voices) << c.level << "-" << c.section << c.bonus;
+    EXPECT_EQ(game.audio.played(Channel::Voice), c.voices)
+        << c.level << "-" << c.section << c.bonus;
     EXPECT_EQ(game.audio.played(Channel::Effect), std::vector<std::string>{"Exit"});
   }
 }
@@ -180,8 +186,8 @@ void expectPlayingAreaEmpty(const FrmGam& gam, int section) {
 // What follows the second after the exit, by the section that was left.
 TEST(SectionEndTest, TheLevelGoesOnThroughIntrosShopsAndTheNextLevelsMessage) {
   enum Next { Intro, Shop, Message, Final };
-  const std::pair<int, Next> table[] = {{1, Intro}, {2, Intro}, {3, Shop},  {4, Intro},
-                                        {5, Intro}, {6, Shop},  {7, Intro}, {8, Intro},
+  const std::pair<int, Next> table[] = {{1, Intro}, {2, Intro},   {3, Shop},  {4, Intro},
+                                        {5, Intro}, {6, Shop},    {7, Intro}, {8, Intro},
                                         {9, Final}, {10, Message}};
   for (auto [section, next] : table) {
     TestGame game;
@@ -244,8 +250,8 @@ TEST(SectionEndTest, LeavingTheFinalSectionOfLevelNineCompletesTheGame) {
     int16_t kills;
     int32_t final;
   };
-  const Case cases[] = {{200, 500, 250}, {125, 0, 100}, {175, 0, 200}, {1000, 1000, 2000},
-                        {10000, 100, 10100}};
+  const Case cases[] = {
+      {200, 500, 250}, {125, 0, 100}, {175, 0, 200}, {1000, 1000, 2000}, {10000, 100, 10100}};
   for (const Case& c : cases) {
     TestGame game;
     testing::menuReady(game);
@@ -275,8 +281,8 @@ TEST(SectionEndTest, TheEndLeadsThroughNameEntryAndListToTheMenu) {
     int32_t score, tenth;
     bool nameEntry, list;
   };
-  const Case cases[] = {{false, 500, 500, false, true}, {false, 550, 500, true, true},
-                        {false, 0, 0, false, false},    {false, 450, 500, false, false},
+  const Case cases[] = {{false, 500, 500, false, true},  {false, 550, 500, true, true},
+                        {false, 0, 0, false, false},     {false, 450, 500, false, false},
                         {true, 1000, 1000, false, true}, {true, 1050, 1000, true, true},
                         {true, 950, 1000, false, false}};
   for (const Case& c : cases) {
@@ -365,8 +371,7 @@ TEST(SectionEndTest, AnEntryTheFileCannotKeepIsSaidInRedAfterTheGame) {
   ASSERT_TRUE(game.visible(game.find<FrmTop>()));
   EXPECT_EQ(menu.lblMsg->text().find("The game has been finished."), std::string::npos);
   game.press(ui::keys::kEscape);
-  EXPECT_EQ(menu.lblMsg->text(),
-            "The game has been finished. " + game.script.loadText(170));
+  EXPECT_EQ(menu.lblMsg->text(), "The game has been finished. " + game.script.loadText(170));
   EXPECT_EQ(menu.lblMsg->color(), ui::colors::kRed);
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "script/Styles.h"
 #include "game/FrmSec.h"
 #include "play/PlayTestSupport.h"
+#include "script/Styles.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {
@@ -52,14 +52,16 @@ TEST_P(IntroLabels, NameTheLevelAndTheNewSectionInTheChosenLanguage) {
   EXPECT_EQ(sec.lblLvl->text(), c.level);
   EXPECT_EQ(sec.lblSec->text(), c.section);
   EXPECT_EQ(sec.lblTxt->text(), c.text);
-  for (ui::Label* label : {sec.lblLvl, sec.lblSec, sec.lblTxt}) EXPECT_EQ(label->twin()->text(), label->text());
+  for (ui::Label* label : {sec.lblLvl, sec.lblSec, sec.lblTxt})
+    EXPECT_EQ(label->twin()->text(), label->text());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, IntroLabels,
     ::testing::Values(LabelCase{0, "LEVEL 3", "SECTION 7", "Hit space bar when ready."},
                       LabelCase{1, "LEVEL 3", "SEKTOR 7", "Leertaste drücken, wenn bereit."},
-                      LabelCase{2, "LIVELLO 3", "SEZIONE 7", "Premere la barra spaziatrice quando pronti."}));
+                      LabelCase{2, "LIVELLO 3", "SEZIONE 7",
+                                "Premere la barra spaziatrice quando pronti."}));
 
 TEST(SectionIntroTest, LooksLikeASmallDialogWithThreeShadowedLabels) {
   Intro intro(1, 0);
@@ -74,13 +76,26 @@ TEST(SectionIntroTest, LooksLikeASmallDialogWithThreeShadowedLabels) {
     int shadow;
   };
   const Look looks[] = {
-      {sec.lblLvl, {16, 16, 225, 41}, {ui::FontFace::Title, 24, true, false}, ui::rgb(0, 255, 0), 2},
-      {sec.lblSec, {16, 64, 225, 57}, {ui::FontFace::Title, 36, true, false}, ui::rgb(192, 255, 0), 4},
-      {sec.lblTxt, {16, 144, 225, 33}, {ui::FontFace::Body, 9.75f, true, false}, ui::rgb(0, 255, 0), 2},
+      {sec.lblLvl,
+       {16, 16, 225, 41},
+       {ui::FontFace::Title, 24, true, false},
+       ui::rgb(0, 255, 0),
+       2},
+      {sec.lblSec,
+       {16, 64, 225, 57},
+       {ui::FontFace::Title, 36, true, false},
+       ui::rgb(192, 255, 0),
+       4},
+      {sec.lblTxt,
+       {16, 144, 225, 33},
+       {ui::FontFace::Body, 9.75f, true, false},
+       ui::rgb(0, 255, 0),
+       2},
   };
   for (const Look& look : looks) {
     const ui::Label& label = *look.label;
-    EXPECT_EQ((std::array<float, 4>{label.left, label.top, label.width, label.height}), look.place) << label.name();
+    EXPECT_EQ((std::array<float, 4>{label.left, label.top, label.width, label.height}), look.place)
+        << label.name();
     EXPECT_EQ(label.font(), look.font) << label.name();
     EXPECT_EQ(label.color(), look.color) << label.name();
     EXPECT_EQ(label.align(), ui::Align::Center) << label.name();
@@ -98,20 +113,27 @@ TEST(SectionIntroTest, OpensInItsOrder) {
     std::vector<std::string> moments;  // each sound and what had been done when it began
   };
   const Case cases[] = {
-      {"ordinary", 3, 0.5f, {"play Music Interlude: backdrop", "play Voice GetReady: backdrop set-up"}},
+      {"ordinary",
+       3,
+       0.5f,
+       {"play Music Interlude: backdrop", "play Voice GetReady: backdrop set-up"}},
       {"bonus",
        3,
        0.995f,
        {"play Music Interlude: backdrop", "play Voice Bonus: backdrop set-up",
         "play Music Game01: backdrop set-up popup texts"}},
-      {"final", 9, 0.5f, {"play Music Interlude: backdrop", "play Music GameFinal: backdrop set-up texts"}},
+      {"final",
+       9,
+       0.5f,
+       {"play Music Interlude: backdrop", "play Music GameFinal: backdrop set-up texts"}},
   };
   for (const Case& c : cases) {
     Intro intro(2, c.section);
     std::vector<std::string> seen;
     intro.game.audio.onPlay = [&](const std::string& entry) {
       const FrmSec* sec = intro.game.find<FrmSec>();
-      const bool setUp = intro.game.script.play.bonusSection || intro.game.script.game.section != c.section;
+      const bool setUp =
+          intro.game.script.play.bonusSection || intro.game.script.game.section != c.section;
       std::string moment = entry + ":";
       if (sec && sec->backPicture.name == "BackgroundSmall") moment += " backdrop";
       if (setUp) moment += " set-up";
@@ -130,11 +152,13 @@ TEST(SectionIntroTest, OrdinarySectionWaitsForTheReleaseOfSpace) {
   ASSERT_TRUE(intro.game.visible(sec));
   EXPECT_TRUE(intro.game.app.isModal(*sec));
   EXPECT_EQ(intro.game.script.game.section, 1);
-  const int others[] = {keys::kEnter, keys::kEscape, keys::letter('A'), keys::letter('P'), keys::kLeft, keys::kUp, keys::kRight, keys::kDown,
-                        keys::functionKey(1)};
+  const int others[] = {keys::kEnter,      keys::kEscape, keys::letter('A'),
+                        keys::letter('P'), keys::kLeft,   keys::kUp,
+                        keys::kRight,      keys::kDown,   keys::functionKey(1)};
   for (int key : others) intro.game.press(key);
   intro.game.app.keyDown(keys::kSpace);
-  EXPECT_TRUE(intro.game.visible(intro.game.find<FrmSec>())) << "nothing but the release of Space starts it";
+  EXPECT_TRUE(intro.game.visible(intro.game.find<FrmSec>()))
+      << "nothing but the release of Space starts it";
   EXPECT_FALSE(intro.gam.tmrTim->enabled());
   EXPECT_EQ(intro.played(Channel::Effect), std::vector<std::string>{});
   EXPECT_EQ(intro.played(Channel::Music), std::vector<std::string>{"Interlude"});

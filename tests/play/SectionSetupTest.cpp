@@ -12,7 +12,8 @@ namespace {
 using testing::openPlayfield;
 using testing::TestGame;
 
-const char* const kKindPictures[] = {"Cube", "Pyramid", "Sphere", "Star", "CopperCoin", "SilverCoin", "GoldCoin"};
+const char* const kKindPictures[] = {"Cube",       "Pyramid",    "Sphere",  "Star",
+                                     "CopperCoin", "SilverCoin", "GoldCoin"};
 
 // Positions keep fractions of a pixel; a thousandth of one tells a rule from its neighbours.
 constexpr float kPixelFraction = 0.001f;
@@ -27,14 +28,19 @@ void lineUp(Random& random, const std::vector<float>& draws) {
 
 // Where a draw puts an item of this size on one axis of a section: r x (size - item) - size / 2
 // + the middle of the playing area (512 across, 320 down).
-float placed(float r, float size, float item, float middle) { return r * (size - item) - size / 2 + middle; }
+float placed(float r, float size, float item, float middle) {
+  return r * (size - item) - size / 2 + middle;
+}
 
 // The draws that put a 32 x 32 image `dx`, `dy` pixels up and to the left of the figure.
 std::vector<float> drawsFor(float dx, float dy, float size) {
-  return {(kHomeLeft - dx - 512 + size / 2) / (size - 32), (kHomeTop - dy - 320 + size / 2) / (size - 32)};
+  return {(kHomeLeft - dx - 512 + size / 2) / (size - 32),
+          (kHomeTop - dy - 320 + size / 2) / (size - 32)};
 }
 
-void append(std::vector<float>& to, const std::vector<float>& more) { to.insert(to.end(), more.begin(), more.end()); }
+void append(std::vector<float>& to, const std::vector<float>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
 
 // The figure's own spot: a place every section refuses for a Vorlak or the exit.
 const std::vector<float> kOnTheFigure = {0.5f, 0.5f};
@@ -48,8 +54,10 @@ std::vector<float> insectDraws() {
 
 void expectInsectsFrom(const FrmGam& gam, float size) {
   for (int i = 0; i < kInsectSlots; ++i) {
-    EXPECT_NEAR(gam.Insect[i]->x1, placed((i + 0.5f) / 100, size, 0, 512), kPixelFraction) << "insect " << i;
-    EXPECT_NEAR(gam.Insect[i]->y1, placed(1 - (i + 0.5f) / 100, size, 0, 320), kPixelFraction) << "insect " << i;
+    EXPECT_NEAR(gam.Insect[i]->x1, placed((i + 0.5f) / 100, size, 0, 512), kPixelFraction)
+        << "insect " << i;
+    EXPECT_NEAR(gam.Insect[i]->y1, placed(1 - (i + 0.5f) / 100, size, 0, 320), kPixelFraction)
+        << "insect " << i;
   }
 }
 
@@ -102,8 +110,10 @@ void setUpFrom(TestGame& game, FrmGam& gam, const std::vector<float>& draws) {
 void expectObject(const FrmGam& gam, int i, int kind, float size) {
   EXPECT_EQ(gam.state().play.objectKind[i], kind) << "object " << i;
   EXPECT_EQ(gam.Object[i]->picture().name, kKindPictures[kind]) << "object " << i;
-  EXPECT_NEAR(gam.Object[i]->left, placed((i + 1) / 512.0f, size, 16, 512), kPixelFraction) << "object " << i;
-  EXPECT_NEAR(gam.Object[i]->top, placed(1 - (i + 1) / 512.0f, size, 16, 320), kPixelFraction) << "object " << i;
+  EXPECT_NEAR(gam.Object[i]->left, placed((i + 1) / 512.0f, size, 16, 512), kPixelFraction)
+      << "object " << i;
+  EXPECT_NEAR(gam.Object[i]->top, placed(1 - (i + 1) / 512.0f, size, 16, 320), kPixelFraction)
+      << "object " << i;
   EXPECT_TRUE(gam.Object[i]->visible) << "object " << i;
 }
 
@@ -136,7 +146,9 @@ struct OrdinaryCase {
   std::vector<int16_t> kindsAllowed;
 };
 
-void PrintTo(const OrdinaryCase& c, std::ostream* os) { *os << "level " << c.level << " section " << c.section; }
+void PrintTo(const OrdinaryCase& c, std::ostream* os) {
+  *os << "level " << c.level << " section " << c.section;
+}
 
 class OrdinarySection : public ::testing::TestWithParam<OrdinaryCase> {};
 
@@ -272,16 +284,18 @@ TEST(SectionSetupTest, BonusSectionFillsTheFieldWithoutVorlaksOrAdvancingTheSect
 // refused), and not one draw more.
 struct ScriptedSection {
   int level, section;
-  float size;       // level x 250 + section x 125 + 625
-  int seconds;      // rounded(240 / sqrt(1000) x sqrt(size) / 15) x 15
+  float size;   // level x 250 + section x 125 + 625
+  int seconds;  // rounded(240 / sqrt(1000) x sqrt(size) / 15) x 15
   const char* time;
   float objectDraw;
-  int objects;      // rounded(0.5 M + 0.5 r M), M from the level grid
+  int objects;  // rounded(0.5 M + 0.5 r M), M from the level grid
   float vorlakDraw;
-  int vorlaks;      // rounded((r / 2 + 0.5) x (46 difficulty + 4))
+  int vorlaks;  // rounded((r / 2 + 0.5) x (46 difficulty + 4))
 };
 
-void PrintTo(const ScriptedSection& c, std::ostream* os) { *os << "level " << c.level << " section " << c.section; }
+void PrintTo(const ScriptedSection& c, std::ostream* os) {
+  *os << "level " << c.level << " section " << c.section;
+}
 
 class OrdinaryDraws : public ::testing::TestWithParam<ScriptedSection> {};
 
@@ -309,7 +323,8 @@ TEST_P(OrdinaryDraws, GoWhereTheRulesPutThem) {
 
   std::vector<float> draws = {std::nextafter(0.99f, 0.0f), c.objectDraw};
   auto kindOf = [&](int i) { return static_cast<size_t>(i) % kinds.size(); };
-  for (int i = 0; i < c.objects; ++i) append(draws, {kindDraws[kindOf(i)], (i + 1) / 512.0f, 1 - (i + 1) / 512.0f});
+  for (int i = 0; i < c.objects; ++i)
+    append(draws, {kindDraws[kindOf(i)], (i + 1) / 512.0f, 1 - (i + 1) / 512.0f});
   append(draws, {0.25f, 0.75f, c.vorlakDraw});
   for (int i = 0; i < c.vorlaks; ++i) {
     append(draws, {0.1f + 0.01f * i, 0.4f + 0.01f * i, 0.7f + 0.005f * i});
@@ -342,15 +357,20 @@ TEST_P(OrdinaryDraws, GoWhereTheRulesPutThem) {
   ASSERT_EQ(p.vorlakCount, c.vorlaks);
   for (int i = 0; i < c.vorlaks; ++i) {
     const float half = 0.5f;
-    EXPECT_FLOAT_EQ(p.vorlakMaxStep[i], ((0.1f + 0.01f * i) / 2 + half) * (8 * difficulty + 8)) << "Vorlak " << i;
-    EXPECT_FLOAT_EQ(p.vorlakMaxStrength[i], ((0.4f + 0.01f * i) / 2 + half) * 800 * difficulty) << "Vorlak " << i;
-    EXPECT_FLOAT_EQ(p.vorlakMaxSight[i], ((0.7f + 0.005f * i) / 2 + half) * (200 * difficulty + 800))
+    EXPECT_FLOAT_EQ(p.vorlakMaxStep[i], ((0.1f + 0.01f * i) / 2 + half) * (8 * difficulty + 8))
+        << "Vorlak " << i;
+    EXPECT_FLOAT_EQ(p.vorlakMaxStrength[i], ((0.4f + 0.01f * i) / 2 + half) * 800 * difficulty)
+        << "Vorlak " << i;
+    EXPECT_FLOAT_EQ(p.vorlakMaxSight[i],
+                    ((0.7f + 0.005f * i) / 2 + half) * (200 * difficulty + 800))
         << "Vorlak " << i;
     EXPECT_EQ(p.vorlakStep[i], p.vorlakMaxStep[i]);
     EXPECT_EQ(p.vorlakStrength[i], p.vorlakMaxStrength[i]);
     EXPECT_EQ(p.vorlakSight[i], p.vorlakMaxSight[i]);
-    EXPECT_NEAR(gam.Vorlak[i]->left, placed(0.004f * i, c.size, 32, 512), kPixelFraction) << "Vorlak " << i;
-    EXPECT_NEAR(gam.Vorlak[i]->top, placed(0.98f - 0.004f * i, c.size, 32, 320), kPixelFraction) << "Vorlak " << i;
+    EXPECT_NEAR(gam.Vorlak[i]->left, placed(0.004f * i, c.size, 32, 512), kPixelFraction)
+        << "Vorlak " << i;
+    EXPECT_NEAR(gam.Vorlak[i]->top, placed(0.98f - 0.004f * i, c.size, 32, 320), kPixelFraction)
+        << "Vorlak " << i;
     EXPECT_TRUE(gam.Vorlak[i]->visible);
   }
   EXPECT_FALSE(gam.Vorlak[c.vorlaks]->visible);
@@ -361,8 +381,8 @@ TEST_P(OrdinaryDraws, GoWhereTheRulesPutThem) {
 }
 
 // The object counts: level 4 section 6 holds at most 249, and half of it, 124.5, goes to the even
-// 124. The Vorlak counts: 0.5338 x (46 x 0.342714 + 4) = 10.55 -> 11; 0.5 x (46 / 18 + 4) = 3.28 -> 3;
-// 0.749 x (46 x 1 + 4) = 37.45 -> 37.
+// 124. The Vorlak counts: 0.5338 x (46 x 0.342714 + 4) = 10.55 -> 11; 0.5 x (46 / 18 + 4) = 3.28 ->
+// 3; 0.749 x (46 x 1 + 4) = 37.45 -> 37.
 INSTANTIATE_TEST_SUITE_P(
     Sections, OrdinaryDraws,
     ::testing::Values(ScriptedSection{4, 6, 2375, 375, "6:15", 0.0f, 124, 0.0676f, 11},
@@ -394,7 +414,7 @@ TEST(SectionSetupTest, EveryDrawOfTheFinalSectionGoesWhereTheRulesSay) {
   EXPECT_NEAR(gam.Key->left, placed(0.25f, 800, 16, 512), kPixelFraction);
   EXPECT_NEAR(gam.Key->top, placed(0.75f, 800, 16, 320), kPixelFraction);
   ASSERT_EQ(p.vorlakCount, 1);
-  EXPECT_EQ(p.vorlakMaxStep[0], 13);                 // level + 9
+  EXPECT_EQ(p.vorlakMaxStep[0], 13);                   // level + 9
   EXPECT_FLOAT_EQ(p.vorlakMaxStrength[0], 710.2993f);  // 100 x 4^sqrt(2)
   EXPECT_EQ(p.vorlakMaxSight[0], 32767);
   EXPECT_EQ(p.vorlakStep[0], 13);
@@ -457,7 +477,9 @@ struct PlacementCase {
   float refusedDx, refusedDy, keptDx, keptDy;  // kept: rounds to exactly the limit
 };
 
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.what << " in section " << c.section; }
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+  *os << c.what << " in section " << c.section;
+}
 
 class Placement : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -483,11 +505,12 @@ TEST_P(Placement, RefusesPlacesNearerThanTheLimit) {
 
 // Refused 249.2 and kept 150, 199.6 -> 200: 250 pixels, a quarter of 1000; in the final section
 // the Vorlak 400 (111.6 -> 112, 384) but the exit only a quarter of 800 (120, 159.6 -> 160).
-INSTANTIATE_TEST_SUITE_P(Limits, Placement,
-                         ::testing::Values(PlacementCase{"Vorlak", 1, 1000, 250, 150, 199, 150, 199.6f},
-                                           PlacementCase{"exit", 1, 1000, 250, 199, 150, -199.6f, -150},
-                                           PlacementCase{"Vorlak", 10, 800, 400, 111, 384, 111.6f, 384},
-                                           PlacementCase{"exit", 10, 800, 200, 120, 159, 120, 159.6f}));
+INSTANTIATE_TEST_SUITE_P(
+    Limits, Placement,
+    ::testing::Values(PlacementCase{"Vorlak", 1, 1000, 250, 150, 199, 150, 199.6f},
+                      PlacementCase{"exit", 1, 1000, 250, 199, 150, -199.6f, -150},
+                      PlacementCase{"Vorlak", 10, 800, 400, 111, 384, 111.6f, 384},
+                      PlacementCase{"exit", 10, 800, 200, 120, 159, 120, 159.6f}));
 
 TEST(SectionSetupTest, FullTimeOfEverySectionSize) {
   // 16 x sqrt(size / 1000) to the nearest whole number, times 15 seconds.

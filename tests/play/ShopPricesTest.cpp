@@ -143,36 +143,77 @@ TEST(ShopPrices, OffersShownWhileAffordableAndBelowTheirCaps) {
   const Case cases[] = {
       {"new game", {}, {false, true, true, true, true, true}},
       {"energy 40, money 19",
-       with([](GameState& g) { g.energy = 40; g.money = 19; }),
+       with([](GameState& g) {
+         g.energy = 40;
+         g.money = 19;
+       }),
        {true, false, false, false, false, false}},
       {"energy 49.9, money 18",
-       with([](GameState& g) { g.energy = 49.9f; g.money = 18; }),
+       with([](GameState& g) {
+         g.energy = 49.9f;
+         g.money = 18;
+       }),
        {false, false, false, false, false, false}},
-      {"energy 50", with([](GameState& g) { g.energy = 50; }), {false, true, true, true, true, true}},
-      {"energy just below 50, money 19",
-       with([](GameState& g) { g.energy = 49.99f; g.money = 19; }),
-       {true, false, false, false, false, false}},
-      {"money 99 buys a zap", with([](GameState& g) { g.money = 99; g.zaps = 98; }),
+      {"energy 50",
+       with([](GameState& g) { g.energy = 50; }),
        {false, true, true, true, true, true}},
-      {"money 98 does not", with([](GameState& g) { g.money = 98; }),
+      {"energy just below 50, money 19",
+       with([](GameState& g) {
+         g.energy = 49.99f;
+         g.money = 19;
+       }),
+       {true, false, false, false, false, false}},
+      {"money 99 buys a zap",
+       with([](GameState& g) {
+         g.money = 99;
+         g.zaps = 98;
+       }),
+       {false, true, true, true, true, true}},
+      {"money 98 does not",
+       with([](GameState& g) { g.money = 98; }),
        {false, true, true, true, true, false}},
       {"money just enough for each upgrade",
        with([](GameState& g) { g.money = 59; }),
        {false, true, true, true, true, false}},
       {"money one short of the efficiency and zap",
-       with([](GameState& g) { g.money = 58; g.zaps = 98; }),
+       with([](GameState& g) {
+         g.money = 58;
+         g.zaps = 98;
+       }),
        {false, true, true, true, false, false}},
       {"one step below every cap",
-       with([](GameState& g) { g.reloadTime = 950; g.range = 315; g.power = 96; g.efficiency = 96; g.zaps = 98; }),
+       with([](GameState& g) {
+         g.reloadTime = 950;
+         g.range = 315;
+         g.power = 96;
+         g.efficiency = 96;
+         g.zaps = 98;
+       }),
        {false, true, true, true, true, true}},
       {"at every cap",
-       with([](GameState& g) { g.reloadTime = 900; g.range = 320; g.power = 99; g.efficiency = 99; g.zaps = 99; }),
+       with([](GameState& g) {
+         g.reloadTime = 900;
+         g.range = 320;
+         g.power = 99;
+         g.efficiency = 99;
+         g.zaps = 99;
+       }),
        {false, false, false, false, false, false}},
       {"beyond the caps", weaponCodeWeapon(), {false, false, false, false, false, true}},
-      {"power off the grid just below its cap", with([](GameState& g) { g.power = 98; }),
+      {"power off the grid just below its cap",
+       with([](GameState& g) { g.power = 98; }),
        {false, true, true, true, true, true}},
-      {"no money", with([](GameState& g) { g.money = 0; g.energy = 1; }), {}},
-      {"money saturated", with([](GameState& g) { g.money = 32767; g.energy = 0.5f; }),
+      {"no money",
+       with([](GameState& g) {
+         g.money = 0;
+         g.energy = 1;
+       }),
+       {}},
+      {"money saturated",
+       with([](GameState& g) {
+         g.money = 32767;
+         g.energy = 0.5f;
+       }),
        {true, true, true, true, true, true}},
   };
   for (const Case& c : cases) EXPECT_EQ(offersShown(c.game), c.shown) << c.what;
@@ -191,12 +232,30 @@ TEST(ShopPrices, APurchaseTakesItsPriceAndChangesOneValue) {
     return game;
   };
   const Case cases[] = {
-      {kBuyEnergy, changed([](GameState& g) { g.money = 981; g.energy = 70; })},
-      {kBuyReloadTime, changed([](GameState& g) { g.money = 971; g.reloadTime = 2450; })},
-      {kBuyRange, changed([](GameState& g) { g.money = 961; g.range = 165; })},
-      {kBuyPower, changed([](GameState& g) { g.money = 951; g.power = 6; })},
-      {kBuyEfficiency, changed([](GameState& g) { g.money = 941; g.efficiency = 6; })},
-      {kBuyZap, changed([](GameState& g) { g.money = 901; g.zaps = 1; })},
+      {kBuyEnergy, changed([](GameState& g) {
+         g.money = 981;
+         g.energy = 70;
+       })},
+      {kBuyReloadTime, changed([](GameState& g) {
+         g.money = 971;
+         g.reloadTime = 2450;
+       })},
+      {kBuyRange, changed([](GameState& g) {
+         g.money = 961;
+         g.range = 165;
+       })},
+      {kBuyPower, changed([](GameState& g) {
+         g.money = 951;
+         g.power = 6;
+       })},
+      {kBuyEfficiency, changed([](GameState& g) {
+         g.money = 941;
+         g.efficiency = 6;
+       })},
+      {kBuyZap, changed([](GameState& g) {
+         g.money = 901;
+         g.zaps = 1;
+       })},
   };
   for (const Case& c : cases) {
     GameState game = before;

@@ -1,5 +1,3 @@
-#include "shop/FrmShp.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include "game/FrmGam.h"
 #include "game/FrmSec.h"
 #include "game/PanelFormat.h"
+#include "shop/FrmShp.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
 
@@ -64,7 +63,8 @@ TEST(ShopTest, NewGameOpensWithItsOffersAndPricesAndThePanelPrepared) {
   FrmShp& s = openShop(game, state);
   EXPECT_EQ(game.audio.played(Channel::Music), std::vector<std::string>{"Shop"});
   EXPECT_EQ(shownOffers(*game.find<FrmShp>()), (Shown{false, true, true, true, true, true}));
-  EXPECT_EQ(priceTexts(*game.find<FrmShp>()), (std::vector<std::string>{"$ 19", "$ 29", "$ 39", "$ 49", "$ 59", "$ 99"}));
+  EXPECT_EQ(priceTexts(*game.find<FrmShp>()),
+            (std::vector<std::string>{"$ 19", "$ 29", "$ 39", "$ 49", "$ 59", "$ 99"}));
   EXPECT_EQ(s.lblTtl->text(), "SHOP");
   EXPECT_EQ(s.lblTxt[1]->text(), "Shorten weapon’s reloading time");
   EXPECT_EQ(s.lblKey[5]->text(), "F6");
@@ -79,11 +79,10 @@ TEST(ShopTest, NewGameOpensWithItsOffersAndPricesAndThePanelPrepared) {
   EXPECT_EQ(gam.lblMny->text(), "1000");
   EXPECT_EQ(gam.lblLvl->text(), "3");
   EXPECT_EQ(gam.lblLvl->twin()->text(), "3");
-  const ui::Item* panelGone[] = {gam.lblTim,    gam.lblTim->twin(),    gam.lblTimTtl,
-                                 gam.lblTimTtl->twin(), gam.lblKeyTtl, gam.lblKeyTtl->twin(),
-                                 gam.picKey};
-  for (const ui::Item* gone : panelGone)
-    EXPECT_FALSE(gone->visible) << gone->name();
+  const ui::Item* panelGone[] = {
+      gam.lblTim,    gam.lblTim->twin(),    gam.lblTimTtl, gam.lblTimTtl->twin(),
+      gam.lblKeyTtl, gam.lblKeyTtl->twin(), gam.picKey};
+  for (const ui::Item* gone : panelGone) EXPECT_FALSE(gone->visible) << gone->name();
   EXPECT_EQ(game.app.activeScreen(), &s);
 }
 
@@ -140,9 +139,9 @@ TEST(ShopTest, MoneyEqualToAPriceBuysTheOfferAndLeavesNothing) {
     int how;  // 0 key, 1 picture, 2 key name, 3 price
   };
   const Case cases[] = {
-      {kBuyEnergy, 19, "lblMny", "0000", 0},        {kBuyReloadTime, 29, "lblRld", nullptr, 1},
-      {kBuyRange, 39, "lblRng", "165", 2},          {kBuyPower, 49, "lblPow", "06", 3},
-      {kBuyEfficiency, 59, "lblEff", "06", 0},      {kBuyZap, 99, "lblZap", "01", 1},
+      {kBuyEnergy, 19, "lblMny", "0000", 0},   {kBuyReloadTime, 29, "lblRld", nullptr, 1},
+      {kBuyRange, 39, "lblRng", "165", 2},     {kBuyPower, 49, "lblPow", "06", 3},
+      {kBuyEfficiency, 59, "lblEff", "06", 0}, {kBuyZap, 99, "lblZap", "01", 1},
   };
   for (const Case& c : cases) {
     for (int shortBy : {1, 0}) {
@@ -151,15 +150,23 @@ TEST(ShopTest, MoneyEqualToAPriceBuysTheOfferAndLeavesNothing) {
       state.energy = 49;
       state.money = static_cast<std::int16_t>(c.price - shortBy);
       FrmShp& s = openShop(game, state);
-      const std::string what = "offer " + std::to_string(c.offer) + " short by " +
-                               std::to_string(shortBy);
+      const std::string what =
+          "offer " + std::to_string(c.offer) + " short by " + std::to_string(shortBy);
       EXPECT_EQ(s.picBuy[c.offer]->visible, shortBy == 0) << what;
       playfield(game).picFir->clear();  // so that a redrawn fire power bar shows
       switch (c.how) {
-        case 0: game.press(keys::functionKey(c.offer + 1)); break;
-        case 1: game.click(*s.picBuy[c.offer]); break;
-        case 2: game.click(*s.lblKey[c.offer]); break;
-        case 3: game.click(*s.lblPrc[c.offer]); break;
+        case 0:
+          game.press(keys::functionKey(c.offer + 1));
+          break;
+        case 1:
+          game.click(*s.picBuy[c.offer]);
+          break;
+        case 2:
+          game.click(*s.lblKey[c.offer]);
+          break;
+        case 3:
+          game.click(*s.lblPrc[c.offer]);
+          break;
       }
       EXPECT_EQ(game.script.game.money, shortBy == 0 ? 0 : state.money) << what;
       if (shortBy == 0) {
@@ -184,7 +191,8 @@ TEST(ShopTest, ThreeReloadPurchasesCostTwentyNineThenTheFourthThirtyNine) {
   EXPECT_EQ(game.script.game.money, 1000 - 3 * 29);
   EXPECT_EQ(game.script.game.reloadTime, 2350);
   // The others fell behind and stay at their base prices.
-  EXPECT_EQ(priceTexts(*game.find<FrmShp>()), (std::vector<std::string>{"$ 19", "$ 39", "$ 39", "$ 49", "$ 59", "$ 99"}));
+  EXPECT_EQ(priceTexts(*game.find<FrmShp>()),
+            (std::vector<std::string>{"$ 19", "$ 39", "$ 39", "$ 49", "$ 59", "$ 99"}));
 }
 
 TEST(ShopTest, AHiddenOfferTakesNoKeyAndNoClick) {
@@ -315,8 +323,8 @@ TEST(ShopTest, TheMarkerFollowsThePointerOverTheOffers) {
   EXPECT_EQ(markedAt(), (std::pair<float, float>{32, 64}));
   EXPECT_TRUE(game.app.handPointerWanted());
 
-  const ui::Item* away[] = {s.lblTxt[3], s.lblTxt[3]->twin(), s.lblTtl, s.lblTtl->twin(),
-                            s.lblOK, s.lblSav};
+  const ui::Item* away[] = {s.lblTxt[3], s.lblTxt[3]->twin(), s.lblTtl, s.lblTtl->twin(), s.lblOK,
+                            s.lblSav};
   for (const ui::Item* item : away) {
     game.hover(*s.picBuy[5]);
     game.hover(*item);

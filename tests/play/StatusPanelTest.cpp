@@ -85,7 +85,7 @@ TEST(StatusPanelTest, FirePowerBarDrawsTheShotsPowerOverTheDistance) {
   game.script.game.efficiency = 99;
   game.script.game.range = 317;
   drawFirePowerBar(gam);
-  EXPECT_EQ(column(*gam.picFir, 0), ui::rgb(255, 5, 0));  // q = 99: red
+  EXPECT_EQ(column(*gam.picFir, 0), ui::rgb(255, 5, 0));   // q = 99: red
   EXPECT_NE(column(*gam.picFir, 99), ui::colors::kBlack);  // 316.8 is still in range
 }
 

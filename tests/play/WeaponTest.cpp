@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "PlayfieldFixture.h"
-#include "game/WeaponMath.h"
 #include "game/PlayRules.h"
+#include "game/WeaponMath.h"
 
 namespace skarrow {
 namespace {
@@ -76,7 +76,9 @@ TEST(WeaponTest, ShotNeedsATargetInRangeAndAFigureStandingStill) {
        false,
        true},
       {"offsets rounded half to even: (31.5, 0) is (32, 0), gap 0", {{31.5f, 0}}, false, true},
-      {"offsets rounded: (23.5, 0.5) is (24, 0), gap -8 blocks", {{23.5f, 0.5f}, {-100, 0}}, false,
+      {"offsets rounded: (23.5, 0.5) is (24, 0), gap -8 blocks",
+       {{23.5f, 0.5f}, {-100, 0}},
+       false,
        false},
       {"gap 0, centres a figure apart", {{0, 32}}, false, true},
       {"gap -2 blocks a Vorlak in range", {{30, 0}, {-100, 0}}, false, false},

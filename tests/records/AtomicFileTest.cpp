@@ -31,7 +31,8 @@ TEST_F(AtomicWrite, KeepsTheOldContentWhenTheRenameCannotHappen) {
   std::ofstream(file / "inside") << "kept";
   EXPECT_FALSE(writeFileAtomically(file, "new"));
   EXPECT_EQ(readWholeFile(file / "inside"), "kept");
-  EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Settings"}) << "no temporary left behind";
+  EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Settings"})
+      << "no temporary left behind";
 }
 
 TEST_F(AtomicWrite, FailsWhenTheFolderIsMissingOrNotAFolder) {
@@ -44,15 +45,16 @@ TEST_F(AtomicWrite, FailsWhenTheFolderIsMissingOrNotAFolder) {
 TEST(AtomicTemporaries, OnlyTheGamesOwnLeftoversAreRemoved) {
   testing::TemporaryFolder folder;
   for (const char* name : {".Settings.Ab3dE9", ".BestPlayers.zzzzzz", "Settings", ".Settings",
-                           ".Settings.Ab3dE", ".Settings.Ab3dE9x", ".Settings.Ab3d-9", ".Other.Ab3dE9",
-                           "..Settings.Ab3dE9", "Settings.Ab3dE9"})
+                           ".Settings.Ab3dE", ".Settings.Ab3dE9x", ".Settings.Ab3d-9",
+                           ".Other.Ab3dE9", "..Settings.Ab3dE9", "Settings.Ab3dE9"})
     std::ofstream(folder / name) << "x";
   fs::create_directory(folder / ".BestPlayers.abcdef");
 
   const std::string_view names[] = {"Settings", "BestPlayers"};
   EXPECT_EQ(removeLeftoverTemporaries(folder.path(), names), 2);
   EXPECT_EQ(namesIn(folder.path()),
-            (std::vector<std::string>{"..Settings.Ab3dE9", ".BestPlayers.abcdef", ".Other.Ab3dE9", ".Settings", ".Settings.Ab3d-9", ".Settings.Ab3dE",
+            (std::vector<std::string>{"..Settings.Ab3dE9", ".BestPlayers.abcdef", ".Other.Ab3dE9",
+                                      ".Settings", ".Settings.Ab3d-9", ".Settings.Ab3dE",
                                       ".Settings.Ab3dE9x", "Settings", "Settings.Ab3dE9"}));
   EXPECT_EQ(removeLeftoverTemporaries(folder / "missing", names), 0);
 }
@@ -60,11 +62,13 @@ TEST(AtomicTemporaries, OnlyTheGamesOwnLeftoversAreRemoved) {
 // A player's folder may be named in any language: the path reaches the system whole.
 TEST(AtomicWriteNames, WritesAndReadsInAFolderNamedWithAccentsAndOtherScripts) {
   testing::TemporaryFolder root;
-  const fs::path folder = root.path() / pathFromUtf8("Bj\xC3\xB6rn \xC3\xA9t\xC3\xA9 \xD0\x98\xE6\x97\xA5");
+  const fs::path folder =
+      root.path() / pathFromUtf8("Bj\xC3\xB6rn \xC3\xA9t\xC3\xA9 \xD0\x98\xE6\x97\xA5");
   ASSERT_TRUE(fs::create_directory(folder));
   ASSERT_TRUE(writeFileAtomically(folder / "Settings", "accents\r\n"));
   EXPECT_EQ(readWholeFile(folder / "Settings"), "accents\r\n");
-  EXPECT_EQ(namesIn(root.path()), std::vector<std::string>{"Bj\xC3\xB6rn \xC3\xA9t\xC3\xA9 \xD0\x98\xE6\x97\xA5"});
+  EXPECT_EQ(namesIn(root.path()),
+            std::vector<std::string>{"Bj\xC3\xB6rn \xC3\xA9t\xC3\xA9 \xD0\x98\xE6\x97\xA5"});
   const std::string_view names[] = {"Settings"};
   std::ofstream(folder / ".Settings.Ab3dE9") << "x";
   EXPECT_EQ(removeLeftoverTemporaries(folder, names), 1);

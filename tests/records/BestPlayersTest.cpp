@@ -7,9 +7,9 @@
 #include <limits>
 #include <vector>
 
-#include "support/TemporaryFolder.h"
 #include "records/AtomicFile.h"
 #include "records/RecordLine.h"
+#include "support/TemporaryFolder.h"
 
 namespace skarrow {
 namespace {
@@ -38,7 +38,8 @@ std::vector<std::int32_t> scoresOf(const BestPlayers& list) {
   return scores;
 }
 
-void enter(BestPlayers& list, const std::string& name, std::int32_t score, std::int16_t kills, std::int16_t level) {
+void enter(BestPlayers& list, const std::string& name, std::int32_t score, std::int16_t kills,
+           std::int16_t level) {
   const auto rank = newEntryRankFor(list, score);
   ASSERT_TRUE(rank.has_value()) << name;
   insertBestPlayer(list, *rank, {name, score, kills, level, kToday});
@@ -83,7 +84,8 @@ TEST_F(BestPlayersFile, ReadsBackWhatItWrote) {
   EXPECT_EQ(read.list, list);
   EXPECT_EQ(read.list.rows[0].playerName, "Doe, John");
   EXPECT_EQ(read.list.rows[1].playerName, "Müller");
-  EXPECT_NE(readWholeFile(file)->find("\"M\xFCller\""), std::string::npos) << "names are Windows-1252 in the file";
+  EXPECT_NE(readWholeFile(file)->find("\"M\xFCller\""), std::string::npos)
+      << "names are Windows-1252 in the file";
 }
 
 // A list whose check values are worked out by hand from the formulas of the file (row: the
@@ -162,7 +164,8 @@ TEST_F(BestPlayersFile, CatchesEveryFieldChangedByHand) {
       {"name made longer", 0, 1, [](RecordField& f) { std::get<std::string>(f) += "x"; }},
       {"name made shorter", 0, 1, [](RecordField& f) { std::get<std::string>(f).pop_back(); }},
       {"first letter", 0, 1, [](RecordField& f) { std::get<std::string>(f)[0] = 'R'; }},
-      {"first letter of an empty row", 5, 1, [](RecordField& f) { std::get<std::string>(f) = "x"; }},
+      {"first letter of an empty row", 5, 1,
+       [](RecordField& f) { std::get<std::string>(f) = "x"; }},
       {"score up", 0, 2, addOne},
       {"score down", 1, 2, subtractOne},
       {"score of an empty row", 9, 2, [](RecordField& f) { std::get<std::int64_t>(f) = 99999; }},
@@ -222,7 +225,8 @@ TEST_F(BestPlayersFile, RefusesFilesThatDoNotHoldTheList) {
 
   std::filesystem::remove(file);
   std::filesystem::create_directory(file);
-  EXPECT_EQ(readBestPlayersFile(file).state, BestPlayersFileState::Damaged) << "a folder in its place";
+  EXPECT_EQ(readBestPlayersFile(file).state, BestPlayersFileState::Damaged)
+      << "a folder in its place";
 }
 
 // What a text editor adds or takes away without being asked carries no field: such a file is
@@ -279,7 +283,8 @@ TEST_F(BestPlayersFile, RefusesNamesTheGameCannotHaveWritten) {
     list.rows[0].playerName = name;
     for (auto& row : list.rows) row.rowCheck = computeRowCheck(row);
     list.listCheck = computeListCheck(list.rows);
-    EXPECT_EQ(stateOf(formatBestPlayersFile(list)), BestPlayersFileState::Damaged) << name.size() << " characters";
+    EXPECT_EQ(stateOf(formatBestPlayersFile(list)), BestPlayersFileState::Damaged)
+        << name.size() << " characters";
   }
 }
 
@@ -287,7 +292,11 @@ TEST_F(BestPlayersFile, ExtremeValuesWrapTheChecksInsteadOfFailing) {
   BestPlayers list = emptyBestPlayers();
   for (int i = 0; i < kBestPlayerRows; ++i)
     insertBestPlayer(list, static_cast<std::int16_t>(i + 1),
-                     {"\xC3\xBF", std::numeric_limits<std::int32_t>::max(), 32767, 32767, {32767, 32767, 32767}});
+                     {"\xC3\xBF",
+                      std::numeric_limits<std::int32_t>::max(),
+                      32767,
+                      32767,
+                      {32767, 32767, 32767}});
   ASSERT_TRUE(writeBestPlayersFile(file, list));
   EXPECT_EQ(readBestPlayersFile(file).state, BestPlayersFileState::Ok);
 }
@@ -301,7 +310,8 @@ TEST_F(BestPlayersFile, FailedWriteReportsFalse) {
 BestPlayers fullList() {
   BestPlayers list = emptyBestPlayers();
   for (int i = 0; i < kBestPlayerRows; ++i)
-    insertBestPlayer(list, static_cast<std::int16_t>(i + 1), {"P" + std::to_string(i + 1), 1000 - 100 * i, 1, 2, kToday});
+    insertBestPlayer(list, static_cast<std::int16_t>(i + 1),
+                     {"P" + std::to_string(i + 1), 1000 - 100 * i, 1, 2, kToday});
   return list;
 }
 
@@ -315,19 +325,30 @@ TEST(BestPlayersRank, FollowsTheScoreAndKeepsOlderEntriesAboveEqualOnes) {
     std::int32_t score;
     std::optional<std::int16_t> rank;
   } cases[] = {
-      {full, 1001, 1},  {full, 1000, 2},        {full, 101, 10},         {full, 100, std::nullopt},
-      {full, 50, std::nullopt}, {partial, 950, 1}, {partial, 800, 4},    {partial, 850, 2},
-      {partial, 1, 5},  {partial, 0, std::nullopt}, {partial, -5, std::nullopt},
+      {full, 1001, 1},
+      {full, 1000, 2},
+      {full, 101, 10},
+      {full, 100, std::nullopt},
+      {full, 50, std::nullopt},
+      {partial, 950, 1},
+      {partial, 800, 4},
+      {partial, 850, 2},
+      {partial, 1, 5},
+      {partial, 0, std::nullopt},
+      {partial, -5, std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(newEntryRankFor(c.list, c.score), c.rank) << "score " << c.score;
+  for (const auto& c : cases)
+    EXPECT_EQ(newEntryRankFor(c.list, c.score), c.rank) << "score " << c.score;
 }
 
 TEST(BestPlayersInsert, AtRankOneMovesEveryRowDown) {
   const BestPlayers before = fullList();
   BestPlayers list = before;
   insertBestPlayer(list, 1, {"New", 5000, 7, 4, kToday});
-  EXPECT_EQ(scoresOf(list), (std::vector<std::int32_t>{5000, 1000, 900, 800, 700, 600, 500, 400, 300, 200}));
-  for (int i = 1; i < kBestPlayerRows; ++i) EXPECT_EQ(list.rows[i].playerName, before.rows[i - 1].playerName);
+  EXPECT_EQ(scoresOf(list),
+            (std::vector<std::int32_t>{5000, 1000, 900, 800, 700, 600, 500, 400, 300, 200}));
+  for (int i = 1; i < kBestPlayerRows; ++i)
+    EXPECT_EQ(list.rows[i].playerName, before.rows[i - 1].playerName);
   const BestPlayerEntry& row = list.rows[0];
   EXPECT_EQ(row.playerName, "New");
   EXPECT_EQ(row.kills, 7);
@@ -351,13 +372,15 @@ TEST(BestPlayersInsert, KeepsRanksAndChecksInOrder) {
     insertBestPlayer(list, rank, {"Mid", 650, 0, 1, kToday});
     for (int i = 0; i < kBestPlayerRows; ++i) {
       EXPECT_EQ(list.rows[i].rank, i + 1);
-      EXPECT_EQ(list.rows[i].rowCheck, computeRowCheck(list.rows[i])) << "moved rows are checked at their new rank";
+      EXPECT_EQ(list.rows[i].rowCheck, computeRowCheck(list.rows[i]))
+          << "moved rows are checked at their new rank";
     }
     EXPECT_EQ(list.listCheck, computeListCheck(list.rows));
   }
   BestPlayers list = fullList();
   const BestPlayers before = list;
-  for (std::int16_t rank : {0, 11, -1}) insertBestPlayer(list, rank, {"Nobody", 99999, 0, 1, kToday});
+  for (std::int16_t rank : {0, 11, -1})
+    insertBestPlayer(list, rank, {"Nobody", 99999, 0, 1, kToday});
   EXPECT_EQ(list, before) << "a rank outside the list changes nothing";
 }
 

@@ -29,8 +29,10 @@ TEST_F(DataFolderChoice, FallsBackToTheUserFolderWhenDataCannotBeMade) {
   std::ofstream(program / "Data") << "a file where the folder should be";
   const DataFolders folders = chooseDataFolders(program, user);
   EXPECT_EQ(folders.records, user / "Data");
-  EXPECT_EQ(folders.sounds, program / "Data" / "Sound") << "sounds always come from the installed copy";
-  EXPECT_EQ(folders.installedRecords, program / "Data") << "still read where the user's folder has nothing";
+  EXPECT_EQ(folders.sounds, program / "Data" / "Sound")
+      << "sounds always come from the installed copy";
+  EXPECT_EQ(folders.installedRecords, program / "Data")
+      << "still read where the user's folder has nothing";
   EXPECT_TRUE(folders.recordsWritable);
   EXPECT_TRUE(fs::is_directory(user / "Data"));
 }
@@ -69,7 +71,8 @@ TEST_F(DataFolderChoice, RemovesWhatWritesCutShortLeftAndNothingElse) {
     std::ofstream(data / name) << "x";
   chooseDataFolders(program, user);
   std::vector<std::string> left;
-  for (const auto& entry : fs::directory_iterator(data)) left.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(data))
+    left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{".Settings.bak", "Settings"}));
 }

@@ -1,10 +1,11 @@
+#include "records/DisplayModeFile.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "support/TemporaryFolder.h"
 #include "records/AtomicFile.h"
-#include "records/DisplayModeFile.h"
+#include "support/TemporaryFolder.h"
 
 namespace skarrow {
 namespace {
@@ -99,7 +100,8 @@ TEST(DisplayModeFile, AFileOfANewerVersionKeepsItsVersionAndItsLines) {
   EXPECT_EQ(readWholeFile(file), "Window\r\nSmooth\r\nVersion=4\r\nScale=2\r\n");
 
   // This version's own file, or one with no version line: what follows is no one's, and goes.
-  for (const char* text : {"Window\r\nSmooth\r\nVersion=1\r\nScale=2\r\n", "Window\r\nSmooth\r\nScale=2\r\n"}) {
+  for (const char* text :
+       {"Window\r\nSmooth\r\nVersion=1\r\nScale=2\r\n", "Window\r\nSmooth\r\nScale=2\r\n"}) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
     EXPECT_EQ(displayRecordVersion(file), 1) << text;
     ASSERT_TRUE(writeDisplayModeFile(file, DisplayMode::FullScreen, MotionMode::Classic));

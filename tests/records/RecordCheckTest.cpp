@@ -33,14 +33,15 @@ TEST_P(RecordCheck, JudgesAsTheGameReadsItsOwn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordCheck,
     ::testing::Values(
-        OfferedRecord{"settings as the game writes them", "Settings", "3,0,1,4,0,#TRUE#,50,25,75\r\n",
-                      RecordVerdict::Good},
+        OfferedRecord{"settings as the game writes them", "Settings",
+                      "3,0,1,4,0,#TRUE#,50,25,75\r\n", RecordVerdict::Good},
         OfferedRecord{"settings of another version", "Settings", "2,5,1,4,0,#TRUE#,50,25,75\r\n",
                       RecordVerdict::OtherVersion},
         OfferedRecord{"settings cut short", "Settings", "3,0,1,4", RecordVerdict::Damaged},
         OfferedRecord{"best players that are text of another kind", "BestPlayers", "hello\r\n",
                       RecordVerdict::Damaged},
-        OfferedRecord{"a saved game that is not one", "SavedGame4", "3,2,3\r\n", RecordVerdict::Damaged},
+        OfferedRecord{"a saved game that is not one", "SavedGame4", "3,2,3\r\n",
+                      RecordVerdict::Damaged},
         OfferedRecord{"a saved game of another version", "SavedGame9",
                       "2,1,0,0,0,0,100,1,1,1,1,0,0\r\n", RecordVerdict::OtherVersion},
         OfferedRecord{"the display choice", "Display", "Window\r\n", RecordVerdict::Good},
@@ -67,10 +68,11 @@ TEST(RecordCheckOfAMissingFile, IsDamaged) {
 
 // An imported Data folder's other files (a log, the sounds, notes) are told apart by name alone.
 TEST(RecordNames, AreTheGamesOwnAndNothingElse) {
-  for (const char* name : {"Settings", "BestPlayers", "SavedGame1", "SavedGame9", "Controls", "Display"})
+  for (const char* name :
+       {"Settings", "BestPlayers", "SavedGame1", "SavedGame9", "Controls", "Display"})
     EXPECT_TRUE(isRecordName(name)) << name;
-  for (const char* name : {"SavedGame0", "SavedGame10", "skarrow.log", "Sound", "settings", "__proto__",
-                           "toString", "Settings.bak", ""})
+  for (const char* name : {"SavedGame0", "SavedGame10", "skarrow.log", "Sound", "settings",
+                           "__proto__", "toString", "Settings.bak", ""})
     EXPECT_FALSE(isRecordName(name)) << name;
 }
 

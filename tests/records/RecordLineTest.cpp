@@ -27,22 +27,48 @@ TEST_P(RecordLineRoundTrip, FormatsTheFileLineAndParsesItBack) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, RecordLineRoundTrip,
     ::testing::Values(
-        RoundTrip{"settings", {numberField(3), numberField(0), numberField(1), truthField(true), truthField(false)},
-                  "3,0,1,#TRUE#,#FALSE#"},
+        RoundTrip{
+            "settings",
+            {numberField(3), numberField(0), numberField(1), truthField(true), truthField(false)},
+            "3,0,1,#TRUE#,#FALSE#"},
         RoundTrip{"negative and extreme numbers",
                   {numberField(-1), numberField(std::numeric_limits<std::int64_t>::min()),
                    numberField(std::numeric_limits<std::int64_t>::max())},
                   "-1,-9223372036854775808,9223372036854775807"},
-        RoundTrip{"text with commas", {numberField(4), textField("Doe, John"), numberField(0)}, "4,\"Doe, John\",0"},
+        RoundTrip{"text with commas",
+                  {numberField(4), textField("Doe, John"), numberField(0)},
+                  "4,\"Doe, John\",0"},
         RoundTrip{"empty text and lone space", {textField(""), textField(" ")}, "\"\",\" \""},
         RoundTrip{"double quote doubled", {textField("say \"hi\"")}, "\"say \"\"hi\"\"\""},
-        RoundTrip{"Windows-1252 bytes in the file", {textField("Müller €5")}, "\"M\xFCller \x80" "5\""}),
+        RoundTrip{"Windows-1252 bytes in the file",
+                  {textField("Müller €5")},
+                  "\"M\xFCller \x80"
+                  "5\""}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(RecordLine, RefusesLinesOutsideTheFormat) {
-  const std::vector<std::string> lines = {"", ",", "1,", ",1", "1,,2", "\"abc", "\"a\"b", "abc", "1 ,2", " 1", "+1", "1.5", "0x10", "--1",
-        "#TRUE", "#true#", "#TRUE#x", "#NULL#", "99999999999999999999", "-9223372036854775809",
-        "\xFF\xFE\x01", std::string("1,\0,2", 5)};
+  const std::vector<std::string> lines = {"",
+                                          ",",
+                                          "1,",
+                                          ",1",
+                                          "1,,2",
+                                          "\"abc",
+                                          "\"a\"b",
+                                          "abc",
+                                          "1 ,2",
+                                          " 1",
+                                          "+1",
+                                          "1.5",
+                                          "0x10",
+                                          "--1",
+                                          "#TRUE",
+                                          "#true#",
+                                          "#TRUE#x",
+                                          "#NULL#",
+                                          "99999999999999999999",
+                                          "-9223372036854775809",
+                                          "\xFF\xFE\x01",
+                                          std::string("1,\0,2", 5)};
   for (const std::string& line : lines) {
     EXPECT_EQ(parseRecordLine(line), std::nullopt) << "line: " << line;
   }
@@ -50,15 +76,16 @@ TEST(RecordLine, RefusesLinesOutsideTheFormat) {
 
 TEST(RecordFile, TakesTheFieldsOfEveryLineAndPassesOverBlankEnds) {
   const Record expected{numberField(1), textField("a "), numberField(2), numberField(3)};
-  for (const std::string text : {"1,\"a \"\r\n2,3\r\n", "1,\"a \"\n2,3\n", "1,\"a \"\r\n2,3", "1,\"a \"\r\n2,3\r",
-                                 "1,\"a \"\r\n2,3\r\n\r\n", "1,\"a \"\n2,3\n \t\n\n", "1,\"a \" \r\n2,3\t\r\n"}) {
+  for (const std::string text :
+       {"1,\"a \"\r\n2,3\r\n", "1,\"a \"\n2,3\n", "1,\"a \"\r\n2,3", "1,\"a \"\r\n2,3\r",
+        "1,\"a \"\r\n2,3\r\n\r\n", "1,\"a \"\n2,3\n \t\n\n", "1,\"a \" \r\n2,3\t\r\n"}) {
     EXPECT_EQ(parseRecordFile(text), expected) << "file: " << text;
   }
 }
 
 TEST(RecordFile, RefusesMalformedFiles) {
-  for (const std::string text : {"", "\r\n", " \n\n", "1,2\r\n\r\n3\r\n", "\r\n1,2\r\n", " 1,2\r\n", "1\r2\r\n",
-                                 "1,2,\r\n", "1,\"a\r\n\"\r\n"}) {
+  for (const std::string text : {"", "\r\n", " \n\n", "1,2\r\n\r\n3\r\n", "\r\n1,2\r\n", " 1,2\r\n",
+                                 "1\r2\r\n", "1,2,\r\n", "1,\"a\r\n\"\r\n"}) {
     EXPECT_EQ(parseRecordFile(text), std::nullopt) << "file: " << text;
   }
 }
@@ -82,7 +109,8 @@ TEST(RecordFile, SurvivesArbitraryBytesAndNormalisesWhatItAccepts) {
 }
 
 TEST(RecordReader, TakesFieldsByKindAndWidth) {
-  const Record fields{numberField(-32768), numberField(2147483647), truthField(false), textField("x")};
+  const Record fields{numberField(-32768), numberField(2147483647), truthField(false),
+                      textField("x")};
   RecordReader in(fields);
   EXPECT_EQ(in.int16(), -32768);
   EXPECT_EQ(in.int32(), 2147483647);

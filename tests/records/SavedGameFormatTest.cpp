@@ -1,5 +1,3 @@
-#include "records/SavedGame.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/SavedGame.h"
 #include "support/LargeFile.h"
 #include "support/TemporaryFolder.h"
 
@@ -76,9 +75,9 @@ TEST(SavedGameFormatTest, AnyOneNumberChangedByHandIsDamage) {
 }
 
 TEST(SavedGameFormatTest, AnotherVersionIsToldApartBeforeTheRestIsRead) {
-  for (const std::string bytes : {"2,2,3,12345,1500,17,88,3,3,160,2500,0,254900\r\n",
-                                  "2,this is not a saved game at all", "4\r\n", "-3,1", "30,",
-                                  "2"}) {
+  for (const std::string bytes :
+       {"2,2,3,12345,1500,17,88,3,3,160,2500,0,254900\r\n", "2,this is not a saved game at all",
+        "4\r\n", "-3,1", "30,", "2"}) {
     EXPECT_EQ(parseSavedGame(bytes).state, SavedGameFileState::WrongVersion) << bytes;
   }
 }

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "support/TemporaryFolder.h"
 #include "records/AtomicFile.h"
+#include "support/TemporaryFolder.h"
 
 namespace skarrow {
 namespace {
@@ -52,31 +52,60 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsFile,
     ::testing::Values(
         FileCase{"German default", "3,0,1,4,0,#TRUE#,50,25,75\r\n", SettingsFileState::Ok, kGerman},
-        FileCase{"hand edit with a bare line feed", "3,0,1,4,0,#TRUE#,50,25,75\n", SettingsFileState::Ok, kGerman},
+        FileCase{"hand edit with a bare line feed", "3,0,1,4,0,#TRUE#,50,25,75\n",
+                 SettingsFileState::Ok, kGerman},
         FileCase{"every field changed", "3,0,2,0,3,#FALSE#,0,100,5\r\n", SettingsFileState::Ok,
                  Settings{3, 0, 2, 0, 3, false, 0, 100, 5}},
         FileCase{"values out of range are brought into it", "3,0,7,9,-1,#TRUE#,150,-5,32767\r\n",
-                 SettingsFileState::Ok,
-                 Settings{3, 0, 7, 4, 0, true, 100, 0, 100}},
-        FileCase{"older version", "2,5,0,4,0,#TRUE#,50,25,75\r\n", SettingsFileState::OtherVersion, {}},
-        FileCase{"newer minor version", "3,1,0,4,0,#TRUE#,50,25,75\r\n", SettingsFileState::OtherVersion, {}},
-        FileCase{"other version with another layout", "4,0,\"new\"\r\n", SettingsFileState::OtherVersion, {}},
+                 SettingsFileState::Ok, Settings{3, 0, 7, 4, 0, true, 100, 0, 100}},
+        FileCase{
+            "older version", "2,5,0,4,0,#TRUE#,50,25,75\r\n", SettingsFileState::OtherVersion, {}},
+        FileCase{"newer minor version",
+                 "3,1,0,4,0,#TRUE#,50,25,75\r\n",
+                 SettingsFileState::OtherVersion,
+                 {}},
+        FileCase{"other version with another layout",
+                 "4,0,\"new\"\r\n",
+                 SettingsFileState::OtherVersion,
+                 {}},
         FileCase{"empty", "", SettingsFileState::Missing, {}},
-        FileCase{"no line end after the last field", "3,0,1,4,0,#TRUE#,50,25,75", SettingsFileState::Ok, kGerman},
-        FileCase{"a blank line at the end", "3,0,1,4,0,#TRUE#,50,25,75\r\n\r\n", SettingsFileState::Ok, kGerman},
-        FileCase{"blank lines and spaces at the end", "3,0,1,4,0,#TRUE#,50,25,75 \n\n  \n", SettingsFileState::Ok,
-                 kGerman},
-        FileCase{"a blank line first", "\r\n3,0,1,4,0,#TRUE#,50,25,75\r\n", SettingsFileState::Missing, {}},
+        FileCase{"no line end after the last field", "3,0,1,4,0,#TRUE#,50,25,75",
+                 SettingsFileState::Ok, kGerman},
+        FileCase{"a blank line at the end", "3,0,1,4,0,#TRUE#,50,25,75\r\n\r\n",
+                 SettingsFileState::Ok, kGerman},
+        FileCase{"blank lines and spaces at the end", "3,0,1,4,0,#TRUE#,50,25,75 \n\n  \n",
+                 SettingsFileState::Ok, kGerman},
+        FileCase{"a blank line first",
+                 "\r\n3,0,1,4,0,#TRUE#,50,25,75\r\n",
+                 SettingsFileState::Missing,
+                 {}},
         FileCase{"only line ends", "\r\n\r\n", SettingsFileState::Missing, {}},
-        FileCase{"cut off after a comma", "3,0,0,4,0,#TRUE#,50,25,", SettingsFileState::Missing, {}},
+        FileCase{
+            "cut off after a comma", "3,0,0,4,0,#TRUE#,50,25,", SettingsFileState::Missing, {}},
         FileCase{"eight fields", "3,0,0,4,0,#TRUE#,50,25\r\n", SettingsFileState::Missing, {}},
         FileCase{"ten fields", "3,0,0,4,0,#TRUE#,50,25,75,1\r\n", SettingsFileState::Missing, {}},
-        FileCase{"second line", "3,0,0,4,0,#TRUE#,50,25,75\r\n1\r\n", SettingsFileState::Missing, {}},
-        FileCase{"number where the truth value belongs", "3,0,0,4,0,1,50,25,75\r\n", SettingsFileState::Missing, {}},
-        FileCase{"scrolling beyond 16 bits", "3,0,0,40000,0,#TRUE#,50,25,75\r\n", SettingsFileState::Missing, {}},
-        FileCase{"language beyond 32 bits", "3,0,3000000000,4,0,#TRUE#,50,25,75\r\n", SettingsFileState::Missing, {}},
-        FileCase{"version beyond 16 bits", "65539,0,0,4,0,#TRUE#,50,25,75\r\n", SettingsFileState::Missing, {}},
-        FileCase{"garbage bytes", std::string("\x00\xFF\x13garbage\r\n", 12), SettingsFileState::Missing, {}}),
+        FileCase{
+            "second line", "3,0,0,4,0,#TRUE#,50,25,75\r\n1\r\n", SettingsFileState::Missing, {}},
+        FileCase{"number where the truth value belongs",
+                 "3,0,0,4,0,1,50,25,75\r\n",
+                 SettingsFileState::Missing,
+                 {}},
+        FileCase{"scrolling beyond 16 bits",
+                 "3,0,0,40000,0,#TRUE#,50,25,75\r\n",
+                 SettingsFileState::Missing,
+                 {}},
+        FileCase{"language beyond 32 bits",
+                 "3,0,3000000000,4,0,#TRUE#,50,25,75\r\n",
+                 SettingsFileState::Missing,
+                 {}},
+        FileCase{"version beyond 16 bits",
+                 "65539,0,0,4,0,#TRUE#,50,25,75\r\n",
+                 SettingsFileState::Missing,
+                 {}},
+        FileCase{"garbage bytes",
+                 std::string("\x00\xFF\x13garbage\r\n", 12),
+                 SettingsFileState::Missing,
+                 {}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(SettingsFileWrite, WritesAtomicallyAndReadsBack) {

@@ -17,7 +17,10 @@ TEST(Windows1252, ConvertsTextBothWays) {
     std::string bytes;
   };
   for (const Case& c : {Case{"Müller", "M\xFCller"}, Case{"€ … „ß“", "\x80 \x85 \x84\xDF\x93"},
-                        Case{"Žak Œuvre ÿ", "\x8E" "ak \x8C" "uvre \xFF"}}) {
+                        Case{"Žak Œuvre ÿ",
+                             "\x8E"
+                             "ak \x8C"
+                             "uvre \xFF"}}) {
     EXPECT_EQ(windows1252FromUtf8(c.utf8), c.bytes);
     EXPECT_EQ(utf8FromWindows1252(c.bytes), c.utf8);
   }
@@ -27,7 +30,8 @@ TEST(Windows1252, TheBytesBelowTheLatin1RangeAreTheirPrintedCharacters) {
   // 0x80..0x9F in order, the five unassigned bytes left out.
   std::string bytes;
   for (int b = 0x80; b <= 0x9F; ++b)
-    if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) bytes += static_cast<char>(b);
+    if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+      bytes += static_cast<char>(b);
   EXPECT_EQ(utf8FromWindows1252(bytes), "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
 }
 

@@ -2,10 +2,9 @@
 // every one of those characters must come out of the cut font exactly as out of the whole one,
 // alone and within a line (where kerning and the fonts' substitutions act), at the sizes the
 // game draws with.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "platform/PictureCache.h"
-#include "platform/sdlfree/PicturesFolder.h"
 #include "platform/linux/ScreenshotWriter.h"
+#include "platform/sdlfree/PicturesFolder.h"
 #include "system/System.h"
 
 namespace skarrow::platform::testing {

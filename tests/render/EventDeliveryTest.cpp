@@ -42,8 +42,8 @@ TEST_F(EventDelivery, KeysTextAndTheLeftButtonReachTheScreenOnTheDesktop) {
         mouse(SDL_MOUSEBUTTONDOWN, 250, 200), mouse(SDL_MOUSEBUTTONUP, 250, 200)})
     EXPECT_EQ(deliverEvent(e, app, map), EventResult::Handled);
 
-  EXPECT_EQ(screen.log, (std::vector<std::string>{"down 80", "repeat 80", "press ä", "up 80", "spot",
-                                                  "click spot"}));
+  EXPECT_EQ(screen.log, (std::vector<std::string>{"down 80", "repeat 80", "press ä", "up 80",
+                                                  "spot", "click spot"}));
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;

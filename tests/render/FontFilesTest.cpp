@@ -1,8 +1,8 @@
+#include "platform/sdlfree/FontFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "platform/sdlfree/FontFiles.h"
 
 namespace skarrow::platform {
 namespace {

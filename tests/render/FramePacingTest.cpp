@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/sdlfree/FramePacing.h"
+
+#include <gtest/gtest.h>
 
 #include <vector>
 

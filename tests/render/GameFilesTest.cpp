@@ -1,7 +1,8 @@
+#include "platform/sdlfree/GameFiles.h"
+
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
-#include "platform/sdlfree/GameFiles.h"
 #include "records/AtomicFile.h"
 
 namespace skarrow::platform::testing {

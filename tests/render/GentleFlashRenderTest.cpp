@@ -74,7 +74,8 @@ TEST(GentleFlashRenderTest, TheGentleZapIsWhiteAt96Of255OverTheField) {
   for (int y = 0; y < kField.h; ++y)
     for (int x = 0; x < kField.w; ++x) {
       Uint8 now[3], before[3];
-      SDL_GetRGB(pixelAt(gentle.flash.get(), x, y), gentle.flash->format, &now[0], &now[1], &now[2]);
+      SDL_GetRGB(pixelAt(gentle.flash.get(), x, y), gentle.flash->format, &now[0], &now[1],
+                 &now[2]);
       SDL_GetRGB(pixelAt(gentle.still.get(), x, y), gentle.still->format, &before[0], &before[1],
                  &before[2]);
       for (int c = 0; c < 3; ++c) {

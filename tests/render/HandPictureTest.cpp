@@ -26,7 +26,8 @@ TEST(HandPictureTest, GrowsWithThePointerScaleAndKeepsItsFingertipOnTheHotSpot) 
     int size;
     SDL_Point hot;
   };
-  const Case cases[] = {{1, 32, {12, 1}}, {1.1f, 32, {12, 1}}, {1.5f, 48, {18, 2}}, {2, 64, {24, 2}}};
+  const Case cases[] = {
+      {1, 32, {12, 1}}, {1.1f, 32, {12, 1}}, {1.5f, 48, {18, 2}}, {2, 64, {24, 2}}};
   for (const Case& c : cases) {
     SurfacePtr picture = handPicture("no such folder", c.scale);  // the drawn hand
     ASSERT_TRUE(picture);

@@ -1,7 +1,7 @@
+#include "platform/KeyMap.h"
+
 #include <SDL_keyboard.h>
 #include <gtest/gtest.h>
-
-#include "platform/KeyMap.h"
 
 namespace skarrow::platform {
 namespace {

@@ -1,3 +1,5 @@
+#include "platform/LabelFit.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -5,7 +7,6 @@
 
 #include "app/FrmSet.h"
 #include "app/MenuTestSupport.h"
-#include "platform/LabelFit.h"
 #include "platform/SdlFonts.h"
 #include "support/TestGame.h"
 #include "text/TextTable.h"

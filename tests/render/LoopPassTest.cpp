@@ -1,11 +1,12 @@
 // The event loop's decisions, one pass at a time on a scripted clock: which timers run before a
 // frame, which instant the frame stands for, how long the loop sleeps.
+#include "platform/sdlfree/LoopPass.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "platform/sdlfree/LoopPass.h"
 #include "ui/Fakes.h"
 #include "ui/Items.h"
 #include "ui/Motion.h"
@@ -40,13 +41,13 @@ class LoopPassTest : public ::testing::Test {
   // One pass at the scripted time; the loop then sleeps for what the pass gives, unless a test
   // wakes it elsewhere.
   int pass() {
-    return loop.run(h.app, {[this] { return now; }, [] { return std::nullopt; },
-                            [this](std::optional<double> at) {
-                              frames.push_back({at, h.app.now(), at ? ui::drawnAt(*dot, *at).left
-                                                                    : dot->left});
-                              now += frameCost;
-                              return frameCost;
-                            }});
+    return loop.run(
+        h.app, {[this] { return now; }, [] { return std::nullopt; },
+                [this](std::optional<double> at) {
+                  frames.push_back({at, h.app.now(), at ? ui::drawnAt(*dot, *at).left : dot->left});
+                  now += frameCost;
+                  return frameCost;
+                }});
   }
   // Passes as the native loop makes them, each after the sleep the last one asked for.
   void runUntil(double end) {
@@ -152,7 +153,8 @@ TEST_F(LoopPassTest, ClassicMotionDrawsOnlyWhatChangedAtTheTicks) {
 TEST_F(LoopPassTest, AtSixteenTimesASecondOfTheClockIsSixteenSecondsOfTheWatchedGame) {
   runUntil(100);
   const int64_t start = h.app.now();
-  h.app.startWatching({[this](int64_t to) { h.app.advanceTimersTo(to); }, [](ui::InputKind, int) {}});
+  h.app.startWatching(
+      {[this](int64_t to) { h.app.advanceTimersTo(to); }, [](ui::InputKind, int) {}});
   h.app.setPace(16);
   runUntil(1100);
   EXPECT_NEAR(static_cast<double>(h.app.now() - start), 16000.0, 16 * 2 * kPeriod);

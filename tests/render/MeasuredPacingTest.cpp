@@ -22,7 +22,7 @@ struct Field : ui::Screen {
 
 struct Rate {
   double hz;
-  double frameCostMs;  // what drawing a frame costs the machine
+  double frameCostMs;     // what drawing a frame costs the machine
   int refreshesPerFrame;  // the gap expected: a quarter of a refresh may go to drawing
 };
 
@@ -50,13 +50,13 @@ std::vector<double> framesAt(double hz, double cost) {
   const double jitter[] = {0.0, 0.3, -0.2, 0.5, -0.4, 0.1};
   for (int refresh = 1; refresh * period < 2000; ++refresh) {
     now = refresh * period + jitter[refresh % 6] * period / 8;
-    loop.run(h.app, {[&now] { return now; },
-                     [&pacing, &now] { return pacing.update(now, std::nullopt); },
-                     [&](std::optional<double> at) {
-                       if (at) frames.push_back(*at);
-                       now += cost;
-                       return cost;
-                     }});
+    loop.run(h.app,
+             {[&now] { return now; }, [&pacing, &now] { return pacing.update(now, std::nullopt); },
+              [&](std::optional<double> at) {
+                if (at) frames.push_back(*at);
+                now += cost;
+                return cost;
+              }});
   }
   return frames;
 }
@@ -71,8 +71,8 @@ TEST_P(MeasuredPacingTest, FramesComeAtEvenGapsOfWholeRefreshes) {
     if (frames[i - 1] > 500) gaps.push_back(frames[i] - frames[i - 1]);
   ASSERT_GT(gaps.size(), 20u);
   for (double gap : gaps)
-    EXPECT_NEAR(gap / period, rate.refreshesPerFrame, 0.25) << "a gap of " << gap << " ms at "
-                                                            << rate.hz << " Hz";
+    EXPECT_NEAR(gap / period, rate.refreshesPerFrame, 0.25)
+        << "a gap of " << gap << " ms at " << rate.hz << " Hz";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, MeasuredPacingTest,

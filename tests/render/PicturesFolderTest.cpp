@@ -1,6 +1,7 @@
+#include "platform/sdlfree/PicturesFolder.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/sdlfree/PicturesFolder.h"
 #include "system/UserDirs.h"
 
 namespace skarrow::platform {

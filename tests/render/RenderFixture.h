@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/Screenshot.h"
-#include "support/FreshFolder.h"
 #include "platform/SdlFonts.h"
+#include "support/FreshFolder.h"
 #include "ui/App.h"
 
 namespace skarrow::platform::testing {
@@ -25,9 +25,7 @@ inline std::filesystem::path gameFontsFolder() {
 // A folder of its own under the system's temporary folder, removed at the end.
 class TempFolder {
  public:
-  TempFolder() {
-    path_ = skarrow::testing::makeFreshFolder("skarrow-render");
-  }
+  TempFolder() { path_ = skarrow::testing::makeFreshFolder("skarrow-render"); }
   ~TempFolder() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);

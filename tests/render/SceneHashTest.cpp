@@ -1,8 +1,9 @@
+#include "platform/sdlfree/SceneHash.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "platform/sdlfree/SceneHash.h"
 #include "ui/Fakes.h"
 #include "ui/Gallery.h"
 

@@ -1,12 +1,13 @@
+#include "platform/SdlAudio.h"
+
+#include <SDL_mixer.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 
 #include "RenderFixture.h"
-#include "platform/SdlAudio.h"
 #include "system/Utf8Path.h"
-
-#include <SDL_mixer.h>
 
 namespace skarrow::platform::testing {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "game/FrmGam.h"
 #include "RenderFixture.h"
-#include "play/PlayTestSupport.h"
+#include "game/FrmGam.h"
 #include "platform/Screenshot.h"
 #include "platform/SdlFonts.h"
+#include "play/PlayTestSupport.h"
 #include "support/TestGame.h"
 #include "ui/Gallery.h"
 

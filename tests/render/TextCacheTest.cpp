@@ -1,8 +1,8 @@
 #include <string>
 
 #include "RenderFixture.h"
-#include "platform/sdlfree/LruCache.h"
 #include "platform/SdlRenderer.h"
+#include "platform/sdlfree/LruCache.h"
 
 namespace skarrow::platform::testing {
 namespace {

@@ -1,11 +1,12 @@
+#include "platform/sdlfree/TextLayout.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/SdlFonts.h"
-#include "platform/sdlfree/TextLayout.h"
 #include "RenderFixture.h"
+#include "platform/SdlFonts.h"
 
 namespace skarrow::platform {
 namespace {
@@ -53,14 +54,18 @@ TEST(TextLayout, LettersAreKeptApartExceptAcrossSpacesAndCombiningMarks) {
   EXPECT_EQ(lettersApart("a"), "a");
   EXPECT_EQ(lettersApart(""), "");
   EXPECT_EQ(lettersApart(" a  b "), " a  b ");
-  EXPECT_EQ(lettersApart("a\xFF\x80" "b"), "a" + nj + "\xFF\x80" + nj + "b") << "stray bytes pass through";
+  EXPECT_EQ(lettersApart("a\xFF\x80"
+                         "b"),
+            "a" + nj + "\xFF\x80" + nj + "b")
+      << "stray bytes pass through";
 }
 
 // The commands' face joins "oe" into one letter, which turned "Echoes" into "Echœs". Only an
 // SDL_ttf with a text shaper (HarfBuzz) joins letters at all; one without (the Windows and browser
 // builds') draws them apart anyway, and has nothing here to keep apart.
 TEST(TextLayout, TextIsMeasuredAndDrawnWithoutTheFontsLigatures) {
-  if (!textShaperPresent()) GTEST_SKIP() << "this SDL_ttf has no text shaper, so no font joins letters";
+  if (!textShaperPresent())
+    GTEST_SKIP() << "this SDL_ttf has no text shaper, so no font joins letters";
   ASSERT_EQ(TTF_Init(), 0);
   {
     SdlFonts fonts(testing::gameFontsFolder());

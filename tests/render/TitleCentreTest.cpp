@@ -10,8 +10,8 @@
 #include "platform/Screenshot.h"
 #include "platform/SdlFonts.h"
 #include "support/TestGame.h"
-#include "ui/KeyCodes.h"
 #include "text/TextTable.h"
+#include "ui/KeyCodes.h"
 
 namespace skarrow::platform {
 namespace {
@@ -57,10 +57,9 @@ TEST(TitleCentre, EachTitleStandsOnItsDialogsMiddleInEveryLanguage) {
       const ui::Screen* dialog = game.app.activeScreen();
       ASSERT_EQ(dialog->name(), t.screen);
       const ui::Point at = dialog->position();
-      SurfacePtr shot =
-          renderToSurface(game.app, fonts, kBuild / "pictures",
-                          {static_cast<int>(at.x), static_cast<int>(at.y), dialog->width(),
-                           dialog->height()});
+      SurfacePtr shot = renderToSurface(
+          game.app, fonts, kBuild / "pictures",
+          {static_cast<int>(at.x), static_cast<int>(at.y), dialog->width(), dialog->height()});
       ASSERT_TRUE(shot);
       const std::optional<float> middle = inkMiddle(shot.get());
       ASSERT_TRUE(middle) << t.screen << " " << language;

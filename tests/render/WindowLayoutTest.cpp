@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/WindowLayout.h"
+
+#include <gtest/gtest.h>
 
 namespace skarrow::platform {
 namespace {
@@ -40,8 +40,9 @@ TEST(WindowLayout, SmallScreensGetAWindowOfTheirBoundsAtTheDesktopsScaleCentredO
 TEST(WindowLayout, ADialogKeepsItsSizeWithAndWithoutTheBackdrop) {
   const ScreenArea dialog{{384, 288, 256, 192}, false};
   const ScreenArea backdrop{{0, 0, 1024, 768}, true};
-  for (SDL_Rect display : {SDL_Rect{0, 0, 1920, 1080}, SDL_Rect{0, 0, 1280, 1024}, SDL_Rect{0, 0, 1366, 768},
-                           SDL_Rect{0, 0, 1280, 800}, SDL_Rect{0, 0, 3840, 2160}, SDL_Rect{0, 0, 800, 600}}) {
+  for (SDL_Rect display :
+       {SDL_Rect{0, 0, 1920, 1080}, SDL_Rect{0, 0, 1280, 1024}, SDL_Rect{0, 0, 1366, 768},
+        SDL_Rect{0, 0, 1280, 800}, SDL_Rect{0, 0, 3840, 2160}, SDL_Rect{0, 0, 800, 600}}) {
     auto full = chooseLayout(std::vector{backdrop, dialog}, display);
     auto fitted = chooseLayout(std::vector{dialog}, display);
     ASSERT_TRUE(full && fitted);

@@ -8,7 +8,9 @@ class WindowShow : public RenderTest {
  protected:
   void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
   void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-  static bool shown(const SdlWindow& w) { return (SDL_GetWindowFlags(w.window()) & SDL_WINDOW_SHOWN) != 0; }
+  static bool shown(const SdlWindow& w) {
+    return (SDL_GetWindowFlags(w.window()) & SDL_WINDOW_SHOWN) != 0;
+  }
 };
 
 // Before the system's message box blocks the game, the window shows what the game shows: a

@@ -1,13 +1,14 @@
+#include "platform/WindowedLayout.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/WindowedLayout.h"
-
 namespace skarrow::platform {
 namespace {
 
-TEST(WindowedLayout, TheScaleIsTheLargestWholeOneThatFitsWithTheDecorationsElseTheFractionThatFits) {
+TEST(WindowedLayout,
+     TheScaleIsTheLargestWholeOneThatFitsWithTheDecorationsElseTheFractionThatFits) {
   struct Case {
     SDL_Rect usable;
     Decorations decorations;
@@ -29,7 +30,8 @@ TEST(WindowedLayout, TheScaleIsTheLargestWholeOneThatFitsWithTheDecorationsElseT
       {{0, 0, 0, 0}, {}, 0},
   };
   for (const Case& c : cases)
-    EXPECT_FLOAT_EQ(windowScale(c.usable, c.decorations), c.scale) << c.usable.w << "x" << c.usable.h;
+    EXPECT_FLOAT_EQ(windowScale(c.usable, c.decorations), c.scale)
+        << c.usable.w << "x" << c.usable.h;
 }
 
 // Where the window with its frame would not fit above the task bar, it opens smaller; where even
@@ -44,10 +46,16 @@ TEST(WindowedLayout, ASmallDisplayGetsASmallerWindowOrTheFullDisplay) {
   };
   const Case cases[] = {
       // 1366 x 768 with a 40-row task bar: 689 rows of desktop, 918 across.
-      {{0, 0, 1366, 768}, {0, 0, 1366, 728}, {31, 8, 8, 8}, WindowMode::Windowed,
+      {{0, 0, 1366, 768},
+       {0, 0, 1366, 728},
+       {31, 8, 8, 8},
+       WindowMode::Windowed,
        {(1366 - 934) / 2 + 8, 31, 918, 689}},
       // 1280 x 800 with a panel on top: the desktop's own size still fits.
-      {{0, 0, 1280, 800}, {0, 27, 1280, 773}, {0, 0, 0, 0}, WindowMode::Windowed,
+      {{0, 0, 1280, 800},
+       {0, 27, 1280, 773},
+       {0, 0, 0, 0},
+       WindowMode::Windowed,
        {128, 27 + 2, 1024, 768}},
       {{0, 0, 640, 440}, {0, 0, 640, 400}, {}, WindowMode::Windowed, {53, 0, 533, 400}},
       {{0, 0, 640, 400}, {0, 0, 600, 360}, {}, WindowMode::Full, {0, 0, 640, 400}},

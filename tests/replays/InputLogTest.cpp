@@ -1,7 +1,8 @@
+#include "ui/InputLog.h"
+
 #include <gtest/gtest.h>
 
 #include "ui/Fakes.h"
-#include "ui/InputLog.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow::ui {

@@ -1,11 +1,12 @@
+#include "app/ReplayWatching.h"
+
 #include <gtest/gtest.h>
 
 #include "app/FrmMnu.h"
 #include "app/FrmTop.h"
-#include "shop/FrmShp.h"
-#include "app/ReplayWatching.h"
 #include "game/FrmGam.h"
 #include "records/ReplayFile.h"
+#include "shop/FrmShp.h"
 #include "support/TestGame.h"
 #include "ui/KeyCodes.h"
 
@@ -146,7 +147,8 @@ TEST(ReplayWatchingTest, AtSpeedLongFramesSkipNothingOfTheWatchedGame) {
   w.game.app.setMaxCatchUp(1000);  // as the program runs
   ASSERT_TRUE(w.watch(r));
   for (int i = 0; i < 3; ++i) w.game.press('F');
-  for (std::int64_t t = 0; t < r.endTime / 16 + 20000 && !w.atWatchedEnd; t += 70) w.game.advance(70);
+  for (std::int64_t t = 0; t < r.endTime / 16 + 20000 && !w.atWatchedEnd; t += 70)
+    w.game.advance(70);
   ASSERT_TRUE(w.atWatchedEnd);
   EXPECT_EQ(w.atWatchedEnd->score, r.atEnd.score);
   EXPECT_EQ(w.atWatchedEnd->level, r.atEnd.level);

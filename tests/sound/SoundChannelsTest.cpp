@@ -1,6 +1,7 @@
+#include "sound/SoundChannels.h"
+
 #include <gtest/gtest.h>
 
-#include "sound/SoundChannels.h"
 #include "support/RecordingAudio.h"
 
 namespace skarrow {
@@ -13,7 +14,9 @@ struct Channels {
   testing::RecordingAudio audio;
   int missing = 0;
   SoundChannels sound{audio, "/game/Data/Sound", settings};
-  Channels() { sound.onOutputMissing = [this] { ++missing; }; }
+  Channels() {
+    sound.onOutputMissing = [this] { ++missing; };
+  }
 };
 
 TEST(SoundChannelsTest, TheFirstSoundOpensTheOutputWithTheSettingsVolumes) {
@@ -35,7 +38,9 @@ TEST(SoundChannelsTest, SoundOffOrAChannelAtZeroLeavesTheOutputUntouched) {
     Log expected;
   } cases[] = {
       {false, 50, {}},
-      {true, 0, {"open", "volume Music 0", "volume Effect 25", "volume Voice 75", "play Effect Zap"}},
+      {true,
+       0,
+       {"open", "volume Music 0", "volume Effect 25", "volume Voice 75", "play Effect Zap"}},
   };
   for (const Case& k : cases) {
     Channels c;

@@ -6,9 +6,12 @@ namespace skarrow::testing {
 
 const char* RecordingAudio::channelName(Channel channel) {
   switch (channel) {
-    case Channel::Music: return "Music";
-    case Channel::Effect: return "Effect";
-    case Channel::Voice: return "Voice";
+    case Channel::Music:
+      return "Music";
+    case Channel::Effect:
+      return "Effect";
+    case Channel::Voice:
+      return "Voice";
   }
   return "?";
 }

@@ -6,8 +6,8 @@
 #include <system_error>
 #include <vector>
 
-#include "system/Utf8Path.h"
 #include "support/FreshFolder.h"
+#include "system/Utf8Path.h"
 
 namespace skarrow::testing {
 
@@ -15,9 +15,7 @@ namespace skarrow::testing {
 // giving back any write permission a test took away).
 class TemporaryFolder {
  public:
-  TemporaryFolder() {
-    path_ = makeFreshFolder("skarrow-records");
-  }
+  TemporaryFolder() { path_ = makeFreshFolder("skarrow-records"); }
   ~TemporaryFolder() {
     std::error_code error;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, error))

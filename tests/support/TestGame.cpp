@@ -41,14 +41,13 @@ TestGame::TestGame(BehindReadOnlyData)
 
 void TestGame::makeDataReadOnly() {
   namespace fs = std::filesystem;
-  fs::permissions(root / "Data", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+  fs::permissions(root / "Data",
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
 }
 
 TestGame::TestGame(ui::TextMetrics& textMetrics)
-    : root(makeTempRoot()),
-      app(clock, textMetrics, dialogs),
-      script(app, audio, foldersIn(root)) {
+    : root(makeTempRoot()), app(clock, textMetrics, dialogs), script(app, audio, foldersIn(root)) {
   script.random.seed(1);
   app.keepClosedScreens(256);
 }
@@ -81,8 +80,8 @@ namespace {
 // Fails the test at the line that used the item.
 bool usedAfterClose(const ui::Item& item, const char* what, const std::source_location& at) {
   if (!item.screen().closed()) return false;
-  ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line())) << what << " " << item.name() << " of " << item.screen().name()
-                << ", which has closed";
+  ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
+      << what << " " << item.name() << " of " << item.screen().name() << ", which has closed";
   return true;
 }
 
@@ -120,7 +119,8 @@ void TestGame::click(const ui::Item& item, std::source_location at) {
 
 ui::Label& TestGame::label(const ui::Screen& s, const std::string& name, std::source_location at) {
   if (s.closed())
-    ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line())) << "the label " << name << " of " << s.name() << ", which has closed";
+    ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
+        << "the label " << name << " of " << s.name() << ", which has closed";
   ui::Item* item = s.findItem(name);
   if (!item || item->kind() != ui::ItemKind::Label)
     throw std::runtime_error(s.name() + " has no label " + name);

@@ -22,11 +22,12 @@ std::vector<int> expectedBases() {
     int first, last;
   };
   const Run runs[] = {
-      {10, 210},     {1010, 1080},  {2010, 2030},  {3010, 3030},   {4010, 4030},   {5000, 5020},
-      {5050, 5070},  {5090, 5160},  {5180, 5180},  {6010, 6140},   {7010, 7140},   {7210, 7400},  {7430, 7480},
-      {8010, 8100},  {9010, 9040},  {10010, 10010}, {11010, 11020}, {12010, 12030}, {13010, 13030}, {13060, 13130},
-      {14010, 14020}, {15010, 15020}, {16010, 16060}, {17010, 17030}, {18010, 18020}, {19010, 19040},
-      {33010, 33040},
+      {10, 210},      {1010, 1080},   {2010, 2030},   {3010, 3030},   {4010, 4030},
+      {5000, 5020},   {5050, 5070},   {5090, 5160},   {5180, 5180},   {6010, 6140},
+      {7010, 7140},   {7210, 7400},   {7430, 7480},   {8010, 8100},   {9010, 9040},
+      {10010, 10010}, {11010, 11020}, {12010, 12030}, {13010, 13030}, {13060, 13130},
+      {14010, 14020}, {15010, 15020}, {16010, 16060}, {17010, 17030}, {18010, 18020},
+      {19010, 19040}, {33010, 33040},
   };
   std::vector<int> bases;
   for (const Run& run : runs)
@@ -52,7 +53,8 @@ Markup markupOf(const std::string& text) {
       ++i;
     } else {
       ++m.accessMarks;
-      if (i + 1 < text.size()) m.accessLetter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
+      if (i + 1 < text.size())
+        m.accessLetter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
     }
   }
   return m;
@@ -63,10 +65,14 @@ bool isValidUtf8(const std::string& text) {
   while (i < text.size()) {
     const auto lead = static_cast<unsigned char>(text[i]);
     std::size_t length = 0;
-    if (lead < 0x80) length = 1;
-    else if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    if (lead < 0x80)
+      length = 1;
+    else if (lead >= 0xC2 && lead <= 0xDF)
+      length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+      length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+      length = 4;
     if (length == 0 || i + length > text.size()) return false;
     for (std::size_t k = 1; k < length; ++k)
       if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -95,7 +101,8 @@ TEST(TextTable, LooksUpTheTextOfBasePlusLanguage) {
       {kEmptyBase, kEnglish, ""},
       {kEmptyBase, kItalian, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(loadText(c.base, c.language), c.text) << c.base << "+" << c.language;
+  for (const Case& c : cases)
+    EXPECT_EQ(loadText(c.base, c.language), c.text) << c.base << "+" << c.language;
 
   // On Linux the no-sound message speaks of the sound output, never of another system's player.
   for (int language = 0; language < languageCount(); ++language)
@@ -125,7 +132,8 @@ TEST(TextTable, KnowsEachLanguageByItsCodeAndItsOwnName) {
   for (int number : languagesByOwnName())
     if (number <= kItalian) shipped.push_back(number);
   EXPECT_EQ(shipped, (std::vector<int>{kGerman, kEnglish, kItalian}));
-  for (int outside : {-1, languageCount(), INT_MAX}) EXPECT_EQ(language(outside).code, "en") << outside;
+  for (int outside : {-1, languageCount(), INT_MAX})
+    EXPECT_EQ(language(outside).code, "en") << outside;
   for (int a = 0; a < languageCount(); ++a)
     for (int b = a + 1; b < languageCount(); ++b) EXPECT_NE(language(a).code, language(b).code);
 }
@@ -142,9 +150,11 @@ TEST(TextTable, EveryLanguageTranslatesEveryText) {
 
 TEST(TextTable, BaseOutsideTheTableGivesEmptyText) {
   // Gaps in the numbering, numbers between bases, text numbers that are not bases, far-off values.
-  for (int base : {0, 1, 5, 220, 1011, 1012, 5030, 5170, 13040, 19050, 20010, -10, INT_MIN, INT_MAX}) {
+  for (int base :
+       {0, 1, 5, 220, 1011, 1012, 5030, 5170, 13040, 19050, 20010, -10, INT_MIN, INT_MAX}) {
     EXPECT_FALSE(isTextBase(base)) << base;
-    for (int language : {kEnglish, kGerman, kItalian, 5}) EXPECT_EQ(loadText(base, language), "") << base;
+    for (int language : {kEnglish, kGerman, kItalian, 5})
+      EXPECT_EQ(loadText(base, language), "") << base;
   }
 }
 

@@ -32,7 +32,8 @@ struct Drawn {
     }
     // Kept for a person to look at when asked for.
     if (const char* folder = std::getenv("SKARROW_TOUCH_SHOTS"))
-      platform::savePng(surface.get(), std::filesystem::path(folder) / (std::string(name) + ".png"));
+      platform::savePng(surface.get(),
+                        std::filesystem::path(folder) / (std::string(name) + ".png"));
     return surface;
   }
   int w, h;
@@ -42,7 +43,8 @@ struct Drawn {
 };
 
 Uint32 at(SDL_Surface* s, ui::Point p) {
-  return static_cast<Uint32*>(s->pixels)[static_cast<int>(p.y) * s->pitch / 4 + static_cast<int>(p.x)];
+  return static_cast<Uint32*>(
+      s->pixels)[static_cast<int>(p.y) * s->pitch / 4 + static_cast<int>(p.x)];
 }
 
 bool sameRows(SDL_Surface* a, SDL_Surface* b, int from, int to) {
@@ -67,8 +69,9 @@ float lit(SDL_Surface* s, const ui::Circle& c) {
 // On a phone the controls stand on the black beside or below the picture, which is drawn as
 // without them; before a finger, nothing of them is drawn.
 TEST(TouchDrawingTest, OnAPhoneTheControlsStandBesideOrBelowThePictureAndOnlyOnceTouched) {
-  for (auto [w, h, name] : {std::tuple{testing::kPhoneLong, testing::kPhoneShort, "phone-landscape"},
-                            std::tuple{testing::kPhoneShort, testing::kPhoneLong, "phone-portrait"}}) {
+  for (auto [w, h, name] :
+       {std::tuple{testing::kPhoneLong, testing::kPhoneShort, "phone-landscape"},
+        std::tuple{testing::kPhoneShort, testing::kPhoneLong, "phone-portrait"}}) {
     Drawn d(w, h);
     platform::SurfacePtr before = d.draw("untouched");
     const ui::PlayControlsLayout l = d.game.app.touch().playLayout();
@@ -79,12 +82,10 @@ TEST(TouchDrawingTest, OnAPhoneTheControlsStandBesideOrBelowThePictureAndOnlyOnc
     for (const ui::Circle& b : l.buttons) EXPECT_GT(lit(touched.get(), b), 0.1f) << name;
     const ui::Rect p = d.fingers.view().picture;
     // The picture's own rows, between the controls: the same with and without them.
-    platform::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(p.w),
-                                                                static_cast<int>(p.h), 32,
-                                                                SDL_PIXELFORMAT_ARGB8888));
-    platform::SurfacePtr picture2(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(p.w),
-                                                                 static_cast<int>(p.h), 32,
-                                                                 SDL_PIXELFORMAT_ARGB8888));
+    platform::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(p.w), static_cast<int>(p.h), 32, SDL_PIXELFORMAT_ARGB8888));
+    platform::SurfacePtr picture2(SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(p.w), static_cast<int>(p.h), 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_Rect box{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.w),
                  static_cast<int>(p.h)};
     SDL_BlitSurface(before.get(), &box, picture.get(), nullptr);

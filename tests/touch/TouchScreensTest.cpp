@@ -4,11 +4,11 @@
 #include <string>
 
 #include "TouchSupport.h"
-#include "game/FrmCcl.h"
 #include "app/FrmCod.h"
 #include "app/FrmInf.h"
 #include "app/FrmNam.h"
 #include "app/MenuTestSupport.h"
+#include "game/FrmCcl.h"
 #include "game/FrmGam.h"
 #include "game/FrmMsg.h"
 #include "game/FrmSec.h"
@@ -37,7 +37,8 @@ void settle(TestGame& game) { game.advance(ui::TouchControls::kGuardMs); }
 // An item's drawn place in the window's pixels.
 ui::Rect drawn(const Fingers& fingers, const ui::Item& item) {
   const ui::Screen& s = item.screen();
-  const ui::Point a = fingers.view().toWindow({s.position().x + item.left, s.position().y + item.top});
+  const ui::Point a =
+      fingers.view().toWindow({s.position().x + item.left, s.position().y + item.top});
   const ui::Point b = fingers.view().toWindow(
       {s.position().x + item.left + item.width, s.position().y + item.top + item.height});
   return {a.x, a.y, b.x - a.x, b.y - a.y};
@@ -93,7 +94,8 @@ TEST(TouchScreensTest, AFingerAloneGoesFromTheMenuIntoPlayAndBackThroughTheCance
     ASSERT_TRUE(game.visible(question));
     settle(game);
     fingers.tap(*question->lblOK);
-    EXPECT_TRUE(game.visible(question)) << "the first tap only lights the answer that ends the game";
+    EXPECT_TRUE(game.visible(question))
+        << "the first tap only lights the answer that ends the game";
     fingers.tap(*question->lblOK);
     ASSERT_TRUE(waitFor(game, [&] { return game.app.activeScreen() == game.find<FrmMnu>(); }));
     EXPECT_EQ(game.find<FrmGam>(), nullptr);
@@ -222,7 +224,8 @@ TEST(TouchScreensTest, AGridThatComesUpUnderAFingerTakesNeitherItNorTheTapsJustA
   ASSERT_TRUE(game.visible(entry));
   grid = game.app.touch().grid();
   ASSERT_TRUE(grid);
-  ASSERT_TRUE(grid->layout.key(0).contains(under.x, under.y)) << "the grid came up under the finger";
+  ASSERT_TRUE(grid->layout.key(0).contains(under.x, under.y))
+      << "the grid came up under the finger";
 
   fingers.up(1, under);
   EXPECT_EQ(entry->lblNam->text(), "") << "the finger that was down";
@@ -244,7 +247,8 @@ TEST(TouchScreensTest, TheAnswerThatEndsTheGameTakesTwoTapsTheSafeOneOne) {
     bool tapElsewhereBetween;
     bool endedAfterTwo;
   };
-  for (const Case c : {Case{true, false, false}, Case{false, false, true}, Case{false, true, false}}) {
+  for (const Case c :
+       {Case{true, false, false}, Case{false, false, true}, Case{false, true, false}}) {
     TestGame game;
     FrmMnu& menu = menuReady(game);
     Fingers fingers(game);

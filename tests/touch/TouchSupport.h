@@ -16,8 +16,8 @@ inline constexpr float kPhoneDensity = 1080.0f / 390;
 // A window of `w` x `h` pixels showing the desktop as the backdrop does: scaled to fit, aspect
 // kept, black around.
 inline ui::TouchView windowOf(int w, int h) {
-  platform::WindowLayout full{platform::WindowMode::Full, {0, 0, w, h},
-                              {0, 0, ui::kDesktopWidth, ui::kDesktopHeight}};
+  platform::WindowLayout full{
+      platform::WindowMode::Full, {0, 0, w, h}, {0, 0, ui::kDesktopWidth, ui::kDesktopHeight}};
   ui::TouchView view = platform::touchViewOf(platform::transformFor(full, w, h), w, h);
   view.pixelsPerPoint = kPhoneDensity;
   return view;
@@ -49,8 +49,8 @@ struct Fingers {
   // The window pixel over the middle of an item of a shown screen.
   ui::Point over(const ui::Item& item) const {
     const ui::Screen& s = item.screen();
-    return view().toWindow({s.position().x + item.left + item.width / 2,
-                            s.position().y + item.top + item.height / 2});
+    return view().toWindow(
+        {s.position().x + item.left + item.width / 2, s.position().y + item.top + item.height / 2});
   }
   void tap(const ui::Item& item) { tap(over(item)); }
 

@@ -45,8 +45,10 @@ TEST_F(KeyEventTest, ThePadAndTheFingersNameThemselves) {
   // A screen with nothing to focus: the pad's Start and a tap are the key that goes on.
   h.app.pad().press(PadButton::Start);
   h.app.pad().release(PadButton::Start);
-  h.app.touch().setView({static_cast<float>(kDesktopWidth), static_cast<float>(kDesktopHeight),
-                         {0, 0, static_cast<float>(kDesktopWidth), static_cast<float>(kDesktopHeight)}});
+  h.app.touch().setView(
+      {static_cast<float>(kDesktopWidth),
+       static_cast<float>(kDesktopHeight),
+       {0, 0, static_cast<float>(kDesktopWidth), static_cast<float>(kDesktopHeight)}});
   const Point middle{screen.position().x + 100, screen.position().y + 50};
   h.app.touch().fingerDown(1, middle.x, middle.y);
   h.app.touch().fingerUp(1, middle.x, middle.y);

@@ -43,7 +43,7 @@ TEST(PlayControlsTest, TheMenusKeysAndBackingOutButtonsAreRefused) {
       {A::Shoot, keys::kTab, BindRefusal::MenuKey},
       {A::Shoot, keys::kBackTab, BindRefusal::MenuKey},
       {A::Left, 0, BindRefusal::Unknown},
-      {A::Zap, keys::kEnter, BindRefusal::Accepted},  // its own default comes back
+      {A::Zap, keys::kEnter, BindRefusal::Accepted},    // its own default comes back
       {A::Shoot, keys::kEnter, BindRefusal::Accepted},  // a key of play already
       {A::Shoot, keys::kControl, BindRefusal::Accepted},
   };
@@ -52,8 +52,10 @@ TEST(PlayControlsTest, TheMenusKeysAndBackingOutButtonsAreRefused) {
     if (c.key == keys::kEnter) controls.bindKey(A::Zap, keys::letter('Z'));
     const PlayControls before = controls;
     EXPECT_EQ(controls.bindKey(c.action, c.key), c.refusal) << c.key;
-    if (c.refusal != BindRefusal::Accepted) EXPECT_EQ(controls, before) << c.key;
-    else EXPECT_EQ(controls.keyOf(c.action), c.key);
+    if (c.refusal != BindRefusal::Accepted)
+      EXPECT_EQ(controls, before) << c.key;
+    else
+      EXPECT_EQ(controls.keyOf(c.action), c.key);
   }
   PlayControls controls = PlayControls::defaults();
   EXPECT_EQ(controls.bindButton(A::Shoot, PadButton::East), BindRefusal::BackButton);

@@ -33,8 +33,12 @@ class ScreenFlowTest : public ::testing::Test {
     Dialog::loads = 0;
   }
   testing::Harness h;
-  Menu& menu() { return h.app.screen<Menu>([&] { return new Menu(h.app); }); }
-  Dialog& dialog() { return h.app.screen<Dialog>([&] { return new Dialog(h.app); }); }
+  Menu& menu() {
+    return h.app.screen<Menu>([&] { return new Menu(h.app); });
+  }
+  Dialog& dialog() {
+    return h.app.screen<Dialog>([&] { return new Dialog(h.app); });
+  }
 };
 
 TEST_F(ScreenFlowTest, ModalContinuationRunsAsItsOwnEventAfterTheDialogGoes) {
@@ -48,9 +52,9 @@ TEST_F(ScreenFlowTest, ModalContinuationRunsAsItsOwnEventAfterTheDialogGoes) {
     h.app.hide(dialog());
     journal.push_back("after hide");
   });
-  EXPECT_EQ(journal, (std::vector<std::string>{"after showModal", "dialog activated",
-                                               "dialog key 27", "after hide", "continued",
-                                               "menu activated"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"after showModal", "dialog activated", "dialog key 27",
+                                      "after hide", "continued", "menu activated"}));
 }
 
 TEST_F(ScreenFlowTest, HideKeepsStateWhileCloseLosesItAndLoadsAfresh) {

@@ -29,7 +29,7 @@ TEST_F(TimerTest, TicksAtExactMultiplesWhateverTheStepSize) {
   EXPECT_EQ(fired.back(), "game@1000");
   fired.clear();
   for (int i = 0; i < 100; ++i) h.advance(7);  // many small uneven steps: no drift
-  EXPECT_EQ(fired.size(), 17u);  // 700 ms more: ticks at 1040 .. 1680
+  EXPECT_EQ(fired.size(), 17u);                // 700 ms more: ticks at 1040 .. 1680
   EXPECT_EQ(fired.back(), "game@1680");
 }
 
@@ -55,7 +55,10 @@ TEST_F(TimerTest, RetimingKeepsTheCountFromTheLastTick) {
   const Case cases[] = {
       {"longer: from the start", 100, 60, 150, {"walk@150", "walk@300"}},
       {"longer: from the last tick", 100, 160, 150, {"walk@100", "walk@250", "walk@400"}},
-      {"shorter, its moment passed: at once", 100, 160, 50,
+      {"shorter, its moment passed: at once",
+       100,
+       160,
+       50,
        {"walk@100", "walk@160", "walk@210", "walk@260", "walk@310", "walk@360"}},
       {"from 0 the count starts now", 0, 30, 100, {"walk@130", "walk@230", "walk@330"}},
       {"to 0 it stops", 100, 160, 0, {"walk@100"}},

@@ -23,7 +23,8 @@ ui::TouchView touchView() {
   ui::TouchView view;
   view.width = ui::kDesktopWidth + 480;
   view.height = ui::kDesktopHeight;
-  view.picture = {240, 0, static_cast<float>(ui::kDesktopWidth), static_cast<float>(ui::kDesktopHeight)};
+  view.picture = {240, 0, static_cast<float>(ui::kDesktopWidth),
+                  static_cast<float>(ui::kDesktopHeight)};
   return view;
 }
 
@@ -189,8 +190,8 @@ void AutoPlayer::setArrows(bool up, bool right, bool down, bool left) {
   const int codes[4] = {keys::kUp, keys::kRight, keys::kDown, keys::kLeft};
   for (int i = 0; i < 4; ++i) {
     if (want[i] == arrows_[i]) continue;
-    const ui::PadButton buttons[4] = {ui::PadButton::Up, ui::PadButton::Right,
-                                      ui::PadButton::Down, ui::PadButton::Left};
+    const ui::PadButton buttons[4] = {ui::PadButton::Up, ui::PadButton::Right, ui::PadButton::Down,
+                                      ui::PadButton::Left};
     if (way == Way::Pad && want[i])
       game_.app.pad().press(buttons[i]);
     else if (way == Way::Pad)
@@ -213,7 +214,8 @@ void AutoPlayer::playSection() {
   if (!clockWasRunning_) memory_.newSection();  // a new section, or the same after the shop
   clockWasRunning_ = true;
   const Sight sight = look(gam);
-  const Orders orders = sight.finalSection ? playFinal(sight, memory_) : playOrdinary(sight, memory_);
+  const Orders orders =
+      sight.finalSection ? playFinal(sight, memory_) : playOrdinary(sight, memory_);
   const ui::PlayControlsLayout layout = game_.app.touch().playLayout();
   auto onButton = [&](ui::TouchButton b) {
     return game_.app.touch().view().toDesktop(layout.button(b).centre);
@@ -235,7 +237,7 @@ void AutoPlayer::playSection() {
     else
       press(keys::kSpace);
   }
-  setArrows(orders.dy < 0, orders.dx > 0, orders.dy > 0, orders.dx < 0);
+  setArrows(orders.dy<0, orders.dx> 0, orders.dy > 0, orders.dx < 0);
 }
 
 // Energy when low, then power and efficiency by turns while the money lasts; then on. No zaps:

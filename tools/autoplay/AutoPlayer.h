@@ -11,7 +11,7 @@ namespace skarrow::autoplay {
 
 struct GameResult {
   std::uint32_t seed = 0;
-  std::string outcome;  // "game over" or "completed"
+  std::string outcome;         // "game over" or "completed"
   int level = 0, section = 0;  // the furthest reached
   std::int32_t score = 0;
   int kills = 0;

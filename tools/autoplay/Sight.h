@@ -18,16 +18,16 @@ struct Spot {
 struct Sight {
   Spot figure;
   std::vector<Spot> vorlaks;
-  std::vector<Spot> coins, points;     // money objects, and the cubes, pyramids, spheres and stars
-  std::vector<Spot> goodies;           // special items worth a detour: red cross, zap flash, ...
+  std::vector<Spot> coins, points;  // money objects, and the cubes, pyramids, spheres and stars
+  std::vector<Spot> goodies;        // special items worth a detour: red cross, zap flash, ...
   bool keyShown = false, keyFound = false, exitShown = false;
   Spot key, exit;
-  bool finalSection = false;           // the level label shows the level alone
-  Spot fence;                          // the innermost frame, the final section's fence
-  bool weaponReady = false;            // the lamp is green
+  bool finalSection = false;  // the level label shows the level alone
+  Spot fence;                 // the innermost frame, the final section's fence
+  bool weaponReady = false;   // the lamp is green
   int zaps = 0, range = 0, power = 0, efficiency = 0;
-  int secondsLeft = 0;                 // the time label; 0 where it is hidden
-  float energy = 0;                    // what the energy bar shows
+  int secondsLeft = 0;  // the time label; 0 where it is hidden
+  float energy = 0;     // what the energy bar shows
 };
 
 Sight look(const FrmGam& gam);

@@ -47,7 +47,8 @@ Orders towards(const Spot& figure, float left, float top) {
 // the way it went counts a little, so that the figure circles instead of dithering.
 Orders flee(const Sight& sight, const Spot& vorlak, const Memory& memory, bool fenced) {
   constexpr int kLookAhead = 12;
-  const float step = 10 * std::sqrt(std::max(0.0f, 1 - (100 - sight.energy) * (100 - sight.energy) / 10000));
+  const float step =
+      10 * std::sqrt(std::max(0.0f, 1 - (100 - sight.energy) * (100 - sight.energy) / 10000));
   Orders best;
   float bestScore = -std::numeric_limits<float>::max();
   for (int dx = -1; dx <= 1; ++dx) {
@@ -151,7 +152,8 @@ Orders playOrdinary(const Sight& sight, Memory& memory) {
     way = avoiding(sight, sight.key.left - 8, sight.key.top - 8);
   } else if (sight.keyFound && sight.exitShown) {
     way = avoiding(sight, sight.exit.left, sight.exit.top);
-  } else if (const Spot* any = nearest(sight.figure, sight.coins.empty() ? sight.points : sight.coins, &d)) {
+  } else if (const Spot* any =
+                 nearest(sight.figure, sight.coins.empty() ? sight.points : sight.coins, &d)) {
     way = avoiding(sight, any->left - 8, any->top - 8);
   }
   orders.dx = way.dx;

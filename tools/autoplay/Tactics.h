@@ -11,7 +11,6 @@ struct Orders {
   int zaps = 0;
 };
 
-
 // What the player remembers from one tick to the next.
 struct Memory {
   bool finalZapped = false;

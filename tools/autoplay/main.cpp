@@ -7,8 +7,8 @@
 // With a code, every game starts from it on the code entry (a level code, or the weapon code that
 // takes the player through all nine levels) instead of from "Start Game".
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "autoplay/AutoPlayer.h"
@@ -17,10 +17,10 @@ int main(int argc, char** argv) {
   int games = 1;
   unsigned long seed = 1;
   std::string code;
-  std::string replays;  // a folder: each game's replay is written there as game<N>.replay
+  std::string replays;       // a folder: each game's replay is written there as game<N>.replay
   std::string way = "keys";  // keys, pad, touch, or mouse (the keys, and the mouse in the shop)
   int saveAtShop = 0;        // saves and quits at that visit of the shop; the next game resumes it
-  bool noteMotion = false;  // as smooth motion on a display would: measures what noting costs
+  bool noteMotion = false;   // as smooth motion on a display would: measures what noting costs
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string option = argv[i];
     if (option == "--games") {
@@ -38,14 +38,20 @@ int main(int argc, char** argv) {
     } else if (option == "--seed") {
       seed = std::strtoul(argv[i + 1], nullptr, 10);
     } else {
-      std::fprintf(stderr, "usage: %s [--games N] [--seed S] [--code CODE] [--note-motion yes] [--replays DIR]\n"
-                   "       [--way keys|pad|touch|mouse] [--save-at-shop N]\n", argv[0]);
+      std::fprintf(
+          stderr,
+          "usage: %s [--games N] [--seed S] [--code CODE] [--note-motion yes] [--replays DIR]\n"
+          "       [--way keys|pad|touch|mouse] [--save-at-shop N]\n",
+          argv[0]);
       return 2;
     }
   }
   skarrow::autoplay::AutoPlayer player;
   using Way = skarrow::autoplay::AutoPlayer::Way;
-  player.way = way == "pad" ? Way::Pad : way == "touch" ? Way::Touch : way == "mouse" ? Way::Mouse : Way::Keys;
+  player.way = way == "pad"     ? Way::Pad
+               : way == "touch" ? Way::Touch
+               : way == "mouse" ? Way::Mouse
+                                : Way::Keys;
   player.saveAtShop = saveAtShop;
   bool resume = false;
   player.drawBetweenTicks(noteMotion);
@@ -80,7 +86,7 @@ int main(int argc, char** argv) {
   std::printf(
       "{\"games\":%d,\"simulated_s\":%.1f,\"wall_s\":%.3f,\"ratio\":%.0f,\"cpu_s\":%.3f,"
       "\"cpu_ratio\":%.0f}\n",
-      games, simulatedMs / 1000, wallMs / 1000, wallMs > 0 ? simulatedMs / wallMs : 0.0, cpuMs / 1000,
-      cpuMs > 0 ? simulatedMs / cpuMs : 0.0);
+      games, simulatedMs / 1000, wallMs / 1000, wallMs > 0 ? simulatedMs / wallMs : 0.0,
+      cpuMs / 1000, cpuMs > 0 ? simulatedMs / cpuMs : 0.0);
   return 0;
 }

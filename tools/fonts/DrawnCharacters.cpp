@@ -1,9 +1,9 @@
 // Prints every character the game can draw, one code point a line in hexadecimal (41 for "A"),
-// sorted: the texts and the own name of every language, the credits and the jukebox's lines, every character a
-// player's name may hold, the code entry's letters and digits, the panels' digits and signs, and
-// the joiner-breaker the text shaper puts between letters. The font files are cut to these
-// (tools/fonts/subset_fonts.py), so this list is the game's own, taken from the very code that
-// draws them rather than from its sources.
+// sorted: the texts and the own name of every language, the credits and the jukebox's lines, every
+// character a player's name may hold, the code entry's letters and digits, the panels' digits and
+// signs, and the joiner-breaker the text shaper puts between letters. The font files are cut to
+// these (tools/fonts/subset_fonts.py), so this list is the game's own, taken from the very code
+// that draws them rather than from its sources.
 #include <cstdint>
 #include <cstdio>
 #include <set>
@@ -23,14 +23,18 @@ std::set<uint32_t> drawn;
 void add(std::string_view utf8) {
   for (size_t i = 0; i < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
-                                                            : (lead >> 3) == 30 ? 4 : 0;
+    const int length = lead < 0x80         ? 1
+                       : (lead >> 5) == 6  ? 2
+                       : (lead >> 4) == 14 ? 3
+                       : (lead >> 3) == 30 ? 4
+                                           : 0;
     if (length == 0 || i + length > utf8.size()) {
       ++i;
       continue;
     }
     uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    for (int k = 1; k < length; ++k)
+      code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     drawn.insert(code);
     i += length;
   }
@@ -42,8 +46,8 @@ int main() {
   for (int language = 0; language < skarrow::languageCount(); ++language) {
     add(skarrow::language(language).ownName);  // the language chooser's names
     for (int base : skarrow::textBases()) add(skarrow::loadText(base, language));
-    for (const auto& line : skarrow::creditsLines(
-             [language](int base) { return skarrow::loadText(base, language); }))
+    for (const auto& line :
+         skarrow::creditsLines([language](int base) { return skarrow::loadText(base, language); }))
       add(line.text);
   }
   for (const auto& tune : skarrow::jukeboxTunes()) {

@@ -30,10 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   unsigned kinds = size > 0 ? data[0] : 0;
   for (std::size_t i = 0; i < fields->size() + 1; ++i, kinds = kinds >> 2 | kinds << 6) {
     switch (kinds & 3) {
-      case 0: in.int16(); break;
-      case 1: in.int32(); break;
-      case 2: in.truth(); break;
-      default: in.text(); break;
+      case 0:
+        in.int16();
+        break;
+      case 1:
+        in.int32();
+        break;
+      case 2:
+        in.truth();
+        break;
+      default:
+        in.text();
+        break;
     }
   }
   FUZZ_CHECK(!in.finished());  // one more field was asked for than the file has

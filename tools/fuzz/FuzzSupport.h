@@ -2,13 +2,14 @@
 // What every fuzz target shares: a scratch file to hand the readers that read from a path, and a
 // check that stops the run loudly, so libFuzzer keeps the input that broke a promise of a reader.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace skarrow::fuzz {
 
@@ -18,7 +19,10 @@ inline const std::filesystem::path& scratchFolder() {
     std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
     std::string pattern = base + "/skarrow-fuzz-XXXXXX";
     if (!mkdtemp(pattern.data())) std::abort();
-    std::atexit([] { std::error_code e; std::filesystem::remove_all(scratchFolder(), e); });
+    std::atexit([] {
+      std::error_code e;
+      std::filesystem::remove_all(scratchFolder(), e);
+    });
     return std::filesystem::path(pattern);
   }();
   return folder;

@@ -70,7 +70,8 @@ std::string checkpointText(testing::TestGame& game, size_t heard) {
       << " facing " << p.facing << " walk " << p.walkFrame;
   const char* itemNames[] = {"surprise", "treasure", "zapflash", "redcross", "clock", "heart"};
   const auto items = gam->specialItems();
-  for (size_t i = 0; i < items.size(); ++i) out << " " << itemNames[i] << " " << itemPlace(*items[i]);
+  for (size_t i = 0; i < items.size(); ++i)
+    out << " " << itemNames[i] << " " << itemPlace(*items[i]);
   return out.str();
 }
 
@@ -197,7 +198,7 @@ std::string firstDifference(const std::map<std::int64_t, std::string>& recorded,
       const std::string named = i < before.size() ? before[i].first : "nothing";
       const std::string nowNamed = i < after.size() ? after[i].first : "nothing";
       field = named == nowNamed ? named + " (" + before[i].second + " -> " + after[i].second + ")"
-                        : "the field " + named + " is now " + nowNamed;
+                                : "the field " + named + " is now " + nowNamed;
       break;
     }
     return "step " + std::to_string(step) + ", " + field + "\n  recorded: " + was +

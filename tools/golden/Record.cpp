@@ -1,7 +1,7 @@
+#include <algorithm>
+
 #include "autoplay/AutoPlayer.h"
 #include "golden/GoldenGame.h"
-
-#include <algorithm>
 
 namespace skarrow::golden {
 

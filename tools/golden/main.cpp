@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
     game.notes.push_back("# " + (note.empty() ? std::string("A recorded game.") : note));
     game.notes.push_back(
         "# Start: " + (code.empty() ? std::string("Start Game") : "the code " + code) +
-        ". Re-record only after a deliberate rule change: skarrow_golden --record FILE --because \"WHY\"");
+        ". Re-record only after a deliberate rule change: skarrow_golden --record FILE --because "
+        "\"WHY\"");
   } else {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
@@ -91,8 +92,7 @@ int main(int argc, char** argv) {
     }
     std::printf("%s: first change at %s\n", file.c_str(), change.c_str());
     if (because.empty()) {
-      std::fprintf(stderr,
-                   "%s: not written. If the change is meant, say why: --because \"TEXT\"\n",
+      std::fprintf(stderr, "%s: not written. If the change is meant, say why: --because \"TEXT\"\n",
                    file.c_str());
       return 1;
     }

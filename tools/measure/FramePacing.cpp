@@ -17,15 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "script/GameScreen.h"
 #include "game/FrmGam.h"
 #include "game/FrmSec.h"
 #include "game/GameStart.h"
-#include "script/LevelTables.h"
-#include "platform/sdlfree/GameFiles.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"
 #include "platform/SdlWindow.h"
+#include "platform/sdlfree/GameFiles.h"
+#include "script/GameScreen.h"
+#include "script/LevelTables.h"
 #include "script/Script.h"
 #include "ui/KeyCodes.h"
 #include "ui/Motion.h"
@@ -51,7 +51,8 @@ double relativeSpread(const std::vector<double>& steps) {
 // From one frame shown to the next.
 double motionSpread(const std::vector<Shown>& frames) {
   std::vector<double> steps;
-  for (size_t i = 1; i < frames.size(); ++i) steps.push_back(frames[i].figureX - frames[i - 1].figureX);
+  for (size_t i = 1; i < frames.size(); ++i)
+    steps.push_back(frames[i].figureX - frames[i - 1].figureX);
   return relativeSpread(steps);
 }
 
@@ -113,8 +114,8 @@ int main(int argc, char** argv) {
   app.keyDown(ui::keys::kRight);
 
   std::vector<Shown> frames;
-  size_t between = 0;  // frames drawn between ticks
-  double cost = 0;     // processor time of all frames
+  size_t between = 0;                   // frames drawn between ticks
+  double cost = 0;                      // processor time of all frames
   constexpr double kSettlingMs = 1000;  // play before the measuring starts
   double playStart = -1, begin = -1;
   int32_t firstTick = 0;
@@ -142,12 +143,15 @@ int main(int argc, char** argv) {
     SDL_GetRendererInfo(sdl.window()->renderer(), &info);
     std::printf("{\"renderer\":\"%s\",\"presents_wait\":%s,", info.name ? info.name : "?",
                 sdl.window()->presentWaitsForDisplay() ? "true" : "false");
-    std::printf("\"mode\":\"%s\",\"seconds\":%.1f,\"refresh_hz\":%.0f,\"frames\":%zu,\"frames_between_ticks\":%zu,"
-                "\"fps\":%.1f,\"ticks_fired\":%d,\"ticks_due\":%.1f,\"motion_spread\":%.3f,\"refresh_spread\":%.3f,\"frame_cpu_ms\":%.2f}\n",
-                classic ? "classic" : "smooth", elapsed / 1000.0, hz, frames.size(), between,
-                static_cast<double>(frames.size()) * 1000.0 / elapsed,
-                script.play.tickCount - firstTick, elapsed / 40,
-                motionSpread(frames), refreshSpread(frames, 1000.0 / hz), cost / static_cast<double>(frames.size()));
+    std::printf(
+        "\"mode\":\"%s\",\"seconds\":%.1f,\"refresh_hz\":%.0f,\"frames\":%zu,\"frames_between_"
+        "ticks\":%zu,"
+        "\"fps\":%.1f,\"ticks_fired\":%d,\"ticks_due\":%.1f,\"motion_spread\":%.3f,\"refresh_"
+        "spread\":%.3f,\"frame_cpu_ms\":%.2f}\n",
+        classic ? "classic" : "smooth", elapsed / 1000.0, hz, frames.size(), between,
+        static_cast<double>(frames.size()) * 1000.0 / elapsed, script.play.tickCount - firstTick,
+        elapsed / 40, motionSpread(frames), refreshSpread(frames, 1000.0 / hz),
+        cost / static_cast<double>(frames.size()));
     std::fflush(stdout);
     app.dispatch([&] {
       const std::vector<ui::Screen*> shown = app.zOrder();

@@ -24,18 +24,18 @@ using Window = unsigned long;
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <sstream>
-#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/FrmInt.h"
-#include "platform/sdlfree/GameFiles.h"
 #include "platform/SdlPaths.h"
 #include "platform/SdlPlatform.h"
+#include "platform/sdlfree/GameFiles.h"
 #include "records/DataFolder.h"
 #include "script/Script.h"
 
@@ -138,7 +138,8 @@ class Driver {
         in >> n;
         std::vector<double> ms;
         for (int i = 0; i < n; ++i) {
-          const auto button = i % 2 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+          const auto button =
+              i % 2 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN;
           const double sent = nowMs();
           SDL_JoystickSetVirtualButton(pad_, button, 1);
           wake();

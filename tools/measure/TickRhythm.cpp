@@ -39,10 +39,11 @@ class Metronome : public ui::Screen {
     if (app().now() - start_ < seconds_ * 1000LL) return;
     int64_t realMs = clock_.nowMs() - realStart_;
     long due = static_cast<long>(realMs / 40);
-    std::printf("{\"seconds\":%.1f,\"ticks\":%ld,\"due\":%ld,\"drift_ticks\":%ld,"
-                "\"mean_late_ms\":%.2f,\"worst_late_ms\":%lld}\n",
-                realMs / 1000.0, ticks_, due, due - ticks_, static_cast<double>(totalLate_) / ticks_,
-                static_cast<long long>(worstLate_));
+    std::printf(
+        "{\"seconds\":%.1f,\"ticks\":%ld,\"due\":%ld,\"drift_ticks\":%ld,"
+        "\"mean_late_ms\":%.2f,\"worst_late_ms\":%lld}\n",
+        realMs / 1000.0, ticks_, due, due - ticks_, static_cast<double>(totalLate_) / ticks_,
+        static_cast<long long>(worstLate_));
     app().close(*this);
   }
 

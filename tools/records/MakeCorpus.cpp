@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "records/ControlsRecord.h"
 #include "platform/KeyMap.h"
 #include "records/BestPlayers.h"
+#include "records/ControlsRecord.h"
 #include "records/DataFolder.h"
 #include "records/DisplayModeFile.h"
 #include "records/SavedGame.h"

@@ -38,8 +38,8 @@ GameState gameOf(const ReplayGame& g) {
 
 ReplayOutcome playReplay(const Replay& replay, std::int64_t extraMs, ui::TextMetrics* metrics) {
   if (PlayState check; !playStateFromBytes(replay.playState, check)) return {};
-  std::unique_ptr<testing::TestGame> made =
-      metrics ? std::make_unique<testing::TestGame>(*metrics) : std::make_unique<testing::TestGame>();
+  std::unique_ptr<testing::TestGame> made = metrics ? std::make_unique<testing::TestGame>(*metrics)
+                                                    : std::make_unique<testing::TestGame>();
   testing::TestGame& game = *made;
   game.writeDataFile("Settings", replay.settings);
   game.writeDataFile("BestPlayers", replay.bestPlayers);
@@ -85,8 +85,9 @@ ReplayOutcome playReplay(const Replay& replay, std::int64_t extraMs, ui::TextMet
 std::string describe(ReplayEnd end, std::int64_t endTime, const ReplayGame& g) {
   char text[200];
   const std::int64_t seconds = endTime / 1000;
-  std::snprintf(text, sizeof text, "level %d, section %d, score %d, kills %d, %s after %lld:%02lld.%03lld",
-                g.level, g.section, g.score, g.kills, replayEndName(end),
+  std::snprintf(text, sizeof text,
+                "level %d, section %d, score %d, kills %d, %s after %lld:%02lld.%03lld", g.level,
+                g.section, g.score, g.kills, replayEndName(end),
                 static_cast<long long>(seconds / 60), static_cast<long long>(seconds % 60),
                 static_cast<long long>(endTime % 1000));
   return text;

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
   std::printf("recorded by %s, %zu inputs\n", r.release.c_str(), r.inputs.size());
   std::printf("claimed: %s\n", replay::describe(r.end, r.endTime, r.atEnd).c_str());
   if (outcome.ended)
-    std::printf("played:  %s\n", replay::describe(outcome.end, outcome.endTime, outcome.atEnd).c_str());
+    std::printf("played:  %s\n",
+                replay::describe(outcome.end, outcome.endTime, outcome.atEnd).c_str());
   else
     std::printf("played:  the game did not end\n");
   const bool same = outcome.matches(r);

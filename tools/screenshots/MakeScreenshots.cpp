@@ -16,11 +16,11 @@
 #include "game/FrmGam.h"
 #include "game/FrmMad.h"
 #include "game/FrmOvr.h"
-#include "script/MessageLine.h"
 #include "platform/LabelFit.h"
 #include "platform/Screenshot.h"
-#include "platform/SdlRenderer.h"
 #include "platform/SdlFonts.h"
+#include "platform/SdlRenderer.h"
+#include "script/MessageLine.h"
 #include "support/TestGame.h"
 #include "text/TextTable.h"
 #include "ui/AccessText.h"
@@ -184,8 +184,8 @@ void momentsOfPlay(TestGame& game, Shooter& shot) {
 // The Controls dialog over the settings: as it opens, waiting for the key of Shoot, refusing F1,
 // and with W taken for Up and A and B swapped.
 void controlsWalk(TestGame& game, Shooter& shot, int language) {
-  game.press(static_cast<int>(
-      skarrow::ui::parseAccessText(skarrow::loadText(7140, language)).letter));
+  game.press(
+      static_cast<int>(skarrow::ui::parseAccessText(skarrow::loadText(7140, language)).letter));
   shot.shoot(game, "controls");
   if (!game.find<skarrow::FrmCtl>()) return std::fprintf(stderr, "no Controls dialog\n"), void();
   auto& ctl = *game.find<skarrow::FrmCtl>();
@@ -199,7 +199,8 @@ void controlsWalk(TestGame& game, Shooter& shot, int language) {
   game.app.dispatch([&] { ctl.lblOpt[0]->onClick(); });
   game.app.dispatch([&] { ctl.lblOpt[1]->onClick(); });
   shot.shoot(game, "controls-changed");
-  for (auto b : {skarrow::ui::PadButton::Up, skarrow::ui::PadButton::Up, skarrow::ui::PadButton::Up}) {
+  for (auto b :
+       {skarrow::ui::PadButton::Up, skarrow::ui::PadButton::Up, skarrow::ui::PadButton::Up}) {
     game.app.pad().press(b);
     game.app.pad().release(b);
   }
@@ -278,7 +279,8 @@ void walk(const fs::path& folder, int language) {
   TestGame game(shot.fonts());
   game.start();
   shot.shoot(game, "language");
-  game.press(static_cast<int>(skarrow::ui::parseAccessText(skarrow::language(language).ownName).letter));
+  game.press(
+      static_cast<int>(skarrow::ui::parseAccessText(skarrow::language(language).ownName).letter));
   shot.shoot(game, "start-up");
   game.advance(5000 + 3000);
   shot.shoot(game, "logo-building");
@@ -321,7 +323,8 @@ void shootWindow(TestGame& game, Shooter& shot, const fs::path& file) {
       drawer.drawNotice(game.app, {0, 0});
     }
     SDL_RenderPresent(software);
-    if (!skarrow::platform::savePng(surface, file)) std::fprintf(stderr, "could not write %s\n", file.c_str());
+    if (!skarrow::platform::savePng(surface, file))
+      std::fprintf(stderr, "could not write %s\n", file.c_str());
     SDL_DestroyRenderer(software);
   }
   if (surface) SDL_FreeSurface(surface);
@@ -334,7 +337,8 @@ void replayWalk(const fs::path& folder) {
   game.writeSettings("3,0,0,4,0,#TRUE#,50,25,75\r\n");
   game.start();
   game.advance(5000 + 12651);
-  const auto read = skarrow::readReplayFile(fs::path(SKARROW_REPLAY_DIR) / "keys-whole-game.replay");
+  const auto read =
+      skarrow::readReplayFile(fs::path(SKARROW_REPLAY_DIR) / "keys-whole-game.replay");
   if (!skarrow::watchReplay(game.script, read.replay)) {
     std::fprintf(stderr, "the replay could not be watched\n");
     return;

@@ -39,16 +39,16 @@ class WindowDesktop : public DesktopSystem {
       return;
     }
     if (!writer_)
-      writer_ = std::make_unique<ScreenshotWriter>(
-          records_, nullptr, [this](const std::filesystem::path& file) {
-            {
-              std::lock_guard lock(savedMutex_);
-              saved_.push_back(utf8Of(file.filename()));
-            }
-            SDL_Event news{};
-            news.type = screenshotSavedEvent();
-            SDL_PushEvent(&news);  // wakes the loop
-          });
+      writer_ = std::make_unique<ScreenshotWriter>(records_, nullptr,
+                                                   [this](const std::filesystem::path& file) {
+                                                     {
+                                                       std::lock_guard lock(savedMutex_);
+                                                       saved_.push_back(utf8Of(file.filename()));
+                                                     }
+                                                     SDL_Event news{};
+                                                     news.type = screenshotSavedEvent();
+                                                     SDL_PushEvent(&news);  // wakes the loop
+                                                   });
     if (!writer_->save(std::move(picture), now))
       std::fprintf(stderr,
                    "Skarrow: too many screenshots are still being saved; this one is left out\n");
@@ -64,7 +64,7 @@ class WindowDesktop : public DesktopSystem {
  private:
   std::filesystem::path records_;
   std::mutex savedMutex_;
-  std::vector<std::string> saved_;  // written by the writer's thread, not yet told
+  std::vector<std::string> saved_;            // written by the writer's thread, not yet told
   std::unique_ptr<ScreenshotWriter> writer_;  // last: its thread ends before the rest goes
 };
 

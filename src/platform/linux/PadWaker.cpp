@@ -52,7 +52,8 @@ bool readChanged(Watched& file) {
   char buffer[1024];
   std::string now;
   ssize_t got = 0;
-  while ((got = read(file.fd, buffer, sizeof buffer)) > 0) now.assign(buffer, static_cast<size_t>(got));
+  while ((got = read(file.fd, buffer, sizeof buffer)) > 0)
+    now.assign(buffer, static_cast<size_t>(got));
   if (now.empty() || now == file.last) return false;
   file.last = std::move(now);
   return true;

@@ -1,4 +1,5 @@
-// Linux's and Windows': a program with a window of its own sleeps in SDL until a timer or input is due.
+// Linux's and Windows': a program with a window of its own sleeps in SDL until a timer or input is
+// due.
 #include <SDL_events.h>
 
 #include "platform/DesktopControls.h"

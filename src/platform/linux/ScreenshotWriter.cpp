@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <system_error>
 
-#include "platform/sdlfree/PicturesFolder.h"
 #include "platform/Screenshot.h"
+#include "platform/sdlfree/PicturesFolder.h"
 #include "records/AtomicFile.h"
 #include "system/System.h"
 #include "system/Utf8Path.h"

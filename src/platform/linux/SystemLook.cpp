@@ -1,5 +1,5 @@
-// Linux's and the browser's: the window manager shows the window's icon as given; pointers keep their
-// size (a desktop's pointer size is its own setting, not the display's scale).
+// Linux's and the browser's: the window manager shows the window's icon as given; pointers keep
+// their size (a desktop's pointer size is its own setting, not the display's scale).
 #include "platform/SystemLook.h"
 
 #include "platform/PictureCache.h"

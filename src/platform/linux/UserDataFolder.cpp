@@ -1,4 +1,5 @@
-// Linux's, and the browser's (SDL's user folder there is /libsdl/..., kept in the browser's storage).
+// Linux's, and the browser's (SDL's user folder there is /libsdl/..., kept in the browser's
+// storage).
 #include <SDL_filesystem.h>
 
 #include <cstdlib>

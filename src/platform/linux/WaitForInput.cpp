@@ -1,4 +1,5 @@
-// Linux's and Windows': a program with a window of its own sleeps until input or a pad's read is due.
+// Linux's and Windows': a program with a window of its own sleeps until input or a pad's read is
+// due.
 #include "platform/linux/WaitForInput.h"
 
 #include <SDL_timer.h>
@@ -18,7 +19,8 @@ bool waitForInput(SDL_Event& event, int timeoutMs, Gamepads& pads) {
     const int limit = pads.waitLimitMs();
     const bool forPads = limit >= 0 && (wait < 0 || wait > limit);
     if (forPads) wait = limit;
-    const bool got = wait < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait) != 0;
+    const bool got =
+        wait < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait) != 0;
     // The pads' waker says they have input: only a change is worth a pass.
     if (got && !pads.isWake(event)) return true;
     if (!got && !forPads) return false;

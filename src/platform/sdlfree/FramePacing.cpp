@@ -10,7 +10,9 @@ double refreshRateOr60(int reportedHz) {
 }
 
 FramePacer::FramePacer(MotionMode mode, double refreshHz, bool displayWaits)
-    : mode_(mode), hz_(refreshHz > 0 ? refreshHz : kDefaultHz), period_(1000.0 / hz_),
+    : mode_(mode),
+      hz_(refreshHz > 0 ? refreshHz : kDefaultHz),
+      period_(1000.0 / hz_),
       displayWaits_(displayWaits) {}
 
 // Refresh instants are counted from 0; a moment within a hair of one counts as that refresh, so

@@ -26,7 +26,8 @@ GameFiles findGameFiles(const std::filesystem::path& programFolder,
 }
 
 DataFolders dataFoldersFor(const GameFiles& files, const UserFolderLookup& userFolder) {
-  if (files.installed) return chooseInstalledDataFolders(files.sounds, userFolder ? userFolder() : "");
+  if (files.installed)
+    return chooseInstalledDataFolders(files.sounds, userFolder ? userFolder() : "");
   return chooseDataFolders(files.program, userFolder);
 }
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/sdlfree/PicturesFolder.h"
 #include "platform/Screenshot.h"
 #include "platform/SdlWindow.h"
 #include "platform/SystemPlatform.h"
+#include "platform/sdlfree/PicturesFolder.h"
 #include "system/System.h"
 
 namespace skarrow::platform {
@@ -16,18 +16,20 @@ namespace {
 EM_JS(void, offerDownload, (const char* name, const unsigned char* bytes, int size), {
   const data = HEAPU8.slice(bytes, bytes + size);
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([data], {type: 'image/png'}));
+  link.href = URL.createObjectURL(new Blob([data], {
+    type:
+      'image/png'
+  }));
   link.download = UTF8ToString(name);
   document.body.appendChild(link);
   link.click();
   link.remove();
-  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  setTimeout(() = > URL.revokeObjectURL(link.href), 10000);
 });
 
 // Where the records stand, for the page's export and import of them (records-transfer.js).
-EM_JS(void, tellPageRecordsFolder, (const char* path), {
-  Module.recordsFolder = UTF8ToString(path);
-});
+EM_JS(void, tellPageRecordsFolder, (const char* path),
+      { Module.recordsFolder = UTF8ToString(path); });
 
 // In the browser the page is the display: the desktop always fills it, and the browser's own
 // full screen (which only the page may ask for, inside the key press itself) makes it larger.

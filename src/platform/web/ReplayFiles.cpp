@@ -1,9 +1,10 @@
-// The page's "Import replay" (tools/web/replay-transfer.js): a replay file the player chose, written
-// by the page to a scratch file, checked and, when it is one the game can play, handed to the
-// game as a dropped file would be.
+// The page's "Import replay" (tools/web/replay-transfer.js): a replay file the player chose,
+// written by the page to a scratch file, checked and, when it is one the game can play, handed to
+// the game as a dropped file would be.
+#include "platform/web/ReplayFiles.h"
+
 #include <emscripten.h>
 
-#include "platform/web/ReplayFiles.h"
 #include "records/ReplayFile.h"
 #include "ui/App.h"
 

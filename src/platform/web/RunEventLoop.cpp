@@ -5,9 +5,9 @@
 #include "platform/DesktopControls.h"
 #include "platform/EventLoop.h"
 #include "platform/Gamepads.h"
-#include "platform/sdlfree/RefreshMeter.h"
 #include "platform/SdlWindow.h"
 #include "platform/TextInput.h"
+#include "platform/sdlfree/RefreshMeter.h"
 #include "platform/web/ReplayFiles.h"
 #include "ui/Screen.h"
 
@@ -22,23 +22,20 @@ EM_JS(void, tellPageGameEnded, (), {
 
 // The screens shown, front last, on the page (`document.body.dataset.screens`): what the
 // browser test and the page's own tools go by.
-EM_JS(void, tellPageScreens, (const char* names), {
-  document.body.dataset.screens = UTF8ToString(names);
-});
+EM_JS(void, tellPageScreens, (const char* names),
+      { document.body.dataset.screens = UTF8ToString(names); });
 
 // Where the fingers' controls of play stand, as parts of the canvas's width and height
 // (`document.body.dataset.touch`: the stick's middle, then the leave button's), empty while they
 // are not shown: the browser test plays by touch with it.
-EM_JS(void, tellPageTouchControls, (const char* places), {
-  document.body.dataset.touch = UTF8ToString(places);
-});
+EM_JS(void, tellPageTouchControls, (const char* places),
+      { document.body.dataset.touch = UTF8ToString(places); });
 
 // Where a finger takes something now (`document.body.dataset.targets`: for each, its left, top,
 // width and height as parts of the canvas's width and height, separated by commas): the browser
 // test measures them against a thumb.
-EM_JS(void, tellPageTouchTargets, (const char* areas), {
-  document.body.dataset.targets = UTF8ToString(areas);
-});
+EM_JS(void, tellPageTouchTargets, (const char* areas),
+      { document.body.dataset.targets = UTF8ToString(areas); });
 
 // Everything the loop keeps between the browser's frames.
 struct WebLoop {
@@ -100,7 +97,8 @@ void takeEvents(WebLoop& web) {
   const auto onDesktopKey = [&web](DesktopAction action) { web.controls.act(action, web.app); };
   SDL_Event event;
   while (!web.quit && SDL_PollEvent(&event) != 0) {
-    const EventResult result = takeEvent(event, web.pads, web.keys, web.app, toDesktop, onDesktopKey);
+    const EventResult result =
+        takeEvent(event, web.pads, web.keys, web.app, toDesktop, onDesktopKey);
     if (result == EventResult::Quit) web.quit = true;
     if (result == EventResult::Redraw) web.pass.wantRedraw();
   }
@@ -136,8 +134,17 @@ void runEventLoop(ui::App& app, const ui::Clock& clock, SdlWindow& window,
   app.setDrawsBetweenTicks(motion == MotionMode::Smooth);
   // Lives as long as the page. Everything it refers to stays too: simulating an endless loop
   // leaves the callers' frames in place and never returns to them.
-  auto* web = new WebLoop{app, controls, pads, window, LoopPass(pacerFor(motion, window)),
-                          windowHooks(clock, app, window, motion, onFrame), {}, {}, false, {}, {}};
+  auto* web = new WebLoop{app,
+                          controls,
+                          pads,
+                          window,
+                          LoopPass(pacerFor(motion, window)),
+                          windowHooks(clock, app, window, motion, onFrame),
+                          {},
+                          {},
+                          false,
+                          {},
+                          {}};
   // The browser calls a pass at each of the display's refreshes but tells no rate: the pacing
   // follows the rate measured from the passes themselves.
   web->hooks.sync = [windowSync = web->hooks.sync, pacing = MeasuredPacing(motion),

@@ -1,13 +1,13 @@
 #include "platform/windows/PadWaker.h"
 
-#include "platform/Gamepads.h"
-
 #include <SDL_events.h>
 #include <SDL_hints.h>
 #include <SDL_system.h>
 #include <SDL_timer.h>
 
 #include <algorithm>
+
+#include "platform/Gamepads.h"
 
 #define WIN32_LEAN_AND_MEAN
 #ifndef NOMINMAX

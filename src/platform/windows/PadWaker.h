@@ -12,12 +12,12 @@ namespace skarrow::platform {
 // comes to SDL's hidden joystick window on the game's thread as a WM_INPUT message, which ends
 // the loop's wait inside SDL. Seen through SDL's message hook, a report that differs from that
 // device's last one (or one it cannot read) posts an SDL event (one at a time), which ends the
-// wait for the loop too; the loop then reads the pads. So the loop sleeps with a pad plugged in as it does without one.
-// A pad whose reports do not come that way (XInput's own, where raw input is off or read on a
-// thread of SDL's own (SDL_JOYSTICK_THREAD); a virtual pad) is read on a clock instead: every
-// 8 ms (Gamepads::kReadUnwatchedMs) SDL's timer thread posts the same event. The loop's own timed wait cannot do
-// that: on Windows SDL waits with SetTimer, which never fires sooner than 10 ms (and then on the
-// system's tick), so a press would take up to 16 ms to arrive.
+// wait for the loop too; the loop then reads the pads. So the loop sleeps with a pad plugged in as
+// it does without one. A pad whose reports do not come that way (XInput's own, where raw input is
+// off or read on a thread of SDL's own (SDL_JOYSTICK_THREAD); a virtual pad) is read on a clock
+// instead: every 8 ms (Gamepads::kReadUnwatchedMs) SDL's timer thread posts the same event. The
+// loop's own timed wait cannot do that: on Windows SDL waits with SetTimer, which never fires
+// sooner than 10 ms (and then on the system's tick), so a press would take up to 16 ms to arrive.
 class PadWaker {
  public:
   PadWaker();

@@ -5,6 +5,8 @@
 namespace skarrow::platform {
 
 // %APPDATA%\Skarrow\Skarrow, the roaming application data folder (created by SDL).
-std::filesystem::path userDataFolder() { return takeSdlPath(SDL_GetPrefPath("Skarrow", "Skarrow")); }
+std::filesystem::path userDataFolder() {
+  return takeSdlPath(SDL_GetPrefPath("Skarrow", "Skarrow"));
+}
 
 }  // namespace skarrow::platform

@@ -1,14 +1,14 @@
 // Linux's, and the browser's (emscripten's file system is a POSIX one).
 // Records written and read the POSIX way: open, write, fsync, rename, fsync the folder.
-#include "system/System.h"
-
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+
 #include "system/FlushWatch.h"
+#include "system/System.h"
 #include "system/TemporaryNames.h"
 
 namespace skarrow {

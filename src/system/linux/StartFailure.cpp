@@ -1,7 +1,7 @@
 // Linux's, and the browser's (the page's console shows the program's error output).
-#include "system/System.h"
-
 #include <cstdio>
+
+#include "system/System.h"
 
 namespace skarrow {
 

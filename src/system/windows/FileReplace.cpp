@@ -1,10 +1,9 @@
 // Records written and read the Windows way: a new temporary, WriteFile, FlushFileBuffers, then
 // MoveFileExW over the old file with write-through. Paths go to Windows as wide strings.
-#include "system/System.h"
-
 #include <algorithm>
 
 #include "system/FlushWatch.h"
+#include "system/System.h"
 #include "system/TemporaryNames.h"
 #include "system/Utf8Path.h"
 
@@ -70,7 +69,8 @@ bool replaceWith(const std::filesystem::path& temporary, const std::filesystem::
     if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION &&
         error != ERROR_LOCK_VIOLATION)
       return false;
-    if (waited >= kAllWaitsMs || (error == ERROR_ACCESS_DENIED && neverReplaced(file))) return false;
+    if (waited >= kAllWaitsMs || (error == ERROR_ACCESS_DENIED && neverReplaced(file)))
+      return false;
     wait = std::min({wait, kLongestWaitMs, kAllWaitsMs - waited});
     Sleep(wait);
     waited += wait;

@@ -1,7 +1,7 @@
-#include "system/System.h"
-
 #include <cstdio>
 #include <system_error>
+
+#include "system/System.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

@@ -1,6 +1,6 @@
-#include "system/System.h"
-
 #include <cstdio>
+
+#include "system/System.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

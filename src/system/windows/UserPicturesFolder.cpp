@@ -5,6 +5,7 @@
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// The shell's headers follow windows.h, whose declarations they use.
 #include <knownfolders.h>
 #include <shlobj.h>
 

@@ -1,6 +1,8 @@
 // The pad waker on FIFOs standing in for the pads' device files: it wakes the loop on input,
 // also input that comes with a change of the files watched, not on a pad repeating its report,
 // and never watches a file again by its path once it hung up.
+#include "platform/linux/PadWaker.h"
+
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,8 +11,6 @@
 
 #include <filesystem>
 #include <string>
-
-#include "platform/linux/PadWaker.h"
 
 namespace skarrow::platform {
 namespace {
@@ -98,7 +98,8 @@ TEST_F(PadWakerTest, InputArrivingWithANewListOfFilesStillWakes) {
 TEST_F(PadWakerTest, APressOnAFileLeftOutOfTheNewListStillWakes) {
   PadWaker waker;
   for (int i = 0; i < 20; ++i) {
-    const std::string old = device("old" + std::to_string(i)), next = device("new" + std::to_string(i));
+    const std::string old = device("old" + std::to_string(i)),
+                      next = device("new" + std::to_string(i));
     const int pad = plugIn(old);
     plugIn(next);
     waker.watch({old});

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <vector>
 
-#include "support/FolderFixtures.h"
 #include "records/AtomicFile.h"
+#include "support/FolderFixtures.h"
 
 namespace skarrow {
 namespace {
@@ -20,7 +20,8 @@ using testing::namesIn;
 using AtomicWritePosix = testing::RecordFileTest;
 
 TEST_F(AtomicWritePosix, KeepsTheOldFileInAReadOnlyFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the rename case covers the failure path";
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root writes into read-only folders; the rename case covers the failure path";
   ASSERT_TRUE(writeFileAtomically(file, "old"));
   fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_FALSE(writeFileAtomically(file, "new"));

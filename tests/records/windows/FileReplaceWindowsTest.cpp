@@ -10,8 +10,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include "support/FolderFixtures.h"
 #include "records/AtomicFile.h"
+#include "support/FolderFixtures.h"
 #include "system/Utf8Path.h"
 
 namespace skarrow {
