@@ -13,6 +13,7 @@ namespace skarrow::platform {
 namespace {
 
 // The browser hands the file to the player as a download.
+// clang-format off: JavaScript, not C++
 EM_JS(void, offerDownload, (const char* name, const unsigned char* bytes, int size), {
   const data = HEAPU8.slice(bytes, bytes + size);
   const link = document.createElement('a');
@@ -26,10 +27,13 @@ EM_JS(void, offerDownload, (const char* name, const unsigned char* bytes, int si
   link.remove();
   setTimeout(() = > URL.revokeObjectURL(link.href), 10000);
 });
+// clang-format on
 
 // Where the records stand, for the page's export and import of them (records-transfer.js).
+// clang-format off: JavaScript, not C++
 EM_JS(void, tellPageRecordsFolder, (const char* path),
       { Module.recordsFolder = UTF8ToString(path); });
+// clang-format on
 
 // In the browser the page is the display: the desktop always fills it, and the browser's own
 // full screen (which only the page may ask for, inside the key press itself) makes it larger.
