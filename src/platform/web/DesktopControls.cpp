@@ -13,24 +13,23 @@ namespace skarrow::platform {
 namespace {
 
 // The browser hands the file to the player as a download.
-// clang-format off: JavaScript, not C++
+// JavaScript, not C++: left as written.
+// clang-format off
 EM_JS(void, offerDownload, (const char* name, const unsigned char* bytes, int size), {
   const data = HEAPU8.slice(bytes, bytes + size);
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([data], {
-    type:
-      'image/png'
-  }));
+  link.href = URL.createObjectURL(new Blob([data], {type: 'image/png'}));
   link.download = UTF8ToString(name);
   document.body.appendChild(link);
   link.click();
   link.remove();
-  setTimeout(() = > URL.revokeObjectURL(link.href), 10000);
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 });
 // clang-format on
 
 // Where the records stand, for the page's export and import of them (records-transfer.js).
-// clang-format off: JavaScript, not C++
+// JavaScript, not C++: left as written.
+// clang-format off
 EM_JS(void, tellPageRecordsFolder, (const char* path),
       { Module.recordsFolder = UTF8ToString(path); });
 // clang-format on

@@ -16,7 +16,8 @@ namespace {
 
 // The page is told the game is over; it says so and offers to play again (a page cannot close
 // its own tab).
-// clang-format off: JavaScript, not C++
+// JavaScript, not C++: left as written.
+// clang-format off
 EM_JS(void, tellPageGameEnded, (), {
   if (Module.gameEnded) Module.gameEnded();
 });
@@ -24,7 +25,8 @@ EM_JS(void, tellPageGameEnded, (), {
 
 // The screens shown, front last, on the page (`document.body.dataset.screens`): what the
 // browser test and the page's own tools go by.
-// clang-format off: JavaScript, not C++
+// JavaScript, not C++: left as written.
+// clang-format off
 EM_JS(void, tellPageScreens, (const char* names),
       { document.body.dataset.screens = UTF8ToString(names); });
 // clang-format on
@@ -32,7 +34,8 @@ EM_JS(void, tellPageScreens, (const char* names),
 // Where the fingers' controls of play stand, as parts of the canvas's width and height
 // (`document.body.dataset.touch`: the stick's middle, then the leave button's), empty while they
 // are not shown: the browser test plays by touch with it.
-// clang-format off: JavaScript, not C++
+// JavaScript, not C++: left as written.
+// clang-format off
 EM_JS(void, tellPageTouchControls, (const char* places),
       { document.body.dataset.touch = UTF8ToString(places); });
 // clang-format on
@@ -40,7 +43,8 @@ EM_JS(void, tellPageTouchControls, (const char* places),
 // Where a finger takes something now (`document.body.dataset.targets`: for each, its left, top,
 // width and height as parts of the canvas's width and height, separated by commas): the browser
 // test measures them against a thumb.
-// clang-format off: JavaScript, not C++
+// JavaScript, not C++: left as written.
+// clang-format off
 EM_JS(void, tellPageTouchTargets, (const char* areas),
       { document.body.dataset.targets = UTF8ToString(areas); });
 // clang-format on
