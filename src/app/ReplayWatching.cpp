@@ -39,22 +39,6 @@ auto readAside(const std::string& bytes, Read read) {
   return result;
 }
 
-GameState gameOf(const ReplayGame& g) {
-  GameState s;
-  s.level = g.level;
-  s.section = g.section;
-  s.score = g.score;
-  s.money = g.money;
-  s.kills = g.kills;
-  s.energy = g.energy;
-  s.power = g.power;
-  s.efficiency = g.efficiency;
-  s.range = g.range;
-  s.reloadTime = g.reloadTime;
-  s.zaps = g.zaps;
-  return s;
-}
-
 // What watching puts aside and gives back.
 struct Session {
   Script& script;
@@ -223,7 +207,7 @@ bool watchReplay(Script& script, const Replay& replay) {
   script.app.dispatch([&] {
     if (replay.start != ReplayStart::StartGame) script.screen<FrmCod>();
     script.app.close<FrmGam>();
-    script.game = gameOf(replay.atStart);
+    script.game = gameStateOf(replay.atStart);
     script.play = play;
     script.random.setState(replay.randomState);
     startPlay(script);

@@ -12,6 +12,22 @@ ReplayGame replayGameOf(const GameState& g) {
                     g.power, g.efficiency, g.range, g.reloadTime, g.zaps};
 }
 
+GameState gameStateOf(const ReplayGame& g) {
+  GameState s;
+  s.level = g.level;
+  s.section = g.section;
+  s.score = g.score;
+  s.money = g.money;
+  s.kills = g.kills;
+  s.energy = g.energy;
+  s.power = g.power;
+  s.efficiency = g.efficiency;
+  s.range = g.range;
+  s.reloadTime = g.reloadTime;
+  s.zaps = g.zaps;
+  return s;
+}
+
 void ReplayRecorder::start(Script& script, ReplayStart how) {
   if (watching) return;
   current_ = Replay{};

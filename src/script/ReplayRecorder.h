@@ -35,5 +35,7 @@ class ReplayRecorder {
 };
 
 ReplayGame replayGameOf(const GameState& game);
+// The game's values a replay starts from, back as the game's own (the other way of replayGameOf).
+GameState gameStateOf(const ReplayGame& game);
 
 }  // namespace skarrow

@@ -18,22 +18,6 @@ constexpr std::int64_t kMenuReadyMs = 5000 + 12651;
 // Time goes on in pieces no longer than this, so that a game that ends early is seen soon.
 constexpr std::int64_t kPieceMs = 40 * 250;
 
-GameState gameOf(const ReplayGame& g) {
-  GameState s;
-  s.level = g.level;
-  s.section = g.section;
-  s.score = g.score;
-  s.money = g.money;
-  s.kills = g.kills;
-  s.energy = g.energy;
-  s.power = g.power;
-  s.efficiency = g.efficiency;
-  s.range = g.range;
-  s.reloadTime = g.reloadTime;
-  s.zaps = g.zaps;
-  return s;
-}
-
 }  // namespace
 
 ReplayOutcome playReplay(const Replay& replay, std::int64_t extraMs, ui::TextMetrics* metrics) {
@@ -51,7 +35,7 @@ ReplayOutcome playReplay(const Replay& replay, std::int64_t extraMs, ui::TextMet
     // The code entry is open when a code or a saved game starts play, as it was then.
     if (replay.start != ReplayStart::StartGame) script.screen<FrmCod>();
     script.app.close<FrmGam>();
-    script.game = gameOf(replay.atStart);
+    script.game = gameStateOf(replay.atStart);
     playStateFromBytes(replay.playState, script.play);
     script.random.setState(replay.randomState);
     startPlay(script);
