@@ -4,6 +4,8 @@
 #include "records/BestPlayers.h"
 #include "records/DataFolder.h"
 #include "records/DisplayModeFile.h"
+#include "records/ReplayFile.h"
+#include "records/ReplayFolder.h"
 #include "records/SavedGame.h"
 #include "records/Settings.h"
 
@@ -14,11 +16,28 @@ namespace {
 // readable file is one the game takes.
 constexpr std::size_t kLargestDisplayFile = 256;
 
+// "Replays/Last1.replay" -> "Last1.replay"; empty for a name outside the replays' folder.
+std::string_view replayName(std::string_view name) {
+  if (name.size() <= kReplaysFolder.size() || !name.starts_with(kReplaysFolder) ||
+      name[kReplaysFolder.size()] != '/')
+    return {};
+  return name.substr(kReplaysFolder.size() + 1);
+}
+
+bool isReplayRecord(std::string_view name) {
+  const std::string_view replay = replayName(name);
+  return !replay.empty() && isKeptReplayName(replay);
+}
+
 }  // namespace
 
+std::size_t largestRecordFile(std::string_view name) {
+  return isReplayRecord(name) ? kLargestReplayFile : kLargestRecordFile;
+}
+
 bool isRecordName(std::string_view name) {
-  return name == kSettingsFile || name == kBestPlayersFile || isSavedGameFileName(name) ||
-         name == kDisplayModeFileName || name == kControlsFile;
+  return isReplayRecord(name) || name == kSettingsFile || name == kBestPlayersFile ||
+         isSavedGameFileName(name) || name == kDisplayModeFileName || name == kControlsFile;
 }
 
 RecordVerdict checkRecordFile(std::string_view name, const std::filesystem::path& file) {
@@ -44,6 +63,18 @@ RecordVerdict checkRecordFile(std::string_view name, const std::filesystem::path
       case SavedGameFileState::WrongVersion:
         return RecordVerdict::OtherVersion;
       case SavedGameFileState::Damaged:
+        return RecordVerdict::Damaged;
+    }
+  }
+  if (isReplayRecord(name)) {
+    switch (readReplayFile(file).state) {
+      case ReplayFileState::Ok:
+        return RecordVerdict::Good;
+      case ReplayFileState::Foreign:
+        return RecordVerdict::Foreign;
+      case ReplayFileState::OtherVersion:
+        return RecordVerdict::OtherVersion;
+      case ReplayFileState::Damaged:
         return RecordVerdict::Damaged;
     }
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -13,10 +14,16 @@ enum class RecordVerdict {
   Damaged,       // a record the game would not read as it stands
 };
 
-// True for a file name the game keeps a record under (whatever the file holds).
+// A record's name is its path in the records folder, folders separated by '/': a record file
+// ("Settings", "SavedGame3") or a kept replay in the folder Replays ("Replays/Best2.replay").
+// True for a name the game keeps a record under (whatever the file holds); nothing else, so a
+// name that passes can be joined to the records folder as it stands.
 bool isRecordName(std::string_view name);
 
-// `name` is the record's file name in the records folder, `file` where its bytes are now.
+// The most the game reads of the record `name` (a replay is far larger than the others).
+std::size_t largestRecordFile(std::string_view name);
+
+// `name` is the record's name in the records folder, `file` where its bytes are now.
 RecordVerdict checkRecordFile(std::string_view name, const std::filesystem::path& file);
 
 }  // namespace skarrow

@@ -5,11 +5,39 @@
 #include <fstream>
 
 #include "records/BestPlayers.h"
+#include "records/ReplayFile.h"
 #include "records/SavedGame.h"
 #include "support/TemporaryFolder.h"
 
 namespace skarrow {
 namespace {
+
+// A replay as the game writes one; `events` inputs make it as long as a long game's.
+std::string aReplay(int events = 3) {
+  Replay replay;
+  replay.release = "3.0.1";
+  replay.end = ReplayEnd::GameOver;
+  for (int i = 0; i < events; ++i) {
+    ui::InputEvent key;
+    key.time = 40 * i;
+    key.kind = i % 2 ? ui::InputKind::KeyUp : ui::InputKind::KeyDown;
+    key.a = 'a' + i % 26;
+    replay.inputs.push_back(key);
+  }
+  replay.endTime = 40 * events;
+  replay.atEnd.score = 12300;
+  return formatReplay(replay);
+}
+
+// The same replay with its first field, the replays' version, given as `version`.
+std::string ofVersion(const std::string& replay, int version) {
+  return std::to_string(version) + replay.substr(replay.find(','));
+}
+
+// The replay without its last line (the check value).
+std::string cutShort(const std::string& replay) {
+  return replay.substr(0, replay.rfind("\r\n", replay.size() - 3) + 2);
+}
 
 struct OfferedRecord {
   const char* what;
@@ -50,7 +78,41 @@ INSTANTIATE_TEST_SUITE_P(
         OfferedRecord{"a tenth saving place, which the game has not", "SavedGame10",
                       "3,0,1,4,0,#TRUE#,50,25,75\r\n", RecordVerdict::Foreign},
         OfferedRecord{"a file of another program", "notes.txt", "3,0,1,4,0,#TRUE#,50,25,75\r\n",
-                      RecordVerdict::Foreign}));
+                      RecordVerdict::Foreign},
+        OfferedRecord{"a best row's replay as the game writes it", "Replays/Best10.replay",
+                      aReplay(), RecordVerdict::Good},
+        OfferedRecord{"a last game's replay", "Replays/Last5.replay", aReplay(),
+                      RecordVerdict::Good},
+        OfferedRecord{"a replay of a long game, larger than any other record",
+                      "Replays/Best1.replay", aReplay(40000), RecordVerdict::Good},
+        OfferedRecord{"a replay of another version", "Replays/Last1.replay",
+                      ofVersion(aReplay(), kReplayVersion + 1), RecordVerdict::OtherVersion},
+        OfferedRecord{"a replay cut short", "Replays/Last2.replay", cutShort(aReplay()),
+                      RecordVerdict::Damaged},
+        OfferedRecord{"a replay with a changed byte", "Replays/Best3.replay",
+                      [] {
+                        std::string changed = aReplay();
+                        changed[changed.find("12300")] = '9';
+                        return changed;
+                      }(),
+                      RecordVerdict::Damaged},
+        OfferedRecord{"settings under a replay's name", "Replays/Last1.replay",
+                      "3,0,1,4,0,#TRUE#,50,25,75\r\n", RecordVerdict::Foreign},
+        OfferedRecord{"a replay under a name the game does not keep", "Replays/Last6.replay",
+                      aReplay(), RecordVerdict::Foreign},
+        OfferedRecord{"a replay beside the records, not in its folder", "Last1.replay", aReplay(),
+                      RecordVerdict::Foreign},
+        OfferedRecord{"settings reached through the replays' folder", "Replays/../Settings",
+                      "3,0,1,4,0,#TRUE#,50,25,75\r\n", RecordVerdict::Foreign}));
+
+// A replay of a long game is far larger than the most the game reads of another record, and the
+// check takes it whole.
+TEST(RecordCheckOfALongReplay, ReadsMoreThanOtherRecordsHold) {
+  const std::string replay = aReplay(40000);
+  ASSERT_GT(replay.size(), largestRecordFile("SavedGame1"));
+  EXPECT_GE(largestRecordFile("Replays/Best1.replay"), replay.size());
+  EXPECT_LE(largestRecordFile("Settings"), 64u * 1024);
+}
 
 TEST(RecordCheckOfWhatTheGameWrote, IsGood) {
   testing::TemporaryFolder folder;
@@ -68,11 +130,41 @@ TEST(RecordCheckOfAMissingFile, IsDamaged) {
 
 // An imported Data folder's other files (a log, the sounds, notes) are told apart by name alone.
 TEST(RecordNames, AreTheGamesOwnAndNothingElse) {
-  for (const char* name :
-       {"Settings", "BestPlayers", "SavedGame1", "SavedGame9", "Controls", "Display"})
+  for (const char* name : {"Settings", "BestPlayers", "SavedGame1", "SavedGame9", "Controls",
+                           "Display", "Replays/Last1.replay", "Replays/Last5.replay",
+                           "Replays/Best1.replay", "Replays/Best10.replay"})
     EXPECT_TRUE(isRecordName(name)) << name;
   for (const char* name : {"SavedGame0", "SavedGame10", "skarrow.log", "Sound", "settings",
                            "__proto__", "toString", "Settings.bak", ""})
+    EXPECT_FALSE(isRecordName(name)) << name;
+}
+
+// A replay's name is joined to the records folder as it stands: only the names the game writes
+// in its Replays folder pass, never a path leading elsewhere.
+TEST(RecordNames, OfReplaysAreTheKeptOnesInTheirFolder) {
+  for (const char* name : {"Replays/Last0.replay",
+                           "Replays/Last6.replay",
+                           "Replays/Best0.replay",
+                           "Replays/Best11.replay",
+                           "Replays/Last1",
+                           "Replays/last1.replay",
+                           "replays/Last1.replay",
+                           "Last1.replay",
+                           "Best1.replay",
+                           "Replays",
+                           "Replays/",
+                           "Replays/../Settings",
+                           "Replays/./Last1.replay",
+                           "Replays//Last1.replay",
+                           "Replays/Replays/Last1.replay",
+                           "Replays/Last1.replay/",
+                           "/Replays/Last1.replay",
+                           "Data/Replays/Last1.replay",
+                           "Replays\\Last1.replay",
+                           "Replays/Last1.replay.tmp",
+                           "Replays/.Last1.replay",
+                           "Replays/Last01.replay",
+                           "Replays/Settings"})
     EXPECT_FALSE(isRecordName(name)) << name;
 }
 

@@ -110,11 +110,12 @@ var zipFiles = (function () {
   // stands, so that a zip with bytes before it (a self-extracting one) reads too. `wanted(name)`
   // says which files are unpacked; the others come back with bytes null, never unpacked. Every
   // entry is checked before anything is unpacked: each wanted one must claim at most `largest`
-  // bytes, be stored or deflated, and no two entries may share bytes. Rejects with an Error
-  // saying what is wrong for anything but a whole, readable zip file.
+  // bytes (a number, or a function of the entry's name giving one), be stored or deflated, and
+  // no two entries may share bytes. Rejects with an Error saying what is wrong for anything but
+  // a whole, readable zip file.
   function read(data, wanted, largest) {
     wanted = wanted || function () { return true; };
-    largest = largest || Infinity;
+    var limit = typeof largest === 'function' ? largest : function () { return largest || Infinity; };
     var view = new DataView(data.buffer, data.byteOffset, data.byteLength);
     var end = -1;
     for (var i = data.length - 22; i >= Math.max(0, data.length - 22 - 65535); --i)
@@ -167,7 +168,7 @@ var zipFiles = (function () {
       if (entry.wanted) {
         if (flags & 1) return refuseEntry(name, ' is locked with a password');
         if (method !== 0 && method !== 8) return refuseEntry(name, ' is packed in a way this page does not read');
-        if (size > largest) return refuseEntry(name, ' claims ' + size + ' bytes, more than any record holds');
+        if (size > limit(name)) return refuseEntry(name, ' claims ' + size + ' bytes, more than any record holds');
         if (method === 0 && packed !== size) return refuseEntry(name, ' in the zip file is damaged');
       }
       entries.push(entry);

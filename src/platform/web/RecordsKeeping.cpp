@@ -43,7 +43,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE int skarrow_check_record(const char* name, const
 }
 
 // Called by the page for each file of an imported zip before anything is unpacked: 1 when the
-// game keeps a record under that file name, 0 for the files passed over (a log, sounds, notes).
+// game keeps a record under that name (its path in the Data folder: "Settings",
+// "Replays/Best1.replay"), 0 for the files passed over (a log, sounds, notes).
 extern "C" EMSCRIPTEN_KEEPALIVE int skarrow_is_record_name(const char* name) {
   return name && skarrow::isRecordName(name) ? 1 : 0;
+}
+
+// Called by the page for each record of an imported zip before it is unpacked: the most bytes
+// the game reads of that record (a replay's far more than the others').
+extern "C" EMSCRIPTEN_KEEPALIVE double skarrow_largest_record(const char* name) {
+  return static_cast<double>(skarrow::largestRecordFile(name ? name : ""));
 }

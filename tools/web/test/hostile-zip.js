@@ -1,9 +1,11 @@
 // Zip files that are not honest exports, imported: bombs claiming or unpacking to gigabytes,
 // entries sharing one stream, zip64, a zip cut short, two records of one name, a locked record
-// under a long name full of NULs. Each is refused at once with a message that names the fault,
+// under a long name full of NULs, a replay claiming too much or unpacking to 1 GiB, two replays
+// of one name. Each is refused at once with a message that names the fault,
 // shown whole where the player looks and in red, with the tab alive, its memory about as it was
 // and the records untouched. A desktop game's whole Data folder and a self-extracting zip are
-// read: the page asks, naming the files it passes over (answered "no" here). The peak memory
+// read, as are replays under names leading out of their folder: the page asks, naming the
+// files it passes over (answered "no" here). The peak memory
 // of the browser and the time of each import are printed.
 //   node hostile-zip.js URL SHOTS
 'use strict';
@@ -25,11 +27,15 @@ const refused = {
   'zip64.zip': /it is a zip64 file/,
   'cut-short.zip': /the zip file is cut short or damaged/,
   'two-settings.zip': /it holds two records named Settings/,
+  'replay-claims-8-mib.zip': /Replays\/Best2\.replay claims 8388608 bytes, more than any record holds/,
+  'replay-lies-1-gib.zip': /Replays\/Best2\.replay in the zip file is damaged \(it unpacks to more than it claims\)/,
+  'two-last-games.zip': /it holds two records named Replays\/Last1\.replay/,
   'long-nul-name.zip': /"long-nul-name\.zip" cannot be imported: Data\/[Q\ufffd]{35}…Data\/SavedGame1 is locked with a password\./,
 };
 const asked = {
   'desktop-data.zip': /passed over 5 files that are not records \(Data\/skarrow\.log, Data\/Sound\/Music\/Menu\.mp3, Data\/__proto__, …\)/,
-  'self-extracting.zip': /records of "self-extracting\.zip" \([^)]*SavedGame1[^)]*\)\? The game starts/,
+  'self-extracting.zip': /records of "self-extracting\.zip" \([^)]*SavedGame1[^)]*\) and 1 replay\? The game starts/,
+  'replay-path-tricks.zip': /\) and 1 replay, passed over 8 files that are not records \(Data\/Replays\/\.\.\/\.\.\/Settings, \.\.\/Replays\/Last2\.replay, Data\/Replays\/\.\.\/Replays\/Best1\.replay, …\)\?/,
 };
 
 // The resident memory of the browser and every process under it, in MiB.
@@ -44,13 +50,17 @@ function browserMemory(pid) {
   return all.filter(([p]) => inTree.has(p)).reduce((sum, [, , rss]) => sum + rss, 0) / 1024;
 }
 
+// The record files and the kept replays ('Replays/Last1.replay'), their bytes in base64.
 async function records(page) {
   return page.evaluate((folder) => {
-    // The record files; the folder of kept replays beside them is not one.
     const all = {};
-    for (const name of FS.readdir(folder).filter((n) => n[0] !== '.').sort()) {
-      const path = `${folder}/${name}`;
-      if (FS.isFile(FS.stat(path).mode)) all[name] = btoa(String.fromCharCode(...FS.readFile(path)));
+    for (const place of ['', 'Replays/']) {
+      const at = `${folder}/${place}`;
+      if (!FS.analyzePath(at).exists) continue;
+      for (const name of FS.readdir(at).filter((n) => n[0] !== '.').sort()) {
+        const bytes = FS.isFile(FS.stat(at + name).mode) && FS.readFile(at + name);
+        if (bytes) all[place + name] = btoa(Array.from(bytes, (b) => String.fromCharCode(b)).join(''));
+      }
     }
     return all;
   }, t.recordsFolder);
@@ -73,6 +83,7 @@ t.run('hostile-zip', async (problems) => {
     await t.saveNewGame(page);
     await t.recordsCopied(page);
     const before = await records(page);
+    if (!before['Replays/Last1.replay']) throw new Error('the game just played left no replay');
     const made = JSON.parse(execFileSync('python3', [path.join(__dirname, 'hostile-zips.py'), work,
                                                      JSON.stringify(before)]).toString());
     const pid = browser.process().pid;
@@ -112,6 +123,7 @@ t.run('hostile-zip', async (problems) => {
       step(`${what}: ${took} ms, browser at most ${Math.round(peak)} MiB (${Math.round(peak - resting)} more): ` +
            `"${refused[file] ? said.text : questions[heard]}"`);
       if (file === 'long-nul-name.zip') await t.shot(page, shots, 'hostile-long-name');
+      if (file === 'replay-lies-1-gib.zip') await page.screenshot({ path: path.join(shots, 'hostile-replay-refused.png') });
     }
     await t.waitForScreen(page, 'frmMnu');
     step('the game is still there, on its menu');

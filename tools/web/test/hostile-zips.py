@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Makes the zip files a player might be handed instead of exported records: bombs that claim or
 unpack to gigabytes, entries sharing one stream, zip64, a zip cut short, a self-extracting one,
-a desktop game's whole Data folder, names that are no records or hard to show. Small files only:
+a desktop game's whole Data folder, names that are no records or hard to show, hostile replays. Small files only:
 a bomb is a few MB of deflated zeros. Zips are put together by hand here, as an attacker would,
 because a zip tool writes only honest ones.
 
-    hostile-zips.py FOLDER RECORDS_JSON   (RECORDS_JSON: {"Settings": base64, ...}, good records)
+    hostile-zips.py FOLDER RECORDS_JSON   (RECORDS_JSON: {"Settings": base64, ...,
+                                           "Replays/Last1.replay": base64}, good records)
 prints a JSON list of [file name, what it is] in FOLDER.
 """
 import base64
@@ -106,4 +107,23 @@ write('self-extracting.zip', raw_zip(good(), before=b'MZ' + os.urandom(4094)),
 locked = deflated('Data/' + 'Q\0' * 150 + '/Data/SavedGame1', records['SavedGame1'])
 locked['flags'] = 0x0801
 write('long-nul-name.zip', raw_zip([locked] + good()), 'a locked record under a long name with NULs')
+# Replays beside the records: one claiming more than any replay holds, one claiming what a
+# replay may hold but unpacking to 1 GiB, two of one name, and replays under names that lead
+# elsewhere (up out of the folder, a folder named as a replay, backslashes, names the game does
+# not write), which are passed over.
+replay = records['Replays/Last1.replay']
+write('replay-claims-8-mib.zip', raw_zip(good() + [{'name': 'Data/Replays/Best2.replay', 'data': bomb,
+                                                    'method': 8, 'crc': 0, 'size': 8 << 20}]),
+      'a replay claiming 8 MiB')
+write('replay-lies-1-gib.zip', raw_zip(good() + [{'name': 'Data/Replays/Best2.replay', 'data': bomb,
+                                                  'method': 8, 'crc': 0, 'size': 4 << 20}]),
+      'a replay claiming 4 MiB that unpacks to 1 GiB')
+write('two-last-games.zip', raw_zip(good() + [deflated('Replays/Last1.replay', replay)]),
+      'two replays named Replays/Last1.replay')
+tricks = good() + [deflated(n, replay) for n in (
+    'Data/Replays/../../Settings', '../Replays/Last2.replay', 'Data/Replays/../Replays/Best1.replay',
+    'Data/Replays/Best1.replay/Settings', 'Data\\Replays\\Last3.replay', 'Data/Replays/Last6.replay',
+    'Data/Replays/.Last1.replay', 'Data/Replays/Replays/Best2.replay')]
+tricks.append({'name': 'Data/Replays/Best3.replay/', 'data': b'', 'method': 0, 'crc': 0, 'size': 0})
+write('replay-path-tricks.zip', raw_zip(tricks), 'replays under names leading elsewhere')
 json.dump(made, sys.stdout)
