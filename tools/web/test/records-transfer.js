@@ -176,8 +176,7 @@ t.run('records-transfer', async (problems) => {
     const watched = spoken.find((l) => l.startsWith(endSaid)).slice(endSaid.length).trim();
     if (watched !== end) throw new Error(`the imported replay went another way: "${watched}", recorded "${end}"`);
     step(`the imported replay, watched from the best-players list, ended as recorded: ${watched}`);
-    await t.pause(2000);
-    step(`after it: ${await t.screens(page)}`);
+    await t.pause(2000);  // a watched game's end may leave its list open
     if ((await t.screens(page)).split(' ').includes('frmTop')) {
       await t.press(page, 'Escape');
       await t.waitForScreen(page, 'frmTop', true);
