@@ -77,10 +77,13 @@ bool saveGame(Script& script) {
   const std::int16_t place =
       script.play.savingPlace != 0 ? script.play.savingPlace : lowestFreePlace(script);
   if (place == 0) return false;
-  // A watched game saves as it did, without a file: the saving places stay the player's.
-  if (!script.replays.watching &&
-      !writeSavedGameFile(placeToWrite(script, place), recordOf(script.game)))
-    return false;
+  // A watched game saves as it did, without a file: the saving places stay the player's, and
+  // the menu names none (its code would find nothing of the watched game).
+  if (script.replays.watching) {
+    script.play.savingPlace = place;
+    return true;
+  }
+  if (!writeSavedGameFile(placeToWrite(script, place), recordOf(script.game))) return false;
   script.play.savingPlace = place;  // only once the place really holds the game
   showMessage(script, script.loadText(60) + " SAV" + std::to_string(place) + ")", false);
   return true;

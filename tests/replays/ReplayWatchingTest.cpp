@@ -78,6 +78,21 @@ TEST(ReplayWatchingTest, AWatchedGameEndsAsItDidAndLeavesTheRecordsAlone) {
   }
 }
 
+// A watched game saved in the shop writes no file, so the menu it ends on names no saving place:
+// a code given there would find nothing (or the player's own game).
+TEST(ReplayWatchingTest, AWatchedSaveNamesNoSavingPlace) {
+  const Replay r = corpus("keys-saved.replay");
+  ASSERT_EQ(r.end, ReplayEnd::Saved);
+  Watcher w;
+  ASSERT_TRUE(w.watch(r));
+  w.runFor(r.endTime + 1000);
+  ASSERT_TRUE(w.atWatchedEnd);
+  const FrmMnu& menu = *w.game.find<FrmMnu>();
+  EXPECT_FALSE(menu.lblMsg->visible && menu.lblMsg->text().find("SAV") != std::string::npos)
+      << menu.lblMsg->text();
+  w.expectRecordsAsBefore();
+}
+
 // From the best-players list, F5 plays the last game kept; it ends as it did.
 TEST(ReplayWatchingTest, FromTheListTheLastGamePlaysAsItWent) {
   const Replay r = corpus("keys-whole-game.replay");
