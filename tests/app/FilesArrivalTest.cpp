@@ -115,6 +115,15 @@ TEST(FilesArrivalTest, TheSequenceHoldsBeforeTheFinishedLogoUntilItHasCome) {
   EXPECT_EQ(menu.lblMsg->text(), "Welcome to SKARROW!");
 }
 
+// The code entry opened from the menu and `code` confirmed there.
+std::function<void(TestGame&)> codeEntered(std::string code) {
+  return [code](TestGame& game) {
+    game.press(keys::functionKey(2));
+    game.type(code);
+    game.press(keys::kEnter);
+  };
+}
+
 // Every way into play waits for play's part on the menu, which says how far it is and ignores
 // its commands meanwhile; play begins by itself, with what the way chose, once the part is in.
 TEST(FilesArrivalTest, EveryWayIntoPlayWaitsForPlaysFilesThenPlayBegins) {
@@ -126,20 +135,8 @@ TEST(FilesArrivalTest, EveryWayIntoPlayWaitsForPlaysFilesThenPlayBegins) {
   };
   const Way ways[] = {
       {"Start Game", [](TestGame& g) { g.press(keys::functionKey(1)); }, 1, 1000},
-      {"level code",
-       [](TestGame& g) {
-         g.press(keys::functionKey(2));
-         g.type("9KFD");
-         g.press(keys::kEnter);
-       },
-       5, 3000},
-      {"saved game",
-       [](TestGame& g) {
-         g.press(keys::functionKey(2));
-         g.type("SAV2");
-         g.press(keys::kEnter);
-       },
-       4, 1500},
+      {"level code", codeEntered("9KFD"), 5, 3000},
+      {"saved game", codeEntered("SAV2"), 4, 1500},
   };
   for (const Way& way : ways) {
     TestGame game;
