@@ -50,8 +50,9 @@ async function visit(server, problems) {
     await t.waitForScreen(page, 'frmMnu');
     const openingIn = await page.evaluate(() => Module.gameFilesFetchedAt.opening);
     if (typeof openingIn !== 'number') throw new Error('the page never said when the menu\'s opening was in');
-    const menuSequence = { bytes: await finishedBy(page, openingIn) };
-    const menuShown = { bytes: await finishedBy(page, await page.evaluate(() => performance.now())) };
+    const menuSequence = { bytes: await finishedBy(page, openingIn), ms: openingIn };
+    const shownAt = await page.evaluate(() => performance.now());
+    const menuShown = { bytes: await finishedBy(page, shownAt), ms: shownAt };
     await page.waitForFunction(async () => {
       const registration = await navigator.serviceWorker.getRegistration();
       return registration && registration.active && registration.active.state === 'activated';
@@ -68,8 +69,9 @@ t.run('first visit', async (problems) => {
     const seen = await visit(server, problems);
     step(`on a plain host at 10 Mbit/s with 100 ms latency: ${megabytes(seen.firstFrame.bytes)} ` +
          `before the first frame (after ${(seen.firstFrame.ms / 1000).toFixed(1)} s), ` +
-         `${megabytes(seen.menuSequence.bytes)} before the menu's sequence ` +
-         `(${megabytes(seen.menuShown.bytes)} arrived by the time the menu showed), ` +
+         `${megabytes(seen.menuSequence.bytes)} before the menu's sequence (all in after ` +
+         `${(seen.menuSequence.ms / 1000).toFixed(1)} s; ${megabytes(seen.menuShown.bytes)} arrived ` +
+         `by the time the menu showed, after ${(seen.menuShown.ms / 1000).toFixed(1)} s), ` +
          `${megabytes(seen.whole.bytes)} in the whole first visit`);
     if (seen.firstFrame.bytes > limits.firstFrame)
       problems.push(`${megabytes(seen.firstFrame.bytes)} before the first frame, over ${megabytes(limits.firstFrame)}`);
