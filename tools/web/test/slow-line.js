@@ -79,7 +79,7 @@ t.run('slow line', async (problems) => {
     await line(session, 0.2);
     await until(async () => (await parts(page)).menu >= 1, 'the rest of the menu');
     const menuPartAt = Date.now();
-    await t.pause(Math.max(menuAt + SEQUENCE_MS, menuPartAt + FROM_FINISHED_LOGO_MS) - Date.now() + 1500);
+    await t.pause(Math.max(menuAt + SEQUENCE_MS, menuPartAt + FROM_FINISHED_LOGO_MS) - Date.now() + 2500);
     if ((await parts(page)).play >= 1) throw new Error('play\'s files came before Start Game could wait for them');
     await t.press(page, 'F1');
     await t.pause(2000);
