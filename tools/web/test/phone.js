@@ -322,8 +322,7 @@ function savedGameLine(numbers) {
 // grid, its section begins under the thumb where the shoot button is, and the thumb goes on
 // tapping there, about seven times a second, through the game over and for a second and a half
 // into the name entry, whose grid comes up under it. The name stays empty: after a pause the
-// player types KO and confirms, and the best players' list keeps exactly that, with the final
-// score 50 x rounded(12345 / 50) = 12350 (no kills).
+// player types KO and confirms, and the best players' list keeps exactly that.
 async function slipAtGameOver(browser, phone, shoot, problems) {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'skarrow-phone-'));
   const records = path.join(work, 'records from the other phone.zip');
@@ -348,13 +347,16 @@ async function slipAtGameOver(browser, phone, shoot, problems) {
     await tapUntil(page, await onPage(page, 258, 554), 'frmCod');  // "Enter Code"
     await sleep(LOOK);
     await typeOnGrid(page, CODE_PAGES, 'SAV1');
+    await shot('7b-code-typed');
+    const codeTargets = await measureTargets(page, 'the code entry with its code');  // "OK" shown
     await tapAt(page, await onPage(page, 459, 586));  // "OK"
     await waitForScreen(page, 'frmShp', false, 60);  // after the level's message
     await sleep(1500);
     await tapAt(page, await onPage(page, 610, 553));  // "Continue Game"
     await waitForScreen(page, 'frmSec');
     await sleep(LOOK);
-    step(`${phone.name}: a saved game imported from a zip and resumed by SAV1 typed on the grid`);
+    step(`${phone.name}: a saved game imported from a zip and resumed by SAV1 typed on the grid ` +
+         `(${codeTargets})`);
 
     const tap = async () => {
       await page.touchscreen.tap(shoot.x, shoot.y);
@@ -391,9 +393,14 @@ async function slipAtGameOver(browser, phone, shoot, problems) {
       return { names, first: FS.analyzePath(file).exists ? FS.readFile(file, { encoding: 'utf8' }).split('\r\n')[0] : '' };
     }, t.recordsFolder);
     const row = /^1,"(.*)",(-?\d+),(-?\d+),(-?\d+),/.exec(kept.first);
-    if (!row || row[1] !== 'KO' || row.slice(2).join(' ') !== '12350 0 0')
-      throw new Error(`the best players' first row is ${JSON.stringify(kept.first)}, not KO with 12350 ` +
-                      'points, no kills, no level completed: the thumb typed on the name entry');
+    if (!row) throw new Error(`the best players' first row is ${JSON.stringify(kept.first)}`);
+    if (row[1] !== 'KO')
+      throw new Error(`the name kept is "${row[1]}", not KO: the thumb typed on the name entry`);
+    // The final score: 12345 and whatever the figure stood on in its one step (objects may lie
+    // under it), rounded to fifty: 12350 at least.
+    const [score, kills, levels] = row.slice(2).map(Number);
+    if (score < 12350 || score % 50 || kills || levels)
+      throw new Error(`the entry is not this game's: ${JSON.stringify(kept.first)}`);
     if (kept.names.includes('SavedGame1')) throw new Error('the saved game outlived its game');
     step(`${phone.name}: the name stayed empty; typed after a pause, the list keeps "${row[1]}" with ` +
          `${row[2]} points (${listTargets}), and the saved game is gone`);
