@@ -7,7 +7,6 @@
 #include "app/SettingsFlow.h"
 #include "records/ControlsRecord.h"
 #include "script/Styles.h"
-#include "system/System.h"
 #include "ui/KeyCodes.h"
 
 namespace skarrow {
@@ -48,9 +47,9 @@ void FrmInt::keyUp(int key) {
 }
 
 void FrmInt::openMenu() {
-  // In the browser the menu's pictures and sounds may still be on their way: the screen stays,
-  // saying how far they are, and the menu opens as soon as they are all there.
-  if (const double arrived = gameFilesArrived(); arrived < 1) {
+  // In the browser what the menu's opening sequence begins with may still be on its way: the
+  // screen stays, saying how far it is, and the menu opens as soon as it is there.
+  if (const double arrived = script.filesArrived(GameFiles::MenuOpening); arrived < 1) {
     if (!lblLod) {
       using ui::Align;
       lblLod = &addLabel("lblLod", {16, 175, 225, 17},

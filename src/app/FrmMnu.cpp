@@ -119,6 +119,20 @@ void FrmMnu::addTimers() {
     lblMsg->setVisibleWithTwin(false);
     tmrClrMsg->stop();
   };
+  tmrLod = &addTimer("tmrLod", 100, false);
+  tmrLod->onTick = [this] {
+    const double arrived = script.filesArrived(awaited_);
+    if (arrived < 1) {
+      // A message given meanwhile keeps its five seconds; the progress comes back after it.
+      if (showingProgress_ || !tmrClrMsg->enabled()) showFilesProgress(arrived);
+      return;
+    }
+    tmrLod->stop();
+    hideFilesProgress();
+    std::function<void()> then = std::move(afterArrival_);
+    afterArrival_ = {};
+    then();
+  };
 }
 
 // Runs whenever the menu becomes the active window again, so the commands speak the language
@@ -137,8 +151,37 @@ void FrmMnu::activate() {
 
 bool FrmMnu::sequenceRunning() const { return awaitingFirstShow_ || tmrAnm->enabled(); }
 
+void FrmMnu::afterFilesArrived(GameFiles part, std::function<void()> then) {
+  if (waitingForFiles()) return;  // one wait at a time: the commands are ignored meanwhile
+  if (const double arrived = script.filesArrived(part); arrived < 1) {
+    awaited_ = part;
+    afterArrival_ = std::move(then);
+    showFilesProgress(arrived);
+    tmrLod->start();
+    return;
+  }
+  then();
+}
+
+void FrmMnu::showFilesProgress(double arrived) {
+  tmrClrMsg->stop();
+  const style::ToneColors colors = style::toneColors(style::Tone::News);
+  lblMsg->setColor(colors.text);
+  lblMsg->twin()->setColor(colors.shadow);
+  lblMsg->setText("\xE2\x80\xA6 " + std::to_string(static_cast<int>(arrived * 100)) + "%");
+  lblMsg->setVisibleWithTwin(true);
+  showingProgress_ = true;
+}
+
+void FrmMnu::hideFilesProgress() {
+  if (!showingProgress_) return;
+  showingProgress_ = false;
+  // A message shown meanwhile stays its five seconds.
+  if (!tmrClrMsg->enabled()) lblMsg->setVisibleWithTwin(false);
+}
+
 void FrmMnu::runCommand(MenuCommand c) {
-  if (sequenceRunning()) return;
+  if (sequenceRunning() || waitingForFiles()) return;
   if (c == MenuCommand::Mus && !command(c).visible) return;
   if (c == MenuCommand::Top) return showBestPlayers();
   script.playEffect("Click");
@@ -171,7 +214,8 @@ void FrmMnu::openMenuScreen(MenuCommand c) {
       openScreen<FrmMan>(script);
       break;
     case MenuCommand::Mus:
-      openScreen<FrmMus>(script);
+      // The jukebox plays every tune, and the tunes come last.
+      afterFilesArrived(GameFiles::Music, [this] { openScreen<FrmMus>(script); });
       break;
     case MenuCommand::Set:
       openScreen<FrmSet>(script);
@@ -201,6 +245,7 @@ void FrmMnu::resetMenuItems() {
 }
 
 void FrmMnu::showMessage(const std::string& text, bool error) {
+  showingProgress_ = false;
   tmrClrMsg->stop();
   if (error) script.playEffect("Error");
   const style::ToneColors colors =

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "script/GameScreen.h"
+#include "system/System.h"
 #include "ui/LitRule.h"
 
 namespace skarrow {
@@ -50,6 +51,15 @@ class FrmMnu : public GameScreen {
   void showBestPlayers(std::function<void()> then = {});
   bool sequenceRunning() const;
 
+  // Runs `then` once the part `part` of the game's files is there: at once where it is (always,
+  // but in the browser); otherwise the message line says how far the part is, the commands are
+  // ignored meanwhile, and `then` runs by itself as soon as the part has come.
+  void afterFilesArrived(GameFiles part, std::function<void()> then);
+  bool waitingForFiles() const { return tmrLod->enabled(); }
+  // The message line while something waits for files: "… 45%"; hidden again once they are in.
+  void showFilesProgress(double arrived);
+  void hideFilesProgress();
+
   ui::Label& command(MenuCommand c) const { return *commands[static_cast<size_t>(c)]; }
   ui::Label& keyLabel(MenuCommand c) const { return *keyLabels[static_cast<size_t>(c)]; }
 
@@ -63,6 +73,10 @@ class FrmMnu : public GameScreen {
   ui::Timer* tmrBlkOn = nullptr;
   ui::Timer* tmrBlkOff = nullptr;
   ui::Timer* tmrClrMsg = nullptr;
+  ui::Timer* tmrLod = nullptr;  // looks every 100 ms whether the files waited for are in
+  // The interval the opening sequence had when it was held for files it needs next; 0 while
+  // it is not held.
+  int sequenceHeldInterval = 0;
 
  private:
   void addCommands();
@@ -72,6 +86,9 @@ class FrmMnu : public GameScreen {
 
   // A menu first made by a message (start-up without sound) stays still until it is first shown.
   bool awaitingFirstShow_ = true;
+  GameFiles awaited_ = GameFiles::Play;
+  std::function<void()> afterArrival_;
+  bool showingProgress_ = false;
 };
 
 }  // namespace skarrow

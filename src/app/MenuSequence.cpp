@@ -15,6 +15,33 @@ constexpr int kLastLogoStep = 25;      // steps 1..25 show logo frames 0..24
 constexpr int kFirstCommandStep = 26;  // three steps per command: appear, pop up large, settle
 constexpr int kKeyLabelStep = 50;
 constexpr int kLastStep = 51;
+// From frame 21 the logo fills the screen: the finished logo, the menu's tune and what follows
+// come in a part of the game's files of their own, after the logo's build-up.
+constexpr int kFinishedLogoStep = 22;
+
+GameFiles filesOfStep(int step) {
+  return step < kFinishedLogoStep ? GameFiles::MenuOpening : GameFiles::Menu;
+}
+
+// Where the files the next step needs are not there yet (in the browser, on a slow line) the
+// sequence stands still on its last frame, saying how far they are, and goes on with that step
+// as soon as they have come, at the pace it had.
+bool heldForFiles(FrmMnu& menu, Script& script, int step) {
+  if (const double arrived = script.filesArrived(filesOfStep(step)); arrived < 1) {
+    if (menu.sequenceHeldInterval == 0) {
+      menu.sequenceHeldInterval = menu.tmrAnm->interval();
+      menu.tmrAnm->setInterval(100);
+    }
+    menu.showFilesProgress(arrived);
+    return true;
+  }
+  if (menu.sequenceHeldInterval != 0) {
+    menu.tmrAnm->setInterval(menu.sequenceHeldInterval);
+    menu.sequenceHeldInterval = 0;
+    menu.hideFilesProgress();
+  }
+  return false;
+}
 
 // The time to the next step, where a step changes it.
 int intervalSetAt(int step) {
@@ -117,6 +144,7 @@ int randomInterval(Script& script, float scale) {
 }  // namespace
 
 void advanceMenuSequence(FrmMnu& menu, Script& script) {
+  if (heldForFiles(menu, script, script.sequenceStep + 1)) return;
   int step = ++script.sequenceStep;
   if (step <= kLastLogoStep) menu.backPicture = ui::Gallery::logo(step - 1);
   playSoundOf(step, script);

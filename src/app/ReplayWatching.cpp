@@ -220,6 +220,13 @@ bool watchReplay(Script& script, const Replay& replay) {
 }
 
 void watchReplayFile(Script& script, const std::filesystem::path& file) {
+  // A replay plays on play's screens: where their files are still on their way (in the browser)
+  // the menu waits for them first.
+  if (script.filesArrived(GameFiles::Play) < 1) {
+    script.screen<FrmMnu>().afterFilesArrived(GameFiles::Play,
+                                              [&script, file] { watchReplayFile(script, file); });
+    return;
+  }
   const ReplayRead read = readReplayFile(file);
   if (read.state != ReplayFileState::Ok) {
     tellPlayer(script, refusalOf(script, read.state), true);

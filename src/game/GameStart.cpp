@@ -11,11 +11,9 @@ namespace skarrow {
 
 void newGame(Script& script) { script.game = GameState{}; }
 
-void startPlay(Script& script) {
-  // A code entry still open started this game: a code, or the saved game of its place.
-  const ReplayStart how = script.play.savingPlace != 0 ? ReplayStart::SavedGame
-                          : script.app.find<FrmCod>()  ? ReplayStart::Code
-                                                       : ReplayStart::StartGame;
+namespace {
+
+void enterPlay(Script& script, ReplayStart how) {
   script.replays.start(script, how);
   script.app.close<FrmCod>();
   openScreen<FrmMsg>(script);
@@ -28,6 +26,20 @@ void startPlay(Script& script) {
     menu.tmrBlkOff->stop();
     menu.backPicture = ui::Gallery::logo(24);
   }
+}
+
+}  // namespace
+
+void startPlay(Script& script) {
+  // A code entry still open started this game: a code, or the saved game of its place.
+  const ReplayStart how = script.play.savingPlace != 0 ? ReplayStart::SavedGame
+                          : script.app.find<FrmCod>()  ? ReplayStart::Code
+                                                       : ReplayStart::StartGame;
+  // Where play's files are still on their way (in the browser) the menu waits for them, saying
+  // how far they are, and play begins by itself once they are in; the code entry closes at once.
+  if (script.filesArrived(GameFiles::Play) < 1) script.app.close<FrmCod>();
+  script.screen<FrmMnu>().afterFilesArrived(GameFiles::Play,
+                                            [&script, how] { enterPlay(script, how); });
 }
 
 void startNewGame(Script& script) {

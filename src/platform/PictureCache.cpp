@@ -33,6 +33,13 @@ namespace {
 
 size_t bytesOf(const PictureTexture& p) { return static_cast<size_t>(p.width) * p.height * 4; }
 
+// Whether every part of the game's files that holds pictures is there (the tunes come last).
+bool allPicturesArrived() {
+  for (const GameFiles part : {GameFiles::MenuOpening, GameFiles::Menu, GameFiles::Play})
+    if (gameFilesArrived(part) < 1) return false;
+  return true;
+}
+
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* target, std::filesystem::path folder,
@@ -43,7 +50,7 @@ const PictureTexture& PictureCache::get(const std::string& name) {
   if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
   PictureTexture loaded = load(name);
   // A picture that is not there yet because the browser is still fetching it is asked again.
-  if (!loaded.texture && gameFilesArrived() < 1) {
+  if (!loaded.texture && !allPicturesArrived()) {
     static const PictureTexture none;
     return none;
   }
@@ -77,7 +84,7 @@ const PictureTexture& PictureCache::getScaled(const std::string& name, int width
       made = makeTexture(resized.get());
     }
   }
-  if (!made.texture && gameFilesArrived() < 1) {
+  if (!made.texture && !allPicturesArrived()) {
     static const PictureTexture none;
     return none;  // asked again once the files are all there, as above
   }

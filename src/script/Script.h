@@ -15,6 +15,7 @@
 #include "script/ReplayRecorder.h"
 #include "script/TimeOfDay.h"
 #include "sound/SoundChannels.h"
+#include "system/System.h"
 #include "ui/App.h"
 
 namespace skarrow {
@@ -49,6 +50,9 @@ class Script {
   std::filesystem::path manualFolder;
   // The wall clock's time of day (the pause screen shows it); tests put a clock of their own here.
   std::function<TimeOfDay()> timeOfDay = localTimeOfDay;
+  // How much of a part of the game's files is there (0 to 1); in the browser they come while the
+  // first screens show. Tests put arrivals of their own here.
+  std::function<double(GameFiles)> filesArrived = gameFilesArrived;
 
   // The screen of type T; created and loaded by this call if it does not exist yet.
   template <class T>

@@ -71,11 +71,19 @@ SystemFontFolders systemFontFolders();
 // folder; empty when none is named or it does not exist. (UserPicturesFolder.cpp)
 std::filesystem::path userPicturesFolder();
 
-// How much of the game's files (every picture, sound and font but the tunes after the first two)
-// is there, from 0 to 1: always 1 where the game is installed on the disk; the browser fetches
-// what the start-up screen needs first and the rest while that screen shows. A screen that needs
-// the rest waits for 1. (GameFilesArrived.cpp)
-double gameFilesArrived();
+// The parts the game's files come in after those of the first screens (the fonts, the start-up
+// screen's picture and voice), in the order the game needs them.
+enum class GameFiles {
+  MenuOpening,  // the logo's build-up with its tune and voices: the menu's opening begins on them
+  Menu,         // the finished logo, the menu's tune, what the menu's dialogs show and play
+  Play,         // every other picture, effect and voice, and the shop's tune
+  Music,        // the other tunes
+};
+
+// How much of the part `part` of the game's files is there, from 0 to 1: always 1 where the game
+// is installed on the disk; the browser fetches the parts one after the other while the first
+// screens show. A screen that needs a part waits for 1. (GameFilesArrived.cpp)
+double gameFilesArrived(GameFiles part);
 
 // Paths as UTF-8, which SDL and the game's texts use, are the same on every system
 // (system/Utf8Path.h: utf8Of, pathFromUtf8).

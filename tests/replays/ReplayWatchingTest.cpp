@@ -207,6 +207,34 @@ TEST(ReplayWatchingTest, PauseStandsStillAndEscLeavesForTheMenu) {
   w.expectRecordsAsBefore();
 }
 
+// A replay given while play's files are still on their way (the browser on a slow line): the
+// menu waits for them, saying how far they are, then the replay plays from its start as it went.
+TEST(ReplayWatchingTest, AReplayGivenBeforePlaysFilesWaitsForThemThenPlaysAsItWent) {
+  const Replay r = corpus("keys-saved.replay");
+  Watcher w;
+  double play = 0.25;
+  w.game.script.filesArrived = [&play](GameFiles part) {
+    return part == GameFiles::Play ? play : 1.0;
+  };
+  w.game.writeDataFile("dropped.replay", formatReplay(r));
+  watchReplayFile(w.game.script, w.game.root / "Data" / "dropped.replay");
+  w.runFor(3000);
+  EXPECT_FALSE(w.game.app.watching());
+  EXPECT_EQ(w.game.find<FrmMnu>()->lblMsg->text(), "\xE2\x80\xA6 25%");
+
+  play = 1;
+  w.game.advance(100);
+  ASSERT_TRUE(w.game.app.watching());
+  ::testing::internal::CaptureStdout();
+  w.runFor(r.endTime + 20000);
+  const std::string said = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(said, "Replay watched to its end: score " + std::to_string(r.atEnd.score) + ", level " +
+                      std::to_string(r.atEnd.level) + ", section " +
+                      std::to_string(r.atEnd.section) + "\n");
+  EXPECT_FALSE(w.game.app.watching());
+  w.expectRecordsAsBefore();
+}
+
 // A file of another version, a damaged one, a foreign one: refused with its own message.
 TEST(ReplayWatchingTest, AFileThatIsNoPlayableReplayIsRefusedWithAMessage) {
   const std::string good = formatReplay(corpus("keys-saved.replay"));

@@ -6,7 +6,8 @@
 # exported and imported (test/records-transfer.js), hostile zips refused (test/hostile-zip.js), a
 # replay watched, exported and refused (test/replay.js), the game installable and played offline
 # (test/offline.js), a game played by touch alone on a phone (test/phone.js), an update cut short
-# (test/update-cut-short.js) and a first visit's bytes and time (test/first-visit.js), each in a
+# (test/update-cut-short.js), a first visit's bytes and time (test/first-visit.js) and the waits
+# for the game's files on a slow line (test/slow-line.js), each in a
 # browser of its own. Screenshots go to OUT-shots. Run as root: the full-storage check mounts a
 # small tmpfs for its browser's profile.
 #   tools/web/check.sh [OUT]
@@ -62,10 +63,10 @@ for check in play loading-failure records-fault records-close records-transfer h
   wait $player || failed=1
   player=
 done
-# On a plain host of their own (no compression): an update cut short still starts offline, and
-# what a first visit costs (the bytes before the first frame and the menu's sequence, and the
-# time to the first frame on a 10 Mbit/s line).
-for check in update-cut-short first-visit; do
+# On a plain host of their own (no compression): an update cut short still starts offline, what
+# a first visit costs (the bytes before the first frame and the menu's sequence, and the time to
+# the first frame on a 10 Mbit/s line), and on a slow line each screen waiting for its files.
+for check in update-cut-short first-visit slow-line; do
   PUPPETEER_CORE=$tests/node_modules/puppeteer-core \
     setsid -w node "$root/tools/web/test/$check.js" "$out" "$out-shots" &
   player=$!

@@ -3,12 +3,12 @@
 (LICENSES: the SDL family's licences, DEPS/licenses; PROGRAM: the program's name in BUILD,
 skarrow unless the frame-pacing measure's)
 
-- three packages of the game's files, at /share/skarrow as the installed game keeps them, in
+- five packages of the game's files, at /share/skarrow as the installed game keeps them, in
   the order the game needs them: "first" (what the language chooser and the start-up screen
   need: the fonts as the build cut them to the characters the game draws, the touch controls and
-  the pointer, the start-up voice and the click), "rest" (every other picture, effect and voice,
-  the intro and menu tunes; fetched while the start-up screen shows, which waits for it at its
-  end) and "music" (the other tunes, last);
+  the pointer, the start-up voice and the click), then "opening", "menu", "play" and "music"
+  (the parts of system/System.h's GameFiles; see `parts` below), each fetched after the one
+  before it;
 - every file the page loads named by its content's hash (skarrow.1a2b3c4d5e6f.wasm), listed with
   its size in index.html, so a browser may keep them for good and an update never pairs an old
   program with new data;
@@ -31,8 +31,6 @@ program = sys.argv[5] if len(sys.argv) > 5 else 'skarrow'
 packager = '/usr/share/emscripten/tools/file_packager.py'
 share = '/share/skarrow'
 assets = os.path.join(root, 'assets')
-# The tunes the first screens play; every other tune comes after the first frame.
-first_tunes = ['Intro.mp3', 'Menu.mp3']
 
 
 def package(name, preloads, excludes=()):
@@ -46,26 +44,46 @@ def package(name, preloads, excludes=()):
         sys.exit('web build: packing %s failed:\n%s%s' % (name, result.stdout, result.stderr))
 
 
-music = os.path.join(assets, 'sound', 'Music')
-# What the first screens show and play (assets/ relative paths); the fonts come with them.
-first_files = sorted(os.path.relpath(path, assets) for path in
-                     glob.glob(os.path.join(assets, 'pictures', 'Touch*.png')) +
-                     [os.path.join(assets, 'pictures', name)
-                      for name in ('BackgroundSmall.png', 'HandPointer.png', 'Icon.png')] +
-                     [os.path.join(assets, 'sound', 'Voice', 'ZarnikPresents.mp3'),
-                      os.path.join(assets, 'sound', 'Effect', 'Click.mp3')])
-for name in first_files:
-    if not os.path.exists(os.path.join(assets, name)):
-        sys.exit('web build: the first screens\' file %s is missing' % name)
-package('first', [build + '/fonts@' + share + '/fonts'] +
-        ['%s/%s@%s/%s' % (assets, name, share, name) for name in first_files])
-package('rest', [
-    assets + '/pictures@' + share + '/pictures',
-    assets + '/sound/Effect@' + share + '/sound/Effect',
-    assets + '/sound/Voice@' + share + '/sound/Voice',
-] + ['%s/%s@%s/sound/Music/%s' % (music, tune, share, tune) for tune in first_tunes],
-        ['*/' + name for name in first_files])
-package('music', [music + '@' + share + '/sound/Music'], ['*/' + tune for tune in first_tunes])
+# The game's files in parts, in the order the game needs them (assets/ relative paths): what the
+# first screens show and play (the fonts come with them); what the menu's opening begins with
+# (the logo's build-up, its tune and voices; the start-up screen waits for it at its end); the
+# finished logo and what the menu and its dialogs show and play (the opening holds before frame
+# 21 for it); play's pictures, effects and voices and the shop's tune (Start Game and the codes
+# wait for them); the other tunes last (the jukebox waits for them).
+def files(folder, names, extension):
+    return [os.path.join(folder, name + extension) for name in names]
+
+
+logo = ['LogoAnim%d' % i for i in range(27)]
+parts = [
+    ('first', sorted(os.path.relpath(path, assets) for path in
+                     glob.glob(os.path.join(assets, 'pictures', 'Touch*.png'))) +
+     files('pictures', ['BackgroundSmall', 'HandPointer', 'Icon'], '.png') +
+     files('sound/Voice', ['ZarnikPresents'], '.mp3') + files('sound/Effect', ['Click'], '.mp3')),
+    ('opening', files('pictures', logo[:21], '.png') + files('sound/Music', ['Intro'], '.mp3') +
+     files('sound/Effect', ['Intro', 'Error'], '.mp3') +
+     files('sound/Voice', ['Vorlaks', '3', 'Skarrow'], '.mp3')),
+    ('menu', files('pictures', logo[21:] + ['WebLogo', 'BackgroundBig', 'HiddenPicture'], '.png') +
+     files('sound/Music', ['Menu'], '.mp3') + files('sound/Effect', ['Shot'], '.mp3') +
+     files('sound/Voice', ['Goodbye'], '.mp3')),
+    ('play', files('sound/Music', ['Shop'], '.mp3')),  # and every picture, effect, voice left
+    ('music', []),  # every tune left
+]
+earlier = []
+for name, listed in parts:
+    for path in listed:
+        if not os.path.exists(os.path.join(assets, path)):
+            sys.exit('web build: the file %s of the package %s is missing' % (path, name))
+    preloads = ['%s/%s@%s/%s' % (assets, path, share, path) for path in listed]
+    if name == 'first':
+        preloads.insert(0, build + '/fonts@' + share + '/fonts')
+    elif name == 'play':
+        preloads += ['%s/%s@%s/%s' % (assets, folder, share, folder)
+                     for folder in ('pictures', 'sound/Effect', 'sound/Voice')]
+    elif name == 'music':
+        preloads += ['%s/sound/Music@%s/sound/Music' % (assets, share)]
+    package(name, preloads, ['*/' + path for path in earlier])
+    earlier += listed
 
 for extension in ('js', 'wasm'):
     shutil.copy(os.path.join(build, program + '.' + extension), os.path.join(out, 'skarrow.' + extension))
@@ -83,11 +101,13 @@ def hashed(name):
 
 
 def precompress(name):
-    """NAME.gz (and NAME.br where brotli is at hand) when they save a twentieth or more."""
+    """NAME.gz (and NAME.br where brotli is at hand) when they save a twentieth or more; the
+    packages' small loaders too, so that the page can ask the host with one of them whether it
+    compresses (the smallest file with a gzip copy) instead of with the program's large script."""
     path = os.path.join(out, name)
     with open(path, 'rb') as f:
         data = f.read()
-    if len(data) < 16384:
+    if len(data) < 4096:
         return
     packed = gzip.compress(data, 9, mtime=0)
     if len(packed) <= 0.95 * len(data):
@@ -98,8 +118,8 @@ def precompress(name):
 
 
 files = {}
-for name in ('skarrow.js', 'skarrow.wasm', 'first.js', 'first.data', 'rest.js', 'rest.data',
-             'music.js', 'music.data'):
+for name in ['skarrow.js', 'skarrow.wasm'] + [part + extension for part, _ in parts
+                                              for extension in ('.js', '.data')]:
     new = hashed(name)
     files[name] = {'url': new, 'size': os.path.getsize(os.path.join(out, new))}
     precompress(new)
@@ -117,8 +137,7 @@ for script in sorted(glob.glob(os.path.join(root, 'tools', 'web', 'page', '*.js'
     page = page.replace('src="page/%s"' % base, 'src="%s"' % new)
 listed = {'files': files,
           'start': ['skarrow.js', 'skarrow.wasm', 'first.js', 'first.data'],
-          'next': ['rest.data', 'rest.js'],
-          'later': ['music.data', 'music.js']}
+          'parts': [part for part, _ in parts[1:]]}
 page = page.replace('@SKARROW_FILES@', json.dumps(listed))
 
 # Installable: the manifest, the game's icons, and the service worker keeping this version.

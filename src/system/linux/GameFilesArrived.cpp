@@ -3,6 +3,6 @@
 
 namespace skarrow {
 
-double gameFilesArrived() { return 1.0; }
+double gameFilesArrived(GameFiles) { return 1.0; }
 
 }  // namespace skarrow

@@ -1,17 +1,37 @@
-// The page counts the bytes of the files it fetches after the first screen's and mounts them when
-// they are all there (page/loading.js, Module.gameFilesArrived); a page that fetches everything
-// before the program starts sets nothing, and everything is there.
+// The page counts the bytes of each part it fetches after the first screens' files and mounts the
+// part when it is all there (page/loading.js, Module.gameFilesArrived, by the part's name); a page
+// that fetches everything before the program starts sets nothing, and everything is there.
 #include <emscripten.h>
 
 #include "system/System.h"
 
 namespace skarrow {
+namespace {
 
-double gameFilesArrived() {
+const char* nameOf(GameFiles part) {
+  switch (part) {
+    case GameFiles::MenuOpening:
+      return "opening";
+    case GameFiles::Menu:
+      return "menu";
+    case GameFiles::Play:
+      return "play";
+    case GameFiles::Music:
+      return "music";
+  }
+  return "";
+}
+
+}  // namespace
+
+double gameFilesArrived(GameFiles part) {
+  // clang-format off
   return EM_ASM_DOUBLE({
-    const arrived = Module['gameFilesArrived'];
+    const parts = Module['gameFilesArrived'];
+    const arrived = parts ? parts[UTF8ToString($0)] : undefined;
     return typeof arrived == 'number' ? arrived : 1;
-  });
+  }, nameOf(part));
+  // clang-format on
 }
 
 }  // namespace skarrow

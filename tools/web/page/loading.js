@@ -1,9 +1,11 @@
 // The page's start. Everything the first frame waits for (the program, its WebAssembly, the
 // first package: the fonts and what the first screens show and play) is fetched here, the
-// progress bar counting every byte of it against the sizes the build wrote down. The rest of
-// the pictures and sounds follow at once, while the start-up screen shows (which waits for them
-// at its end, saying how far they are: Module.gameFilesArrived); the rest of the music comes
-// last (a tune not yet there is silent, as a missing one always is). A download or a start that fails says so in words, with "Try again".
+// progress bar counting every byte of it against the sizes the build wrote down. The other
+// parts of the game's files follow one after the other in the order the game needs them (the
+// menu's opening, the rest of the menu, play, the music), each mounted once the first frame is
+// up and the parts before it are; the game waits for a part only where it needs it, saying how
+// far it is (Module.gameFilesArrived, by part). A download or a start that fails says so in
+// words, with "Try again"; only the tunes, last, are left silent when they fail for good.
 // The files carry their content's hash in their names (the "files" list the build writes into
 // the page), so a browser keeps them for good and an update never pairs old and new.
 // A host that compresses nothing (many static hosts do not) is asked for the gzip copies the
@@ -26,8 +28,12 @@
   };
   // The packager's own download reports here too; the page's bar counts its own.
   Module.setStatus = () => {};
-  // How much of the files after the first screens' is there (0 to 1), for the game to wait on.
-  Module.gameFilesArrived = 0;
+  // How much of each part after the first screens' files is there (0 to 1), for the game to wait
+  // on, and when each part's bytes were all in (for the first visit's measure).
+  const partFiles = (part) => [part + '.data', part + '.js'];
+  Module.gameFilesArrived = {};
+  for (const part of built.parts) Module.gameFilesArrived[part] = 0;
+  Module.gameFilesFetchedAt = {};
 
   let gaveUp = false;
   function failed(text) {
@@ -47,7 +53,7 @@
   // service worker keeps the program, nothing is asked: the files are asked for by their own
   // names, and the worker answers them (inflating a kept gzip copy).
   const inflating = typeof DecompressionStream === 'function';
-  const probeName = built.start.concat(built.next).filter((name) => built.files[name].gz)
+  const probeName = built.start.concat(partFiles(built.parts[0])).filter((name) => built.files[name].gz)
     .sort((a, b) => built.files[a].size - built.files[b].size)[0];
   let probe = null;
   async function askHost() {
@@ -148,7 +154,7 @@
       $('status').textContent = `Loading the game… ${megabytes(done)} of ${megabytes(total)}`;
     };
     const got = await Promise.all(names.map((name) => fetchCounting(name, counted)));
-    loadNext();
+    loadPart(0);
     const byName = {};
     names.forEach((name, i) => { byName[name] = got[i]; });
     Module.wasmBinary = byName['skarrow.wasm'];
@@ -163,50 +169,48 @@
   let frameUp;
   const firstFrameUp = new Promise((done) => { frameUp = done; });
 
-  // The pictures and sounds after the first screens', fetched as soon as the first screens' are
-  // in, mounted once the first frame is up; then the music. Tried again a little later if it
-  // fails; the game is told it could not be loaded when it fails for good.
-  async function loadNext(attempt = 1) {
+  // The parts after the first screens' files, fetched one after the other as soon as the first
+  // files are in, and mounted in the same order once the first frame is up. A part that fails is
+  // tried again a little later; when it fails for good the game is told it could not be loaded,
+  // but for the tunes, which are then silent (as a missing tune always is).
+  let mounted = firstFrameUp;
+  async function loadPart(index, attempt = 1) {
+    const part = built.parts[index];
+    if (!part) {
+      mounted.then(() => { Module.laterFilesIn = true; });
+      return;
+    }
+    let got;
+    const names = partFiles(part);
     try {
-      const names = built.next;
       const total = (await Promise.all(names.map(sizeOnTheWay))).reduce((sum, size) => sum + size, 0);
       let done = 0;
       const counted = (bytes) => {
         done += bytes;
-        Module.gameFilesArrived = Math.min(done / total, 0.99);
+        Module.gameFilesArrived[part] = Math.min(done / total, 0.99);
       };
-      const got = await Promise.all(names.map((name) => fetchCounting(name, counted)));
-      await firstFrameUp;
-      names.forEach((name, i) => { if (name.endsWith('.data')) fetchedPackages[url(name)] = got[i].buffer; });
-      for (let i = 0; i < names.length; ++i)
-        if (names[i].endsWith('.js')) await runScript(got[i], names[i]);
-      Module.gameFilesArrived = 1;
+      got = await Promise.all(names.map((name) => fetchCounting(name, counted)));
     } catch (e) {
       if (attempt < 5) {
-        console.warn(`Skarrow: the game's files could not be loaded yet (${e.message})`);
-        setTimeout(() => loadNext(attempt + 1), 3000 * attempt);
+        console.warn(`Skarrow: the game's files (${part}) could not be loaded yet (${e.message})`);
+        setTimeout(() => loadPart(index, attempt + 1), 3000 * attempt);
+      } else if (index === built.parts.length - 1) {
+        console.warn(`Skarrow: the tunes could not be loaded (${e.message}); they stay silent`);
+        mounted.then(() => { Module.gameFilesArrived[part] = 1; });
       } else {
         failed(`The game could not be loaded: ${e.message}.`);
       }
       return;
     }
-    loadLater();
+    Module.gameFilesFetchedAt[part] = performance.now();
+    mounted = mounted.then(async () => {
+      fetchedPackages[url(names[0])] = got[0].buffer;
+      await runScript(got[1], names[1]);
+      Module.gameFilesArrived[part] = 1;
+    }).catch((e) => failed(`The game could not be loaded: ${e.message}.`));
+    loadPart(index + 1);
   }
 
-  // The rest of the music, last; tried again a little later if it fails.
-  async function loadLater(attempt = 1) {
-    try {
-      for (const name of built.later) {
-        if (!name.endsWith('.data')) continue;
-        fetchedPackages[url(name)] = (await fetchCounting(name, () => {})).buffer;
-        await runScript(await fetchCounting(name.replace(/\.data$/, '.js'), () => {}), name);
-      }
-      Module.laterFilesIn = true;
-    } catch (e) {
-      console.warn(`Skarrow: the rest of the music could not be loaded yet (${e.message})`);
-      if (attempt < 5) setTimeout(() => loadLater(attempt + 1), 15000 * attempt);
-    }
-  }
   const firstFrame = new MutationObserver(() => {
     if (!document.body.dataset.screens) return;
     firstFrame.disconnect();

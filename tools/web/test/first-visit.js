@@ -1,10 +1,11 @@
 // What a new player's first visit costs on a plain static host (no compression on the wire), on
 // a phone line's 10 Mbit/s with 100 ms latency (Chromium's network emulation): the bytes that
-// have arrived by the first frame and by the start of the menu's opening sequence, the time to
-// the first frame, and the bytes of the whole visit until the service worker has kept the game. The figures are printed;
-// the visit fails past 1.5 MB before the first frame, and with SKARROW_WEB_LIMITS=1 also past
-// 4 MB before the menu's sequence (a goal the packages do not reach yet: the menu waits for
-// every picture and sound but the later tunes).
+// had to arrive before the first frame and before the menu's opening sequence could begin (the
+// bytes finished by the moment the opening's part was all in: the parts come one after the
+// other, so that is everything the opening waits for), the time to the first frame, what had
+// arrived when the menu appeared (the later parts keep coming meanwhile), and the bytes of the
+// whole visit until the service worker has kept the game. The figures are printed; the visit
+// fails past 1.5 MB before the first frame or 4 MB before the menu's sequence.
 //   node first-visit.js BUILD
 'use strict';
 const t = require('./common');
@@ -47,12 +48,16 @@ async function visit(server, problems) {
     const firstFrame = { bytes: await finishedBy(page, firstAt), ms: firstAt };
     if ((await t.screens(page)).includes('frmLng')) await t.press(page, 'e');
     await t.waitForScreen(page, 'frmMnu');
-    const menuSequence = { bytes: await finishedBy(page, await page.evaluate(() => performance.now())) };
+    const openingIn = await page.evaluate(() => Module.gameFilesFetchedAt.opening);
+    if (typeof openingIn !== 'number') throw new Error('the page never said when the menu\'s opening was in');
+    const menuSequence = { bytes: await finishedBy(page, openingIn), ms: openingIn };
+    const shownAt = await page.evaluate(() => performance.now());
+    const menuShown = { bytes: await finishedBy(page, shownAt), ms: shownAt };
     await page.waitForFunction(async () => {
       const registration = await navigator.serviceWorker.getRegistration();
       return registration && registration.active && registration.active.state === 'activated';
     }, { timeout: 300000, polling: 500 });
-    return { firstFrame, menuSequence, whole: { bytes: server.sent - sentBefore } };
+    return { firstFrame, menuSequence, menuShown, whole: { bytes: server.sent - sentBefore } };
   } finally {
     await close();
   }
@@ -64,14 +69,14 @@ t.run('first visit', async (problems) => {
     const seen = await visit(server, problems);
     step(`on a plain host at 10 Mbit/s with 100 ms latency: ${megabytes(seen.firstFrame.bytes)} ` +
          `before the first frame (after ${(seen.firstFrame.ms / 1000).toFixed(1)} s), ` +
-         `${megabytes(seen.menuSequence.bytes)} before the menu's sequence, ` +
+         `${megabytes(seen.menuSequence.bytes)} before the menu's sequence (all in after ` +
+         `${(seen.menuSequence.ms / 1000).toFixed(1)} s; ${megabytes(seen.menuShown.bytes)} arrived ` +
+         `by the time the menu showed, after ${(seen.menuShown.ms / 1000).toFixed(1)} s), ` +
          `${megabytes(seen.whole.bytes)} in the whole first visit`);
     if (seen.firstFrame.bytes > limits.firstFrame)
       problems.push(`${megabytes(seen.firstFrame.bytes)} before the first frame, over ${megabytes(limits.firstFrame)}`);
-    if (process.env.SKARROW_WEB_LIMITS === '1') {
-      if (seen.menuSequence.bytes > limits.menuSequence)
-        problems.push(`${megabytes(seen.menuSequence.bytes)} before the menu's sequence, over ${megabytes(limits.menuSequence)}`);
-    }
+    if (seen.menuSequence.bytes > limits.menuSequence)
+      problems.push(`${megabytes(seen.menuSequence.bytes)} before the menu's sequence, over ${megabytes(limits.menuSequence)}`);
   } finally {
     server.close();
   }

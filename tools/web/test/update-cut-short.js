@@ -22,7 +22,7 @@ function otherVersion(from) {
   let worker = fs.readFileSync(path.join(to, 'service-worker.js'), 'utf8');
   const renamed = [];
   for (const file of fs.readdirSync(to)) {
-    const name = /^((?:first|rest|music)\.)([0-9a-f]{12})(\.(?:data|js))$/.exec(file);
+    const name = /^((?:first|opening|menu|play|music)\.)([0-9a-f]{12})(\.(?:data|js))$/.exec(file);
     if (!name) continue;
     const now = name[1] + 'b'.repeat(12) + name[3];
     fs.renameSync(path.join(to, file), path.join(to, now));
