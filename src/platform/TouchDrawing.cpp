@@ -125,12 +125,20 @@ void SdlRenderer::drawKeyGrid(const ui::TouchControls::Grid& grid) {
     look.bold = true;
     look.pixels = std::max(8, static_cast<int>(box.h * 0.55f));
     look.color = ui::colors::kWhite;
-    const TextBlock& text = texts_.get(look);
-    if (!text.texture) return;
-    const SDL_FRect at{std::round(box.x + (box.w - text.width) / 2),
-                       std::round(box.y + (box.h - text.height) / 2),
-                       static_cast<float>(text.width), static_cast<float>(text.height)};
-    SDL_RenderCopyF(target_, text.texture.get(), nullptr, &at);
+    const TextBlock* text = &texts_.get(look);
+    if (!text->texture) return;
+    // A label wider than its key (a page key's three letters on a narrow key) is drawn smaller.
+    const float room = box.w * 0.8f;
+    if (text->width > room) {
+      look.pixels = std::max(8, static_cast<int>(static_cast<float>(look.pixels) * room /
+                                                 static_cast<float>(text->width)));
+      text = &texts_.get(look);
+      if (!text->texture) return;
+    }
+    const SDL_FRect at{std::round(box.x + (box.w - text->width) / 2),
+                       std::round(box.y + (box.h - text->height) / 2),
+                       static_cast<float>(text->width), static_cast<float>(text->height)};
+    SDL_RenderCopyF(target_, text->texture.get(), nullptr, &at);
   };
   for (std::size_t i = 0; i < grid.tabs.size(); ++i)
     key(grid.layout.tab(i, grid.tabs.size()), grid.tabs[i], grid.pressedTab == static_cast<int>(i),

@@ -121,7 +121,7 @@ std::optional<TouchControls::Grid> TouchControls::grid() const {
   g.layout = keyGridFor(view_,
                         {s->position().x, s->position().y, static_cast<float>(s->width()),
                          static_cast<float>(s->height())},
-                        most + 1);
+                        most + 1, kThumbPoints * view_.pixelsPerPoint);
   for (const Finger& f : fingers_) {
     if (f.role == Role::Key) g.pressedKey = f.index;
     if (f.role == Role::Tab) g.pressedTab = f.index;

@@ -104,10 +104,10 @@ int stickDirection(const Circle& stick, Point finger) {
 namespace {
 
 // The grid in `area`: its page row, then as many columns as make the keys largest.
-KeyGridLayout gridIn(Rect area, std::size_t keys, float gap) {
+KeyGridLayout gridIn(Rect area, std::size_t keys, float gap, float thumb) {
   KeyGridLayout g;
   g.area = area;
-  g.tabHeight = area.h * 0.18f;
+  g.tabHeight = std::max(area.h * 0.18f, thumb);
   const float roomH = area.h - g.tabHeight - gap;
   const std::size_t n = std::max<std::size_t>(keys, 1);
   float best = -1;
@@ -128,7 +128,7 @@ float keySize(const KeyGridLayout& g) { return std::min(g.keyWidth, g.keyHeight)
 
 // The largest room beside the dialog (below, above, left or right of it) that gives the largest
 // keys: the dialog stays in sight, whatever its place.
-KeyGridLayout keyGridFor(const TouchView& v, Rect dialog, std::size_t keys) {
+KeyGridLayout keyGridFor(const TouchView& v, Rect dialog, std::size_t keys, float thumb) {
   const float gap = kGapPart * std::min(v.width, v.height);
   const Point a = v.toWindow({dialog.x, dialog.y});
   const Point b = v.toWindow({dialog.x + dialog.w, dialog.y + dialog.h});
@@ -141,7 +141,7 @@ KeyGridLayout keyGridFor(const TouchView& v, Rect dialog, std::size_t keys) {
   KeyGridLayout best;
   for (const Rect& room : rooms) {
     if (room.w <= 0 || room.h <= 0) continue;
-    const KeyGridLayout g = gridIn(room, keys, gap);
+    const KeyGridLayout g = gridIn(room, keys, gap, thumb);
     if (keySize(g) > keySize(best)) best = g;
   }
   return best;

@@ -40,7 +40,8 @@ struct PlayControlsLayout {
 PlayControlsLayout playControlsFor(const TouchView& view);
 
 // The keys of the letter grid under a dialog that is typed into: `tabs` page keys in a row at
-// the top, then `keys` keys in rows, as large as the room below the dialog allows.
+// the top, then `keys` keys in rows, as large as the room below the dialog allows. The page row
+// is at least `thumb` high (window pixels), however low the room.
 struct KeyGridLayout {
   Rect area;  // the room the grid takes, in window pixels
   float keyWidth = 0, keyHeight = 0;
@@ -49,7 +50,8 @@ struct KeyGridLayout {
   Rect key(std::size_t i) const;
   float tabHeight = 0;
 };
-KeyGridLayout keyGridFor(const TouchView& view, Rect dialogOnDesktop, std::size_t keys);
+KeyGridLayout keyGridFor(const TouchView& view, Rect dialogOnDesktop, std::size_t keys,
+                         float thumb);
 
 // The direction a finger gives on the stick, as `facing` counts them (0 north, 1 north-east ..
 // 7 north-west), or -1 in the still middle.

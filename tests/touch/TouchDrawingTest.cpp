@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "TouchSupport.h"
+#include "app/FrmNam.h"
 #include "platform/Screenshot.h"
 #include "platform/SdlFonts.h"
 #include "play/PlayTestSupport.h"
@@ -119,6 +122,51 @@ TEST(TouchDrawingTest, WithNoRoomAroundThePictureTheControlsKeepOffTheStatusPane
   platform::SurfacePtr touched = d.draw("tablet");
   EXPECT_FALSE(sameRows(before.get(), touched.get(), 0, 640));
   EXPECT_TRUE(sameRows(before.get(), touched.get(), 640, 768));
+}
+
+// The name entry's grid either way round, on each of its pages: every key's label (a page
+// key's three letters too, and the space's "[ ]") stands well inside its key, its white letters
+// nowhere in the outer tenth of the key's width on either side, where its edge and the gap to
+// the next key are.
+TEST(TouchDrawingTest, EveryKeyOfTheNameEntrysGridHoldsItsLabel) {
+  auto middle = [](const ui::Rect& r) { return ui::Point{r.x + r.w / 2, r.y + r.h / 2}; };
+  for (auto [w, h, name] :
+       {std::tuple{testing::kPhoneLong, testing::kPhoneShort, "name-entry-landscape"},
+        std::tuple{testing::kPhoneShort, testing::kPhoneLong, "name-entry-portrait"}}) {
+    Drawn d(w, h);
+    d.game.script.screen<FrmGam>().tmrTim->stop();  // the field behind stands still
+    d.game.script.game.score = 5000;
+    d.game.app.dispatch([&] { openScreen<FrmNam>(d.game.script, [] {}); });
+    platform::SurfacePtr without = d.draw("no-grid");  // no finger yet: no grid
+    d.fingers.tap({1, 1});
+    d.game.advance(ui::TouchControls::kGuardMs);
+    const std::size_t pages = d.game.app.touch().grid()->tabs.size();
+    ASSERT_GT(pages, 1u) << name;
+    for (std::size_t page = 0; page < pages; ++page) {
+      d.fingers.tap(middle(d.game.app.touch().grid()->layout.tab(page, pages)));
+      const ui::TouchControls::Grid grid = *d.game.app.touch().grid();
+      ASSERT_EQ(grid.page, page) << name;
+      platform::SurfacePtr with = d.draw((std::string(name) + "-" + std::to_string(page)).c_str());
+      // A letter's pixel: white, and not there without the grid.
+      auto letter = [&](float x, float y) {
+        const Uint32 p = at(with.get(), {x, y});
+        const bool white = (p >> 16 & 0xFF) > 180 && (p >> 8 & 0xFF) > 180 && (p & 0xFF) > 180;
+        return white && p != at(without.get(), {x, y});
+      };
+      auto spills = [&](const ui::Rect& r) {
+        for (float y = std::ceil(r.y); y < r.y + r.h; ++y)
+          for (float x = std::ceil(r.x); x < r.x + r.w; ++x)
+            if ((x < r.x + 0.1f * r.w || x > r.x + 0.9f * r.w) && letter(x, y)) return true;
+        return false;
+      };
+      std::vector<ui::Rect> keys;
+      for (std::size_t i = 0; i < pages; ++i) keys.push_back(grid.layout.tab(i, pages));
+      for (std::size_t i = 0; i < grid.keys.size(); ++i) keys.push_back(grid.layout.key(i));
+      for (std::size_t k = 0; k < keys.size(); ++k)
+        EXPECT_FALSE(spills(keys[k]))
+            << name << ", page " << page << ": key " << k << " (the page keys first)";
+    }
+  }
 }
 
 }  // namespace

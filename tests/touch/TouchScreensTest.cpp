@@ -201,6 +201,40 @@ TEST(TouchScreensTest, EachCommandAnswersOverAThumbsSizeAndTheNearerTakesTheGap)
   }
 }
 
+// The letter grids of the code entry and the name entry, either way round: each key and each
+// page key is a thumb's size at least, wherever the grid finds its room.
+TEST(TouchScreensTest, EveryKeyOfTheGridsIsAThumbsSizeEitherWayRound) {
+  const float thumb = 48 * testing::kPhoneDensity;  // 48 CSS pixels
+  for (const bool upright : {false, true}) {
+    const ui::TouchView view = upright
+                                   ? testing::windowOf(testing::kPhoneShort, testing::kPhoneLong)
+                                   : testing::windowOf(testing::kPhoneLong, testing::kPhoneShort);
+    for (const bool name : {false, true}) {
+      TestGame game;
+      FrmMnu& menu = menuReady(game);
+      game.script.game.score = 5000;
+      Fingers fingers(game, view);
+      if (name)
+        game.app.dispatch([&] { openScreen<FrmNam>(game.script, [] {}); });
+      else
+        fingers.tap(menu.command(MenuCommand::Code));
+      fingers.tap({1, 1});  // the game is played by touch
+      const std::optional<ui::TouchControls::Grid> grid = game.app.touch().grid();
+      ASSERT_TRUE(grid);
+      const char* what = name ? (upright ? "name entry upright" : "name entry across")
+                              : (upright ? "code entry upright" : "code entry across");
+      for (std::size_t i = 0; i < grid->tabs.size(); ++i) {
+        EXPECT_GE(grid->layout.tab(i, grid->tabs.size()).w, thumb) << what << ", page key " << i;
+        EXPECT_GE(grid->layout.tab(i, grid->tabs.size()).h, thumb) << what << ", page key " << i;
+      }
+      for (std::size_t i = 0; i < grid->keys.size(); ++i) {
+        EXPECT_GE(grid->layout.key(i).w, thumb) << what << ", key " << i;
+        EXPECT_GE(grid->layout.key(i).h, thumb) << what << ", key " << i;
+      }
+    }
+  }
+}
+
 // The slip: a thumb tapping shoot as the game ends must not type a name on the grid that comes
 // up where the buttons were.
 TEST(TouchScreensTest, AGridThatComesUpUnderAFingerTakesNeitherItNorTheTapsJustAfter) {

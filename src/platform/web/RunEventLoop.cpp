@@ -32,8 +32,8 @@ EM_JS(void, tellPageScreens, (const char* names),
 // clang-format on
 
 // Where the fingers' controls of play stand, as parts of the canvas's width and height
-// (`document.body.dataset.touch`: the stick's middle, then the leave button's), empty while they
-// are not shown: the browser test plays by touch with it.
+// (`document.body.dataset.touch`: the stick's middle, the leave button's, then the shoot
+// button's), empty while they are not shown: the browser test plays by touch with it.
 // JavaScript, not C++: left as written.
 // clang-format off
 EM_JS(void, tellPageTouchControls, (const char* places),
@@ -80,8 +80,10 @@ void publishTouchControls(WebLoop& web) {
   if (touch.showsPlayControls()) {
     const ui::PlayControlsLayout l = touch.playLayout();
     const ui::Point leave = l.button(ui::TouchButton::Leave).centre;
-    for (float v : {l.stick.centre.x / touch.view().width, l.stick.centre.y / touch.view().height,
-                    leave.x / touch.view().width, leave.y / touch.view().height})
+    const ui::Point shoot = l.button(ui::TouchButton::Shoot).centre;
+    const float w = touch.view().width, h = touch.view().height;
+    for (float v : {l.stick.centre.x / w, l.stick.centre.y / h, leave.x / w, leave.y / h,
+                    shoot.x / w, shoot.y / h})
       places += (places.empty() ? "" : " ") + std::to_string(v);
   }
   if (places == web.touch) return;
