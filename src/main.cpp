@@ -59,9 +59,15 @@ int main(int argc, char** argv) {
   sdl.useRecordsFolder(folders.records);
   if (folders.recordsWritable) keepProgramLogIn(folders.records);
   Script script(app, sdl.audio(), std::move(folders));
-  sdl.onScreenshotSaved([&script](const std::string& name) { tellScreenshotSaved(script, name); });
-  platform::onRecordsNotKept(
-      [&script](const std::vector<std::string>& names) { tellRecordsNotKept(script, names); });
+  // News from outside the screens' events (a screenshot written, the browser's storage refusing
+  // records) runs as an event of its own, so that what it puts on the screen is drawn at once
+  // and not only with the next timer's tick.
+  sdl.onScreenshotSaved([&app, &script](const std::string& name) {
+    app.dispatch([&script, &name] { tellScreenshotSaved(script, name); });
+  });
+  platform::onRecordsNotKept([&app, &script](const std::vector<std::string>& names) {
+    app.dispatch([&script, &names] { tellRecordsNotKept(script, names); });
+  });
   script.manualFolder = files.manual;
   app.dispatch([&] { startProgram(script); });
   sdl.run(app);
